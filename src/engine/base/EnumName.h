@@ -36,6 +36,12 @@ constexpr std::string_view EnumName(Enum value) {
     return index >= 0 && index < detail::kEnumValueCount ? detail::kEnumNames<Enum>[index] : "";
 }
 
+/// The same for a constant, which may have any value.
+template <auto value>
+constexpr std::string_view EnumName() {
+    return detail::SpellEnum<value>();
+}
+
 /// The enumerator of that name. The first letter may be in either case.
 template <typename Enum>
 constexpr std::optional<Enum> EnumFromName(std::string_view name) {

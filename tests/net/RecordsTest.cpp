@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "net/records/ClubRecords.h"
+#include "net/records/PlayerRecords.h"
+
+namespace prxm2 {
+namespace {
+
+using testing::ElementsAre;
+
+Reply ReplyWith(const std::string& records, int result = 0) {
+    return Reply::Parse(R"({"Message":"73000000","Param":0,"ResultNumber":)" + std::to_string(result) + "," +
+                        records + "}")
+        .value();
+}
+
+TEST(Reply, ReadsTheEnvelopeAfterAnyNotice) {
+    const auto reply = Reply::Parse(R"(Notice: x<br>{"Message":19000000,"ResultNumber":"-5","Param":" 7 "})");
+    ASSERT_TRUE(reply && reply->IsComplete());
+    EXPECT_EQ(MessageName(reply->Message()), "MailList");
+    EXPECT_EQ(reply->ResultNumber(), -5);
+    EXPECT_EQ(reply->Param(), 7);
+    EXPECT_EQ(MessageName(eKZPMessage{52'000'000}), "52000000");
+
+    for (const char* text :
+         {"", "no object", "{}", R"({"Message":""})", R"({"Message":1.5})", R"({"Message":[1]})",
+          R"({"Message":99999999999})", R"({"a":{"Message":1}})", R"({"Message":1)"})
+        EXPECT_FALSE(Reply::Parse(text)) << text;
+    EXPECT_FALSE(Reply::Parse(R"({"Message":1,"ResultNumber":0})")->IsComplete());
+}
+
+TEST(Records, KeepTextsAndConvertThemWhenRead) {
+    using enum eKZPMSGInventory;
+    const Reply reply = ReplyWith("\"Login\":[\"a\xE2\x82\",\"\"],"
+                                  R"("InventoryList":[[202,-3,"+9","surplus"],["7",[[1]],{"Param":4}]])");
+    const auto list = reply.Read<CInventoryList>();
+    ASSERT_EQ(list->nCount(), 2);
+    EXPECT_THAT(list->First()->param, ElementsAre("202", "-3", "+9"));
+    EXPECT_THAT(list->First()->Ints<2>(InventoryItemCount), ElementsAre(-3, 9));
+    EXPECT_THROW(list->Find(InventoryItemID, 7)->Int(InventoryItemCount), DataError);
+    EXPECT_THROW((*list)[2], DataError);
+    EXPECT_EQ(reply.Param(), 0);
+
+    CLogin login(reply);
+    EXPECT_EQ(login.Text(eKZPMSGLogin::Account), "a\uFFFD");
+    EXPECT_THROW(login.Int(eKZPMSGLogin::ClubID), DataError);
+    EXPECT_TRUE(login.GetDirty());
+    EXPECT_FALSE(login.GetDirty());
+
+    CLogin empty;
+    EXPECT_EQ(empty.Int(eKZPMSGLogin::ClubID), 0);
+    EXPECT_FALSE(empty.GetDirty());
+}
+
+TEST(Records, AMalformedListFailsAsAWhole) {
+    for (const std::string rows : {"null", "5", "{}", "[1,2,3]", "[[1,2,3],[1,2]]", "[[1,null,3]]", "[null]"})
+        EXPECT_THROW(ReplyWith("\"InventoryList\":" + rows).Read<CInventoryList>(), DataError) << rows;
+    EXPECT_EQ(ReplyWith(R"("InventoryList":[])").Read<CInventoryList>()->First(), nullptr);
+
+    EXPECT_THROW(ReplyWith(R"("Other":1)").ReadEvenIfRefused<CReceiveItemList>(), DataError);
+    EXPECT_EQ(ReplyWith(R"("Other":1)", 101).ReadEvenIfRefused<CReceiveItemList>()->nCount(), 0);
+}
+
+TEST(Records, ARankingRowBecomesAFullCard) {
+    using enum eKZPMSGPlayer;
+    const CPlayerRecordList ranking(
+        ReplyWith(R"("PlayerRecordList":[[1,2,"A\\nB\nC",4,5,"N",21,8,9,10,11,12,13,14]])"));
+    CPlayer card;
+    card.SetPlayerRecord(*ranking.First());
+    EXPECT_THAT(card.Texts<7>(ID), ElementsAre("1", "2", "AB\nC", "4", "5", "N", "0"));
+    EXPECT_THAT(card.Texts<5>(Formation), ElementsAre("21", "8", "0", "", "0"));
+    EXPECT_THAT(card.Ints<6>(WorldRankingSeasonMatch), ElementsAre(9, 10, 11, 12, 13, 14));
+}
+
+} // namespace
+} // namespace prxm2
