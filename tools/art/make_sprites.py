@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Redraws the SVG sprites of this folder's modules into assets/sprites/. Needs only Python."""
 
+import emblem_frames
+import emblem_symbols
+import kits
 import logos
 
 if __name__ == "__main__":
-    for module in (logos,):
+    for module in (logos, kits, emblem_frames, emblem_symbols):
         module.draw()
