@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Redraws the SVG sprites of this folder's modules into assets/sprites/. Needs only Python."""
 
+import badges
 import emblem_frames
 import emblem_symbols
 import kits
 import logos
+import menu_icons
+import modes
+import notices
 
 if __name__ == "__main__":
-    for module in (logos, kits, emblem_frames, emblem_symbols):
+    for module in (logos, kits, emblem_frames, emblem_symbols, menu_icons, notices, badges, modes):
         module.draw()
