@@ -51,7 +51,8 @@ def _wolf(svg):
 def _bull(svg):
     svg.path(pair("M22-27Q48-26 45-58Q66-36 51-20Q43-12 28-12Z", "M30-7Q44-11 54-3Q43 9 29 3Z"), WHITE)
     head = "M0-30Q12-33 20-27Q29-8 25 10L17 28Q25 40 16 50Q8 55 0 55"
-    _cut(svg, whole(head), pair("M7 0L21-9Q21 3 11 5Z", "M5 39Q9 33 14 37Q13 45 6 44Z"), whole("M0 25Q8 25 13 29Q6 28 0 28"))
+    eyes_and_nostrils = pair("M7 0L21-9Q21 3 11 5Z", "M5 39Q9 33 14 37Q13 45 6 44Z")
+    _cut(svg, whole(head), eyes_and_nostrils, whole("M0 25Q8 25 13 29Q6 28 0 28"))
 
 
 def _castle(svg):
@@ -108,7 +109,8 @@ def _swords(svg):
 
 def _lily(svg):
     svg.path(whole("M0-61C22-38 20-22 10-4Q6 4 6 12H0") + whole("M0 28H6Q6 36 12 43Q8 53 0 61"), WHITE)
-    svg.path(pair("M11 12C14-22 46-32 55-10Q60 12 36 15Q45 2 35-2Q24-3 21 12Z", "M11 28H20Q24 39 35 33Q34 50 22 46Q12 41 11 28Z"), WHITE)
+    svg.path(pair("M11 12C14-22 46-32 55-10Q60 12 36 15Q45 2 35-2Q24-3 21 12Z"), WHITE)
+    svg.path(pair("M11 28H20Q24 39 35 33Q34 50 22 46Q12 41 11 28Z"), WHITE)
     svg.rect(-26, 15.5, 52, 9, WHITE, corner=4)
 
 
@@ -151,7 +153,8 @@ def _stag(svg):
     _cut(svg, whole("M0-5Q10-7 16 1Q21 18 12 36L9 53Q6 60 0 60"), pair("M6 17L15 11L13 21Z"), whole("M0 47H5L0 54"))
     svg.path(pair("M18 5Q30-6 44-2Q37 14 20 13Z"), WHITE)
     for _ in svg.both_sides():
-        svg.line("M8-4Q12-17 28-21Q50-28 50-54M16-16Q8-26 11-38M29-22Q21-36 26-53M41-28Q35-40 39-48M38-25Q51-21 57-31", WHITE, 5.5)
+        svg.line("M8-4Q12-17 28-21Q50-28 50-54M16-16Q8-26 11-38", WHITE, 5.5)
+        svg.line("M29-22Q21-36 26-53M41-28Q35-40 39-48M38-25Q51-21 57-31", WHITE, 5.5)
 
 
 def _trident(svg):
@@ -162,7 +165,8 @@ def _horse(svg):
     head = ("M-26 57C-26 34-4 24-4 4Q-14 8-23 6L-35 18Q-42 21-45 15Q-55 13-53 2L-26-34L-21-41L-22-58L-8-45L-3-58L3-43"
             "C34-36 42 6 32 57Z")
     _cut(svg, head, "M-27-19L-15-27Q-15-18-27-19Z", disc(-44, 4, 2.6), "M4-18Q10-4-1 2Q4-6 4-18Z")
-    svg.path("M9-47Q30-52 44-38L36-37Q51-30 55-14L47-17Q57-4 55 13L49 7Q54 22 48 37L45 30Q45 44 38 54C46 8 40-32 9-47Z", WHITE)
+    mane = "M9-47Q30-52 44-38L36-37Q51-30 55-14L47-17Q57-4 55 13L49 7Q54 22 48 37L45 30Q45 44 38 54C46 8 40-32 9-47Z"
+    svg.path(mane, WHITE)
 
 
 def _compass(svg):

@@ -43,6 +43,7 @@ TRIM_SLEEVES = {"sleeves", "yoke"}
 TORSO = symmetric("M0-68Q8-68 13-73L32-66Q35-52 30-34Q27-4 31 22Q16 27 0 27")
 SLEEVE = "M31-66.5Q41-63 45-55L60-30Q52-21 41-19L29-37Z"
 CUFF = "M57.5-34L60-30Q52-21 41-19L38.5-23Q49-25 57.5-34Z"
+CREASES = "M29-30Q20-8 4 4Q20-2 28-14ZM-29 2Q-16 16 6 20Q-16 21-30 12ZM-30-34Q-24-22-14-16Q-24-18-29-24Z"
 SHORTS = symmetric("M0 18H28Q35 44 36 69Q21 76 5 73L0 53")
 ROUNDNESS = across((0, BLACK, 0.3), (0.2, BLACK, 0.02), (0.36, WHITE, 0.1), (0.7, BLACK, 0.02), (1, BLACK, 0.34))
 
@@ -67,7 +68,7 @@ def _shirt(svg, kit):
         svg.path(clipped(TORSO, windows), trim)
     svg.path("M14-51H23V-45Q23-41 18.5-39Q14-41 14-45Z", "#FFD65C", stroke=mix(shirt, BLACK, 0.5), width=0.8)
     svg.path(outline(TORSO), ROUNDNESS)
-    svg.path("M29-30Q20-8 4 4Q20-2 28-14ZM-29 2Q-16 16 6 20Q-16 21-30 12ZM-30-34Q-24-22-14-16Q-24-18-29-24Z", BLACK, opacity=0.09)
+    svg.path(CREASES, BLACK, opacity=0.09)
     svg.path("M-13-73Q0-69 13-73Q11-61 0-55Q-11-61-13-73Z", mix(shirt, BLACK, 0.6))
     svg.path("M-13-73Q0-69 13-73Q11-61 0-55Q-11-61-13-73Z", stroke=cuff, width=3.4)
 

@@ -4,9 +4,9 @@ import random
 
 import props
 from ball import ball
-from geometry import box, clip
+from geometry import box, clipped
 from palette import BLACK, BLUE, GOLD, GREEN, NAVY, ORANGE, RED, SILVER, TEAL, VIOLET, WHITE
-from svg import disc, linear, mix, outline, polar, radial, sprite
+from svg import disc, linear, mix, polar, radial, sprite
 
 FRAME = box(-240, -160, 240, 160)
 GROUND = 84
@@ -17,8 +17,8 @@ def _arena(svg, rng, ramp):
     light, middle, dark = ramp
     night = mix(dark, "#050914", 0.78)
     svg.rect(-240, -160, 480, 320, linear(night, mix(dark, NAVY, 0.25), dark))
-    rays = (clip([(0, 0), polar(400, a - 4), polar(400, a + 4)], FRAME) for a in range(0, 360, 20))
-    svg.path("".join(map(outline, rays)), light, opacity=0.055)
+    rays = [[(0, 0), polar(400, a - 4), polar(400, a + 4)] for a in range(0, 360, 20)]
+    svg.path(clipped(FRAME, rays), light, opacity=0.055)
     svg.path(f"M-240-14Q0 56 240-14V{GROUND}H-240Z", night, opacity=0.8)
     for colour, opacity in ((light, 0.35), (middle, 0.4), (WHITE, 0.18)):
         places = [(rng.uniform(-238, 238), rng.random()) for _ in range(190)]
@@ -26,8 +26,8 @@ def _arena(svg, rng, ramp):
         svg.path("".join(fans), colour, opacity=opacity)
     svg.line("M-240-14Q0 56 240-14M-240 36Q0 72 240 36", light, 1.5, opacity=0.35)
     svg.rect(-240, GROUND, 480, 76, linear(mix(GREEN[2], dark, 0.12), mix("#06301F", night, 0.3)))
-    stripes = (clip([(x, GROUND), (x + 30, GROUND), (x * 3 + 90, 160), (x * 3, 160)], FRAME) for x in range(-255, 240, 60))
-    svg.path("".join(outline(stripe) for stripe in stripes if stripe), WHITE, opacity=0.06)
+    stripes = [[(x, GROUND), (x + 30, GROUND), (x * 3 + 90, 160), (x * 3, 160)] for x in range(-255, 240, 60)]
+    svg.path(clipped(FRAME, stripes), WHITE, opacity=0.06)
     svg.rect(-240, GROUND - 1, 480, 2, light, opacity=0.5)
     svg.glow(0, -6, 200, light, 0.62)
     svg.rect(-240, -160, 480, 320, radial((0.55, "#050914", 0), (1, "#050914", 0.55), radius=72))
