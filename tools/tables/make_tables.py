@@ -1,0 +1,20 @@
+#!/usr/bin/env python3
+"""Rewrites the bulk tables of assets/tables/ and the list of flags. Every run gives the same files.
+
+PlayerCustomize is among them, so a run discards looks that were edited in the game.
+"""
+
+import growth
+import looks
+import matches
+import nations
+import players
+
+if __name__ == "__main__":
+    nation_names = nations.read_names()
+    everyone = players.make_players()
+    nations.write_flags()
+    players.write_tables(everyone, nation_names)
+    looks.write_tables(everyone)
+    matches.write_tables(everyone, nation_names)
+    growth.write_tables(everyone)
