@@ -4,6 +4,7 @@
 import badges
 import emblem_frames
 import emblem_symbols
+import items
 import kits
 import logos
 import menu_icons
@@ -11,5 +12,5 @@ import modes
 import notices
 
 if __name__ == "__main__":
-    for module in (logos, kits, emblem_frames, emblem_symbols, menu_icons, notices, badges, modes):
+    for module in (logos, kits, emblem_frames, emblem_symbols, menu_icons, notices, badges, modes, items):
         module.draw()
