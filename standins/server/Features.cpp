@@ -1,0 +1,36 @@
+#include "standins/server/Feature.h"
+
+namespace prxm2::server {
+
+Feature AccountsFeature();
+Feature AlarmsFeature();
+Feature BuildingsFeature();
+Feature ClubEditsFeature();
+Feature ClubsFeature();
+Feature ComputerClubsFeature();
+Feature HomeFeature();
+Feature InventoryFeature();
+Feature MissionsFeature();
+Feature PlayersFeature();
+Feature SessionsFeature();
+
+const std::vector<Feature>& AllFeatures() {
+    // clang-format off
+    static const std::vector<Feature> features{
+        ClubsFeature(),
+        PlayersFeature(),
+        ComputerClubsFeature(),
+        AccountsFeature(),
+        SessionsFeature(),
+        AlarmsFeature(),
+        ClubEditsFeature(),
+        InventoryFeature(),
+        BuildingsFeature(),
+        HomeFeature(),
+        MissionsFeature(),
+    };
+    // clang-format on
+    return features;
+}
+
+} // namespace prxm2::server

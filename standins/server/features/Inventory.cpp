@@ -1,0 +1,69 @@
+// The items that a club holds.
+
+#include "standins/server/features/Inventory.h"
+
+#include "net/records/ClubRecords.h"
+
+namespace prxm2::server {
+namespace {
+
+constexpr int kCountLimit = 9999;
+constexpr int kBuildingPermit = 201;
+constexpr int kAutoMatchTicket = 202;
+constexpr int kTournamentTicket = 203;
+constexpr int kNationalTeamTicket = 204;
+
+constexpr std::pair<int, int> kStartingItems[] = {
+    {kBuildingPermit, 10}, {kAutoMatchTicket, 10}, {kTournamentTicket, 2}, {kNationalTeamTicket, 10}};
+
+constexpr const char* kSchema = R"(
+    CREATE TABLE IF NOT EXISTS inventory (
+        club INT REFERENCES club ON DELETE CASCADE, item INT, amount INT NOT NULL, PRIMARY KEY (club, item))
+)";
+
+// The client takes a list of one row for an update of a row that it has. So the whole inventory always
+// names the two tickets that it later asks for singly, which also makes it two rows long at least.
+Answer InventoryItemList(Call& call) {
+    const int itemId = call.Int("InventoryItemID");
+    Require(itemId == 0 || call.tables.m_mapItemDesc.contains(itemId), "no such item");
+    return Answer().With(call.db.List<CInventoryList>(
+        R"(
+        SELECT item AS InventoryItemID, amount AS InventoryItemCount, ?1 AS InventoryItemCountLimit
+        FROM inventory WHERE club = ?2 AND (item = ?3 OR (?3 = 0 AND (amount > 0 OR item IN (?4, ?5))))
+        ORDER BY item)",
+        {kCountLimit, call.clubId, itemId, kAutoMatchTicket, kNationalTeamTicket}));
+}
+
+void GiveStartingItems(World& world, int clubId) {
+    for (const auto& [itemId, count] : kStartingItems)
+        AddItem(world, clubId, itemId, count);
+}
+
+} // namespace
+
+int CountItem(World& world, int clubId, int itemId) {
+    return world.db.Int("SELECT amount FROM inventory WHERE club = ? AND item = ?", {clubId, itemId});
+}
+
+void AddItem(World& world, int clubId, int itemId, int count) {
+    Require(count >= 0, "negative count");
+    world.db.Run(R"(INSERT INTO inventory VALUES (?1, ?2, min(?3, ?4))
+                    ON CONFLICT DO UPDATE SET amount = min(amount + ?3, ?4))",
+                 {clubId, itemId, count, kCountLimit});
+}
+
+bool TakeItem(World& world, int clubId, int itemId, int count) {
+    Require(count >= 0, "negative count");
+    return count == 0 ||
+           world.db.Run(
+               "UPDATE inventory SET amount = amount - ?1 WHERE club = ?2 AND item = ?3 AND amount >= ?1",
+               {count, clubId, itemId}) > 0;
+}
+
+Feature InventoryFeature() {
+    return {.schema = kSchema,
+            .calls = {{eKZPMessage::InventoryItemList, InventoryItemList}},
+            .onClubFounded = GiveStartingItems};
+}
+
+} // namespace prxm2::server

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "standins/server/Feature.h"
+
+namespace prxm2::server {
+
+int CountItem(World& world, int clubId, int itemId);
+
+/// Adds to the club's inventory, up to the limit of one row.
+void AddItem(World& world, int clubId, int itemId, int count);
+
+/// Takes that many if the club has them, and tells whether it had.
+[[nodiscard]] bool TakeItem(World& world, int clubId, int itemId, int count);
+
+} // namespace prxm2::server

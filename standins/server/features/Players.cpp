@@ -1,0 +1,69 @@
+// The player cards that clubs own.
+
+#include "standins/server/features/Players.h"
+
+#include <fmt/core.h>
+
+namespace prxm2::server {
+namespace {
+
+constexpr int kBonusAGrade = 3;
+
+// Ids start above the one that the client gives to a card which it only previews.
+constexpr const char* kSchema = R"(
+    CREATE TABLE IF NOT EXISTS player (
+        ID INTEGER PRIMARY KEY AUTOINCREMENT,
+        ClubID INT NOT NULL REFERENCES club ON DELETE CASCADE,
+        License INT NOT NULL, Grade INT NOT NULL, Name TEXT DEFAULT '', "No" INT,
+        BaseAttack INT, BaseDefense INT, BaseTechnique INT, BasePhysical INT,
+        Formation INT, Potential INT DEFAULT 0, PotentialExp INT DEFAULT 0,
+        PrivateTactics TEXT DEFAULT '332522345233121321',
+        Attack INT DEFAULT 0, Defense INT DEFAULT 0, Technique INT DEFAULT 0, Physical INT DEFAULT 0,
+        Locking INT DEFAULT 0, training_until INT DEFAULT 0,
+        TrainingID1 INT DEFAULT 0, TrainingAd1 INT DEFAULT 0, TrainingPn1 INT DEFAULT 0,
+        TrainingID2 INT DEFAULT 0, TrainingAd2 INT DEFAULT 0, TrainingPn2 INT DEFAULT 0,
+        TrainingID3 INT DEFAULT 0, TrainingAd3 INT DEFAULT 0, TrainingPn3 INT DEFAULT 0,
+        EngraveStats1 INT DEFAULT 0, EngraveValue1 INT DEFAULT 0,
+        EngraveStats2 INT DEFAULT 0, EngraveValue2 INT DEFAULT 0,
+        EngraveStats3 INT DEFAULT 0, EngraveValue3 INT DEFAULT 0,
+        WorldRankingSeasonMatch INT DEFAULT 0, WorldRankingSeasonGoal INT DEFAULT 0,
+        WorldRankingSeasonAssist INT DEFAULT 0, NimbraLeagueSeasonMatch INT DEFAULT 0,
+        NimbraLeagueSeasonGoal INT DEFAULT 0, NimbraLeagueSeasonAssist INT DEFAULT 0);
+    CREATE INDEX IF NOT EXISTS player_by_club ON player (ClubID);
+    INSERT INTO sqlite_sequence SELECT 'player', 1000000
+        WHERE NOT EXISTS (SELECT * FROM sqlite_sequence WHERE name = 'player');
+    CREATE TEMP VIEW card AS
+        SELECT player.*, club.Name AS ClubName, cool(training_until) AS TrainingCool
+        FROM player JOIN club ON club.ID = ClubID
+)";
+
+} // namespace
+
+int AddPlayer(World& world, int clubId, int license, int grade) {
+    const auto bonus = [&] { return world.random.Range(kBonusAGrade * (grade - 1), kBonusAGrade * grade); };
+    return world.db.Insert(R"(
+        INSERT INTO player (ClubID, License, Grade, "No", Formation, BaseAttack, BaseDefense, BaseTechnique, BasePhysical)
+        VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))",
+                           {clubId, license, grade, world.tables.GetPlayer(license).iNo, kReserveSlot,
+                            bonus(), bonus(), bonus(), bonus()});
+}
+
+CPlayerList LoadPlayers(World& world, int clubId) {
+    return world.db.List<CPlayerList>("SELECT * FROM card WHERE ClubID = ? ORDER BY ID", {clubId});
+}
+
+std::optional<CPlayer> FindPlayer(World& world, int clubId, int playerId) {
+    const auto row = world.db.FirstRow("SELECT * FROM card WHERE ClubID = ? AND ID = ?", {clubId, playerId});
+    return row ? std::optional(row->As<CPlayer>()) : std::nullopt;
+}
+
+void SetPlayerField(World& world, int playerId, PlayerField field, SqlValue value) {
+    world.db.Run(fmt::format(R"(UPDATE player SET "{}" = ? WHERE ID = ?)", EnumName(field)),
+                 {value, playerId});
+}
+
+Feature PlayersFeature() {
+    return {.schema = kSchema};
+}
+
+} // namespace prxm2::server

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "net/records/PlayerRecords.h"
+#include "standins/server/Feature.h"
+
+namespace prxm2::server {
+
+/// The table `player` has a column for each of these but `ClubName` and `TrainingCool`. The view `card` has
+/// them all, for any record that describes a card.
+using PlayerField = eKZPMSGPlayer;
+
+/// The `Formation` of a card outside the squad.
+constexpr int kTrainingSlot = 999;
+constexpr int kReserveSlot = 1000;
+
+/// Adds a card to the club's reserve and gives its id. Its base bonuses are drawn by its grade, from 1 to 5.
+int AddPlayer(World& world, int clubId, int license, int grade);
+
+/// Oldest card first, so that cards keep their order from reply to reply.
+CPlayerList LoadPlayers(World& world, int clubId);
+
+/// Nothing unless the club owns that card.
+std::optional<CPlayer> FindPlayer(World& world, int clubId, int playerId);
+
+void SetPlayerField(World& world, int playerId, PlayerField field, SqlValue value);
+
+} // namespace prxm2::server

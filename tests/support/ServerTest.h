@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/support/InProcessServer.h"
+#include "tests/support/ServerUser.h"
+
+namespace prxm2::server {
+
+/// A fresh server, and a user who has just founded a club on it.
+class ServerTest : public testing::Test {
+protected:
+    /// The "ResultNumber" that a refusal travels as.
+    static int ResultOf(Refusal refusal) { return static_cast<int>(refusal) % 1'000'000; }
+
+    void Edit(const std::function<void(World&)>& work) { host.Game().Edit(work); }
+
+    InProcessServer host;
+    ServerUser user{host.Game(), "Alpha FC"};
+};
+
+} // namespace prxm2::server
