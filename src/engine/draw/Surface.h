@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/draw/Renderer.h"
+
+namespace engine {
+
+/// A picture made while the game runs: an image, or what a camera films. It can be made and passed around
+/// without a graphics device, and gets its texture when first drawn.
+class Surface {
+public:
+    explicit Surface(Size size) : m_image(size), m_size(size) {}
+    explicit Surface(Image image) : m_image(std::move(image)), m_size(m_image.size) {}
+
+    Size GetSize() const { return m_size; }
+
+    Texture& TextureOn(Renderer& renderer) {
+        if (!m_texture) {
+            m_texture = renderer.MakeTexture(m_size);
+            m_texture->Write(Size(0), std::exchange(m_image, {}));
+        }
+        return *m_texture;
+    }
+
+private:
+    Image m_image;
+    Size m_size;
+    std::shared_ptr<Texture> m_texture;
+};
+
+} // namespace engine

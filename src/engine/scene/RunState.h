@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+namespace detail {
+
+void AtRunEnd(void (*release)());
+
+/// Releases every run state, the newest first. The engine calls it last of all.
+void EndRun();
+
+} // namespace detail
+
+/// The one T of the running engine: made on first use, and destroyed with the engine after all objects.
+/// It takes the place of a global variable, so that every run in a process starts afresh.
+template <typename T>
+T& RunState() {
+    static std::unique_ptr<T> state;
+    if (!state) {
+        state = std::make_unique<T>();
+        detail::AtRunEnd([] { state.reset(); });
+    }
+    return *state;
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Face;
+class Painter;
+
+/// A shaped glyph. Lengths are in ems, so one shaping serves every size.
+struct Glyph {
+    const Face* face = nullptr;
+    std::uint32_t index = 0; ///< 0 when no face has the character
+    size_t cluster = 0;      ///< the position of its first character in the text
+    float advance = 0;
+    Vec2 offset{0};
+};
+
+/// A list of faces from the theme. Each character is drawn with the first one that has it.
+class Font {
+public:
+    /// Throws DataError when the theme has no such font. It lasts for the run.
+    static const Font& Named(std::string_view name, bool bold = false);
+
+    /// The glyphs of one line, from left to right. `rightToLeft` is the direction of its paragraph.
+    std::vector<Glyph> Shape(std::u32string_view line, bool rightToLeft) const;
+
+private:
+    std::vector<const Face*> ChooseFaces(std::u32string_view line) const;
+
+    std::vector<const Face*> m_faces;
+};
+
+/// `pen` is on the baseline, and `size` is the em in units.
+void DrawGlyph(Painter& painter, const Glyph& glyph, Vec2 pen, float size, Color color);
+
+/// How many lines have been shaped in this run.
+std::int64_t ShapingWorkDone();
+
+} // namespace engine
