@@ -46,5 +46,5 @@ endfunction()
 
 set(PRXM2_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
-    <span> <string> <string_view> <unordered_map> <variant> <vector>
+    <span> <string> <string_view> <unordered_map> <utility> <variant> <vector>
     <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)

@@ -106,7 +106,8 @@ Random& Engine::Randomness() {
 
 std::chrono::system_clock::time_point Engine::Date() {
     using namespace std::chrono;
-    return current->m_host.startDate + duration_cast<system_clock::duration>(duration<double>(Time::RealNow()));
+    return current->m_host.startDate +
+           duration_cast<system_clock::duration>(duration<double>(Time::RealNow()));
 }
 
 } // namespace engine

@@ -20,7 +20,8 @@ struct Clip {
             if (next == keys.begin() || next == keys.end())
                 return (next == keys.begin() ? keys.front() : keys.back()).y;
             const Vec2 previous = *std::prev(next);
-            return std::lerp(previous.y, next->y, Eased(ease, (fraction - previous.x) / (next->x - previous.x)));
+            return std::lerp(previous.y, next->y,
+                             Eased(ease, (fraction - previous.x) / (next->x - previous.x)));
         }
     };
 

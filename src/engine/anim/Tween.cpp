@@ -18,7 +18,8 @@ Tween* FindTween(const Object& object, Predicate matches) {
 } // namespace
 
 Tween& Tween::To(Object& object, Property property, float to, float duration, Ease ease, float delay) {
-    Tween* found = FindTween(object, [&](const Tween& each) { return each.tweenName.empty() && each.property == property; });
+    Tween* found = FindTween(
+        object, [&](const Tween& each) { return each.tweenName.empty() && each.property == property; });
     Tween& tween = found ? *found : object.Add<Tween>();
     tween.property = property;
     tween.from.reset();

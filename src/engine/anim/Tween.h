@@ -27,7 +27,8 @@ public:
     Event finished;
 
     /// Starts the object's one unnamed tween of that property anew, from the present value.
-    static Tween& To(Object& object, Property property, float to, float duration, Ease ease = Ease::Out, float delay = 0);
+    static Tween& To(Object& object, Property property, float to, float duration, Ease ease = Ease::Out,
+                     float delay = 0);
 
     /// The object's tween of that name, or null.
     static Tween* Find(const Object& object, std::string_view name);

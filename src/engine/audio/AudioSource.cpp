@@ -94,7 +94,8 @@ void AudioSource::OnFrame() {
 
 AudioSource& AudioSource::PlayEffect(const std::string& clip, float volume, float pitch) {
     auto& effects = RunState<Sounds>().effects;
-    auto idle = std::ranges::find_if(effects, [](const Ref<AudioSource>& each) { return each && !each->IsPlaying(); });
+    auto idle = std::ranges::find_if(effects,
+                                     [](const Ref<AudioSource>& each) { return each && !each->IsPlaying(); });
     if (idle == effects.end())
         idle = effects.emplace(idle, Scenes::Persistent().Add<AudioSource>());
     AudioSource& source = **idle;

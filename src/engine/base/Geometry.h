@@ -20,7 +20,9 @@ struct Insets {
     Vec2 after{0};  ///< right and bottom
 
     Vec2 Total() const { return before + after; }
-    Insets Mirrored(bool mirror) const { return mirror ? Insets{{after.x, before.y}, {before.x, after.y}} : *this; }
+    Insets Mirrored(bool mirror) const {
+        return mirror ? Insets{{after.x, before.y}, {before.x, after.y}} : *this;
+    }
 };
 
 /// On the canvas y grows downward, so `min` is the top left corner.
@@ -42,7 +44,9 @@ struct Rect {
     Rect Moved(Vec2 by) const { return {min + by, max + by}; }
     Rect Grown(float by) const { return {min - by, max + by}; }
     Rect Inside(const Insets& insets) const { return {min + insets.before, max - insets.after}; }
-    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Intersection(const Rect& other) const {
+        return {glm::max(min, other.min), glm::min(max, other.max)};
+    }
 
     bool operator==(const Rect&) const = default;
 };

@@ -1,5 +1,8 @@
 #include "engine/draw/Atlas.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -84,7 +87,8 @@ void Atlas::BeginFrame() {
         }
         std::erase_if(m_entries, [&](const auto& each) {
             const auto& [key, entry] = each;
-            return entry.ownTexture && (m_frame - entry.lastUsed > kFramesToKeep || entry.lastUsed < newest[key.source]);
+            return entry.ownTexture &&
+                   (m_frame - entry.lastUsed > kFramesToKeep || entry.lastUsed < newest[key.source]);
         });
     }
 }

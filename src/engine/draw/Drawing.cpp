@@ -32,7 +32,8 @@ void DrawObjects(Renderer& renderer, const std::vector<VisibleObject>& objects, 
             continue;
         for (const bool backgrounds : {true, false}) {
             each.object->Notify([&](Component& component) {
-                if (Graphic* graphic = component.AsGraphic(); graphic && graphic->IsBackground() == backgrounds) {
+                if (Graphic* graphic = component.AsGraphic();
+                    graphic && graphic->IsBackground() == backgrounds) {
                     painter.state = {toPixels * each.toCanvas, toPixels(each.clip), each.tint, each.glow};
                     graphic->Draw(painter);
                 }

@@ -13,7 +13,8 @@ Image Image::Cropped(Size corner, Size partSize) const {
     Image part(partSize);
     for (int y = 0; y < partSize.y && !IsEmpty(); ++y) {
         for (int x = 0; x < partSize.x; ++x)
-            part.At(x, y) = At(std::clamp(corner.x + x, 0, size.x - 1), std::clamp(corner.y + y, 0, size.y - 1));
+            part.At(x, y) =
+                At(std::clamp(corner.x + x, 0, size.x - 1), std::clamp(corner.y + y, 0, size.y - 1));
     }
     return part;
 }

@@ -22,7 +22,8 @@ struct Image {
     std::vector<Pixel> pixels;
 
     Image() = default;
-    explicit Image(Size imageSize) : size(imageSize), pixels(static_cast<size_t>(size.x) * size.y, Pixel(0)) {}
+    explicit Image(Size imageSize)
+        : size(imageSize), pixels(static_cast<size_t>(size.x) * size.y, Pixel(0)) {}
 
     bool IsEmpty() const { return pixels.empty(); }
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * size.x + x]; }

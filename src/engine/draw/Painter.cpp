@@ -48,7 +48,8 @@ void Painter::FillRect(const Rect& rect, const Paint& paint) {
     DrawRect(White(), rect, paint);
 }
 
-void Painter::DrawSliced(const Region& region, const Rect& rect, float inset, const Paint& paint, bool hollow) {
+void Painter::DrawSliced(const Region& region, const Rect& rect, float inset, const Paint& paint,
+                         bool hollow) {
     if (rect.IsEmpty() || !region.texture)
         return;
     const Vec2 border = glm::min(Vec2(inset / RasterScale()), rect.Size() / 2.f) / rect.Size();
@@ -63,14 +64,16 @@ void Painter::DrawSliced(const Region& region, const Rect& rect, float inset, co
         Region part = region;
         part.uv = {region.uv.PointAt(cut(uvCuts, 0)), region.uv.PointAt(cut(uvCuts, 1))};
         if (cell != 4 || !hollow)
-            DrawRect(part, {rect.PointAt(cut(cuts, 0)), rect.PointAt(cut(cuts, 1))}, {colorAt(0), colorAt(1), paint.axis});
+            DrawRect(part, {rect.PointAt(cut(cuts, 0)), rect.PointAt(cut(cuts, 1))},
+                     {colorAt(0), colorAt(1), paint.axis});
     }
 }
 
 void Painter::DrawPart(const Region& region, const Rect& rect, std::span<const Vec2> polygon, Color color) {
     m_corners.clear();
     for (const Vec2 point : polygon)
-        m_corners.push_back({state.toPixels(point), region.uv.PointAt((point - rect.min) / rect.Size()), color});
+        m_corners.push_back(
+            {state.toPixels(point), region.uv.PointAt((point - rect.min) / rect.Size()), color});
     Emit(region.texture);
 }
 
@@ -78,7 +81,8 @@ void Painter::FillPolygon(std::span<const Vec2> corners, std::span<const Color> 
     const Region white = White();
     m_corners.clear();
     for (size_t index = 0; index < corners.size(); ++index)
-        m_corners.push_back({state.toPixels(corners[index]), white.uv.Center(), colors[index % colors.size()]});
+        m_corners.push_back(
+            {state.toPixels(corners[index]), white.uv.Center(), colors[index % colors.size()]});
     Emit(white.texture);
 }
 
@@ -129,7 +133,8 @@ void Painter::ClipCorners(int axis, float edge, float side) {
             m_clipped.push_back(a);
         if ((depth(a) >= 0) != (depth(b) >= 0)) {
             const float t = depth(a) / (depth(a) - depth(b));
-            m_clipped.push_back({glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), Mix(a.color, b.color, t)});
+            m_clipped.push_back(
+                {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), Mix(a.color, b.color, t)});
         }
     }
     m_corners.swap(m_clipped);
@@ -143,7 +148,8 @@ void Painter::AddTriangles(bool additive) {
         return Vertex{corner.position, corner.uv, color};
     };
     for (size_t index = 2; index < m_corners.size(); ++index)
-        m_batch.insert(m_batch.end(), {vertex(m_corners[0]), vertex(m_corners[index - 1]), vertex(m_corners[index])});
+        m_batch.insert(m_batch.end(),
+                       {vertex(m_corners[0]), vertex(m_corners[index - 1]), vertex(m_corners[index])});
 }
 
 void Painter::Flush() {

@@ -55,7 +55,8 @@ public:
     void FillRect(const Rect& rect, const Paint& paint);
 
     /// Stretches the middle of a region and keeps its borders, which are `inset` texels thick.
-    void DrawSliced(const Region& region, const Rect& rect, float inset, const Paint& paint, bool hollow = false);
+    void DrawSliced(const Region& region, const Rect& rect, float inset, const Paint& paint,
+                    bool hollow = false);
 
     /// Draws the part of a rectangle's picture that lies in a convex polygon.
     void DrawPart(const Region& region, const Rect& rect, std::span<const Vec2> polygon, Color color);

@@ -26,7 +26,8 @@ Vec2 ViewBoxSize(std::string_view svg) {
 
 class PictureArt final : public Art {
 public:
-    PictureArt(std::filesystem::path file, const PictureOptions& options) : m_file(std::move(file)), m_options(options) {}
+    PictureArt(std::filesystem::path file, const PictureOptions& options)
+        : m_file(std::move(file)), m_options(options) {}
     explicit PictureArt(std::string svg) : m_source(Source{ViewBoxSize(svg), std::move(svg)}) {}
 
     Vec2 NaturalSize() const override { return Load().size; }
@@ -42,11 +43,14 @@ public:
         const auto rim = [&](float eighths) {
             const float angle = eighths * std::numbers::pi_v<float> / 4;
             const Vec2 direction(std::sin(angle), -std::cos(angle));
-            return rect.PointAt(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
+            return rect.PointAt(0.5f +
+                                0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
         };
         const Region region = RegionFor(painter, rect.Size());
         for (float from = 0; from < fraction * 8; ++from)
-            painter.DrawPart(region, rect, std::array{rect.Center(), rim(from), rim(std::min(from + 1, fraction * 8))}, color);
+            painter.DrawPart(region, rect,
+                             std::array{rect.Center(), rim(from), rim(std::min(from + 1, fraction * 8))},
+                             color);
     }
 
 private:
@@ -60,7 +64,8 @@ private:
         if (m_source)
             return *m_source;
         std::string bytes = ReadFile(m_file).value_or("");
-        m_source = m_file.extension() == ".svg" ? Source{ViewBoxSize(bytes), std::move(bytes)} : LoadBitmap(bytes);
+        m_source =
+            m_file.extension() == ".svg" ? Source{ViewBoxSize(bytes), std::move(bytes)} : LoadBitmap(bytes);
         if (m_source->size.x <= 0 || m_source->size.y <= 0)
             WriteLog(LogLevel::Error, "cannot read the picture " + m_file.string());
         return *m_source;

@@ -27,7 +27,8 @@ struct Mask {
         const Vec2 half = Vec2(image.size) / 2.f;
         for (int y = 0; y < image.size.y; ++y) {
             for (int x = 0; x < image.size.x; ++x) {
-                const float distance = RoundedRectDistance(Vec2(x, y) + 0.5f - half, half - Vec2(blur), radius);
+                const float distance =
+                    RoundedRectDistance(Vec2(x, y) + 0.5f - half, half - Vec2(blur), radius);
                 image.At(x, y) = ToPixel(kWhite.WithAlpha(Coverage(distance)));
             }
         }
@@ -50,8 +51,12 @@ public:
     Vec2 NaturalSize() const override { return Vec2(0); }
 
     void Draw(Painter& painter, const Rect& rect, Color color) const override {
-        const auto pixels = [&](float units) { return static_cast<int>(units * painter.RasterScale() + 0.5f); };
-        const auto tinted = [&](const Paint& paint) { return Paint(paint.from * color, paint.to * color, paint.axis); };
+        const auto pixels = [&](float units) {
+            return static_cast<int>(units * painter.RasterScale() + 0.5f);
+        };
+        const auto tinted = [&](const Paint& paint) {
+            return Paint(paint.from * color, paint.to * color, paint.axis);
+        };
         if (rect.IsEmpty())
             return;
         const int radius = pixels(std::min({m_style.radius, rect.Width() / 2, rect.Height() / 2}));

@@ -18,8 +18,9 @@ Paint ReadPaint(const XmlNode& node, std::string_view name) {
 }
 
 ShapeStyle ReadShape(const XmlNode& node) {
-    return {node.Get("radius", 0.f), ReadPaint(node, "fill"), node.Get("border", 0.f),   ReadPaint(node, "line"),
-            node.Get("blur", 0.f),   node.Get("drop", 0.f),   node.Get("shadow", kClear)};
+    return {node.Get("radius", 0.f),   ReadPaint(node, "fill"), node.Get("border", 0.f),
+            ReadPaint(node, "line"),   node.Get("blur", 0.f),   node.Get("drop", 0.f),
+            node.Get("shadow", kClear)};
 }
 
 PictureOptions ReadPictureOptions(const XmlNode& node) {

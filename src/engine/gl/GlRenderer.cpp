@@ -63,7 +63,8 @@ public:
 
     void Write(Size corner, const Image& image) override {
         glBindTexture(GL_TEXTURE_2D, m_name);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.size.x, image.size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, image.pixels.data());
     }
 
 private:
@@ -100,7 +101,8 @@ public:
         m_toWindow = target == nullptr;
         glBindFramebuffer(GL_FRAMEBUFFER, target ? m_framebuffer : 0u);
         if (target)
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GlTexture*>(target)->Name(), 0);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                   static_cast<GlTexture*>(target)->Name(), 0);
         glViewport(0, 0, size.x, size.y);
         glClearColor(background.r, background.g, background.b, background.a);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -113,7 +115,8 @@ public:
 
     void Draw(const Texture& texture, std::span<const Vertex> triangles) override {
         glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture&>(texture).Name());
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
+                     GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
     }
 
@@ -138,7 +141,8 @@ private:
 
     static void AddAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<void*>(offset));
     }
 
     GLuint m_program = glCreateProgram();

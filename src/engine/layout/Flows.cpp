@@ -109,7 +109,8 @@ void Solver::PlaceInGrid(const Box& parent, std::vector<Slot>& slots, Vec2 room)
     Vec2 cell = parent.cell;
     size_t lanes = std::max(parent.lanes, 1);
     if (parent.lanes == 0 && cell[across] > 0 && bounded)
-        lanes = std::max(1, static_cast<int>((room[across] + parent.gap + 0.01f) / (cell[across] + parent.gap)));
+        lanes =
+            std::max(1, static_cast<int>((room[across] + parent.gap + 0.01f) / (cell[across] + parent.gap)));
     if (cell[across] == 0 && bounded)
         cell[across] = (room[across] + parent.gap) / lanes - parent.gap;
     const float spare = room[across] - ((cell[across] + parent.gap) * lanes - parent.gap);
@@ -120,7 +121,8 @@ void Solver::PlaceInGrid(const Box& parent, std::vector<Slot>& slots, Vec2 room)
         Vec2 size = cell;
         for (const int axis : {kX, kY}) {
             for (Slot& slot : line)
-                size[axis] = cell[axis] > 0 ? cell[axis] : std::max(size[axis], Wanted(slot, axis, kUnbounded));
+                size[axis] =
+                    cell[axis] > 0 ? cell[axis] : std::max(size[axis], Wanted(slot, axis, kUnbounded));
             for (Slot& slot : line)
                 FitAcross(slot, axis, size[axis], std::nullopt, Align::Stretch);
         }

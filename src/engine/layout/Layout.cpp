@@ -65,7 +65,8 @@ Affine ToParent(const Object& object) {
     const Rect& rect = object.GetPlacement().rect;
     const Transform& transform = object.transform;
     const bool scrolls = object.Parent() && !object.GetBox().overlay;
-    const Vec2 corner = rect.min + Vec2(transform.position) + (scrolls ? object.Parent()->GetPlacement().scroll : Vec2(0));
+    const Vec2 corner =
+        rect.min + Vec2(transform.position) + (scrolls ? object.Parent()->GetPlacement().scroll : Vec2(0));
 
     glm::mat2 linear(transform.scale.x, 0, 0, transform.scale.y);
     if (transform.rotation.w != 1)
@@ -93,7 +94,8 @@ void MoveCenterTo(Object& object, Vec2 point) {
 
 Rect ContentRect(const Object& object) {
     const Placement& placement = object.GetPlacement();
-    return Rect{Vec2(0), placement.rect.Size()}.Inside(object.GetBox().padding.Mirrored(placement.rightToLeft));
+    return Rect{Vec2(0), placement.rect.Size()}.Inside(
+        object.GetBox().padding.Mirrored(placement.rightToLeft));
 }
 
 } // namespace engine

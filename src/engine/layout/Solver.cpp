@@ -43,7 +43,8 @@ float Solver::NaturalWidth(const Object& object) {
     std::optional<float>& known = object.GetPlacement().naturalWidth;
     if (!known) {
         ++m_workDone;
-        const float own = LargestGraphic(object, [](const Graphic& graphic) { return graphic.NaturalWidth(); });
+        const float own =
+            LargestGraphic(object, [](const Graphic& graphic) { return graphic.NaturalWidth(); });
         known = AroundContent(object.GetBox(), kX, std::max(own, ChildrenWidth(object)));
     }
     return *known;
@@ -76,7 +77,8 @@ float Solver::HeightFor(const Object& object, float width) {
     if (!known || known->x != width) {
         ++m_workDone;
         const float room = std::max(0.f, width - object.GetBox().padding.Total().x);
-        float content = LargestGraphic(object, [&](const Graphic& graphic) { return graphic.HeightFor(room); });
+        float content =
+            LargestGraphic(object, [&](const Graphic& graphic) { return graphic.HeightFor(room); });
         for (const Slot& slot : PlaceChildren(object, {room, kUnbounded}))
             content = std::max(content, slot.corner.y + slot.size.y);
         known = Vec2(width, AroundContent(object.GetBox(), kY, content));
@@ -91,7 +93,8 @@ float Solver::Wanted(const Slot& slot, int axis, float room) {
     if (length.unit == Length::Unit::Percent && room != kUnbounded)
         size = room * length.value / 100;
     else if (length.unit != Length::Unit::Fixed)
-        size = axis == kX ? NaturalWidth(*slot.object) : HeightFor(*slot.object, slot.size.x - box.margin.Total().x);
+        size = axis == kX ? NaturalWidth(*slot.object)
+                          : HeightFor(*slot.object, slot.size.x - box.margin.Total().x);
     return std::max(std::min(size, box.maxSize[axis]), box.minSize[axis]) + box.margin.Total()[axis];
 }
 
@@ -118,7 +121,8 @@ void Solver::Arrange(Object& object, const Rect& rect, bool parentRightToLeft) {
     const bool rightToLeft = parentRightToLeft && box.mirrors;
     const Vec2 size = rect.Size();
     Placement& placement = object.GetPlacement();
-    const bool same = glm::distance(placement.rect.Size(), size) < 0.01f && placement.rightToLeft == rightToLeft;
+    const bool same =
+        glm::distance(placement.rect.Size(), size) < 0.01f && placement.rightToLeft == rightToLeft;
     placement.rect = rect;
     placement.rightToLeft = rightToLeft;
     if (!std::exchange(placement.dirty, false) && same)

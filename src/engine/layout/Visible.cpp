@@ -33,9 +33,11 @@ private:
         entry.glow += object.look.glow;
         m_all.push_back(entry);
         if (object.look.clips)
-            entry.clip = entry.clip.Intersection(entry.toCanvas(Rect{Vec2(0), object.GetPlacement().rect.Size()}));
+            entry.clip =
+                entry.clip.Intersection(entry.toCanvas(Rect{Vec2(0), object.GetPlacement().rect.Size()}));
         for (Object* child : ChildrenToDraw(entry)) {
-            const VisibleObject next{child, entry.toCanvas * ToParent(*child), entry.clip, entry.tint, entry.glow};
+            const VisibleObject next{child, entry.toCanvas * ToParent(*child), entry.clip, entry.tint,
+                                     entry.glow};
             if (child->look.raised)
                 m_raised.push_back(next);
             else
@@ -68,7 +70,8 @@ private:
 } // namespace
 
 bool VisibleObject::Contains(Vec2 point) const {
-    return clip.Contains(point) && Rect{Vec2(0), object->GetPlacement().rect.Size()}.Contains(toCanvas.Inverse()(point));
+    return clip.Contains(point) &&
+           Rect{Vec2(0), object->GetPlacement().rect.Size()}.Contains(toCanvas.Inverse()(point));
 }
 
 std::vector<VisibleObject> VisibleObjects() {

@@ -88,7 +88,8 @@ protected:
     Component() = default;
 
     /// The copy starts its own life: it has not been created, and has no routines.
-    Component(const Component& original) : Entity(original), m_type(original.m_type), m_enabled(original.m_enabled) {}
+    Component(const Component& original)
+        : Entity(original), m_type(original.m_type), m_enabled(original.m_enabled) {}
 
 private:
     friend class Object;

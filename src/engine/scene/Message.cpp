@@ -22,7 +22,8 @@ void Event::Raise(const Argument& argument) const {
     for (const Message& message : std::vector(m_messages)) {
         const bool hasOwn = !std::holds_alternative<std::monostate>(message.argument);
         if (message.target)
-            message.target->SendMessage(message.name, hasOwn ? message.argument : argument, Receiver::Required);
+            message.target->SendMessage(message.name, hasOwn ? message.argument : argument,
+                                        Receiver::Required);
     }
     for (const auto& [owner, function] : std::vector(m_functions.begin(), m_functions.end())) {
         if (owner)

@@ -24,7 +24,8 @@ int Object::SiblingIndex() const {
     if (!m_parent)
         return 0;
     const auto& siblings = m_parent->m_children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
+                            siblings.begin());
 }
 
 bool Object::IsInside(const Object& ancestor) const {
@@ -92,7 +93,8 @@ void Object::BroadcastMessage(std::string_view name, const Argument& argument) {
 }
 
 bool Object::HasHandler(std::string_view name) const {
-    return std::ranges::any_of(m_components, [&](const auto& each) { return each->Type().FindHandler(name); });
+    return std::ranges::any_of(m_components,
+                               [&](const auto& each) { return each->Type().FindHandler(name); });
 }
 
 Box& Object::EditBox() {

@@ -138,7 +138,8 @@ public:
     }
 
     /// Calls the handler of that name in each component that has one. A hidden object hears nothing.
-    void SendMessage(std::string_view name, const Argument& argument = {}, Receiver receiver = Receiver::Optional);
+    void SendMessage(std::string_view name, const Argument& argument = {},
+                     Receiver receiver = Receiver::Optional);
 
     /// The same for this object and every shown one below it, in tree order.
     void BroadcastMessage(std::string_view name, const Argument& argument = {});

@@ -106,7 +106,9 @@ public:
         FieldAccess& access = TypeOf<T>().fields[name];
         if constexpr (std::is_same_v<Value, Event>)
             access.event = [](Component& self) -> Event& { return Self(self).*member; };
-        else if constexpr (requires(Value value, Object target) { detail::Bind(value, target, std::nullopt); })
+        else if constexpr (requires(Value value, Object target) {
+                               detail::Bind(value, target, std::nullopt);
+                           })
             access.bind = [](Component& self, Object& target, std::optional<size_t> index) {
                 return detail::Bind(Self(self).*member, target, index);
             };
@@ -125,7 +127,9 @@ public:
     /// A field that is set by a lambda without captures, which takes the component and the text.
     template <typename Setter>
     void Property(const char* name, Setter) const {
-        TypeOf<T>().fields[name].set = [](Component& self, std::string_view text) { Setter{}(Self(self), text); };
+        TypeOf<T>().fields[name].set = [](Component& self, std::string_view text) {
+            Setter{}(Self(self), text);
+        };
     }
 
     template <auto function>

@@ -35,7 +35,8 @@ public:
     enum class For { NextFrame, FixedStep, EndOfFrame, GameTime, RealTime, Condition, Routine };
 
     explicit Wait(For what, double until = 0) : m_what(what), m_until(until) {}
-    explicit Wait(std::function<bool()> condition) : m_what(For::Condition), m_condition(std::move(condition)) {}
+    explicit Wait(std::function<bool()> condition)
+        : m_what(For::Condition), m_condition(std::move(condition)) {}
     explicit Wait(RoutineHandle other) : m_what(For::Routine), m_other(std::move(other)) {}
 
 private:
@@ -84,7 +85,9 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() const noexcept { return {}; }
         std::suspend_always final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}

@@ -32,7 +32,8 @@ public:
     static bool IsDefined(std::string_view name);
 
     /// Builds the scene over the next few frames. Both loads throw DataError for an unknown name.
-    static std::shared_ptr<const SceneLoad> LoadAsync(const std::string& name, LoadMode mode = LoadMode::Single);
+    static std::shared_ptr<const SceneLoad> LoadAsync(const std::string& name,
+                                                      LoadMode mode = LoadMode::Single);
 
     /// Builds and shows the scene before returning.
     static void Load(const std::string& name, LoadMode mode = LoadMode::Single);

@@ -77,7 +77,8 @@ void ReadValue(std::string_view text, Length& value) {
 void ReadValue(std::string_view text, Color& value) {
     const size_t at = text.find('@');
     const std::string_view name = text.substr(0, at);
-    value = Require(name.starts_with('#') ? ParseHexColor(name.substr(1)) : Theme::FindColor(name), text, "a colour");
+    value = Require(name.starts_with('#') ? ParseHexColor(name.substr(1)) : Theme::FindColor(name), text,
+                    "a colour");
     if (at != text.npos)
         value.a *= ParseValue<float>(text.substr(at + 1));
 }

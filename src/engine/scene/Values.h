@@ -18,9 +18,10 @@ void ReadValue(std::string_view text, int& value);
 void ReadValue(std::string_view text, float& value);
 void ReadValue(std::string_view text, bool& value); ///< "true", "false", "1" or "0"
 void ReadValue(std::string_view text, std::string& value);
-void ReadValue(std::string_view text, Vec2& value);   ///< "x y", or one number for both
-void ReadValue(std::string_view text, Vec3& value);   ///< "x y z", or one number for all
-void ReadValue(std::string_view text, Insets& value); ///< "all", "vertical horizontal" or "top end bottom start"
+void ReadValue(std::string_view text, Vec2& value); ///< "x y", or one number for both
+void ReadValue(std::string_view text, Vec3& value); ///< "x y z", or one number for all
+void ReadValue(std::string_view text,
+               Insets& value); ///< "all", "vertical horizontal" or "top end bottom start"
 void ReadValue(std::string_view text, Length& value); ///< "120", "50%" or "auto"
 void ReadValue(std::string_view text, Color& value);  ///< "#RRGGBB[AA]" or a theme colour; then maybe "@0.5"
 

@@ -13,7 +13,7 @@ struct WindowOptions {
     std::string title;
     Size size{1280, 720};
     bool fullscreen = false;
-    bool offscreen = false; ///< draws without a display
+    bool offscreen = false;     ///< draws without a display
     std::filesystem::path icon; ///< an SVG file
 };
 

@@ -18,7 +18,8 @@ constexpr int kBufferFrames = 1024;
 /// Music is decoded again when it is next played, rather than all tracks being kept.
 constexpr std::uintmax_t kLargestKeptFile = 64 << 10;
 
-/// Samples in the device's format. They are decoded on another thread, so that a track starts without a hitch.
+/// Samples in the device's format. They are decoded on another thread, so that a track starts without a
+/// hitch.
 using Samples = std::shared_future<std::shared_ptr<Mix_Chunk>>;
 
 /// What the game and the audio thread share.
@@ -40,7 +41,8 @@ struct Playback {
             for (int channel = 0; channel < kChannels; ++channel) {
                 const float a = source[frame * kChannels + channel];
                 const float b = source[(frame + 1) % frames * kChannels + channel];
-                output[at + channel] += (a + (b - a) * static_cast<float>(position - frame)) * settings.volume;
+                output[at + channel] +=
+                    (a + (b - a) * static_cast<float>(position - frame)) * settings.volume;
             }
         }
     }
@@ -69,7 +71,9 @@ public:
         m_sum.assign(output.size(), 0);
         for (Playback* playback : m_playbacks)
             playback->MixInto(m_sum);
-        std::ranges::transform(m_sum, output.begin(), [](float sample) { return static_cast<Sint16>(std::clamp(sample, -32768.f, 32767.f)); });
+        std::ranges::transform(m_sum, output.begin(), [](float sample) {
+            return static_cast<Sint16>(std::clamp(sample, -32768.f, 32767.f));
+        });
     }
 
 private:
@@ -80,7 +84,9 @@ private:
 
 class MixedVoice final : public Voice {
 public:
-    MixedVoice(Mixer& mixer, Playback playback) : m_mixer(mixer), m_playback(std::move(playback)) { m_mixer.Add(m_playback); }
+    MixedVoice(Mixer& mixer, Playback playback) : m_mixer(mixer), m_playback(std::move(playback)) {
+        m_mixer.Add(m_playback);
+    }
     ~MixedVoice() override { m_mixer.Remove(m_playback); }
 
     void Set(const VoiceSettings& settings) override { m_mixer.Change(m_playback, settings); }
@@ -93,7 +99,8 @@ private:
 class SdlAudio final : public AudioDevice {
 public:
     SdlAudio() {
-        m_isOpen = m_audio.IsStarted() && Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
+        m_isOpen = m_audio.IsStarted() &&
+                   Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
         if (m_isOpen)
             Mix_HookMusic(&SdlAudio::OnBuffer, &m_mixer);
     }

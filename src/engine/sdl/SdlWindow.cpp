@@ -18,7 +18,8 @@ public:
             return false;
         // With no display SDL falls back to drawing unseen, which would leave a player waiting for a window.
         if (const std::string_view driver = SDL_GetCurrentVideoDriver();
-            !options.offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+            !options.offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+            (driver == "offscreen" || driver == "dummy")) {
             SDL_SetError("no display was found");
             return false;
         }
@@ -95,7 +96,8 @@ private:
         if (!icon)
             return;
         const SdlHandle<SDL_Surface> surface(
-            SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->size.x, icon->size.y, 32, icon->size.x * 4, SDL_PIXELFORMAT_RGBA32),
+            SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->size.x, icon->size.y, 32,
+                                               icon->size.x * 4, SDL_PIXELFORMAT_RGBA32),
             SDL_FreeSurface);
         SDL_SetWindowIcon(m_window.get(), surface.get());
     }

@@ -51,7 +51,8 @@ public:
 
     const Face* Open(const std::string& file) {
         auto found = m_faces.find(file);
-        if (FT_Face face = nullptr; found == m_faces.end() && FT_New_Face(m_library.get(), file.c_str(), 0, &face) == 0)
+        if (FT_Face face = nullptr;
+            found == m_faces.end() && FT_New_Face(m_library.get(), file.c_str(), 0, &face) == 0)
             found = m_faces.emplace(file, Face({face, FT_Done_Face})).first;
         return found == m_faces.end() ? nullptr : &found->second;
     }

@@ -51,7 +51,8 @@ const Font& Font::Named(std::string_view name, bool bold) {
 std::vector<const Face*> Font::ChooseFaces(std::u32string_view line) const {
     std::vector<const Face*> faces;
     for (const char32_t character : line) {
-        const auto found = std::ranges::find_if(m_faces, [&](const Face* face) { return face->Has(character); });
+        const auto found =
+            std::ranges::find_if(m_faces, [&](const Face* face) { return face->Has(character); });
         if (!faces.empty() && Attaches(character))
             faces.push_back(faces.back());
         else
@@ -94,9 +95,11 @@ void DrawGlyph(Painter& painter, const Glyph& glyph, Vec2 pen, float size, Color
     const float pixelX = painter.state.toPixels(pen).x;
     const float fraction = pixelX - std::floor(pixelX);
     const int phase = static_cast<int>(fraction * kPhases);
-    const Region region = painter.Cached({glyph.face, static_cast<int>(glyph.index), quarterPixels, phase}, [&] {
-        return glyph.face->Rasterize(glyph.index, quarterPixels / 4.f, static_cast<float>(phase) / kPhases);
-    });
+    const Region region =
+        painter.Cached({glyph.face, static_cast<int>(glyph.index), quarterPixels, phase}, [&] {
+            return glyph.face->Rasterize(glyph.index, quarterPixels / 4.f,
+                                         static_cast<float>(phase) / kPhases);
+        });
     const Vec2 corner = pen + (Vec2(region.bearing) - Vec2(fraction, 0)) / scale;
     painter.DrawRect(region, Rect::At(corner, Vec2(region.size) / scale), color);
 }

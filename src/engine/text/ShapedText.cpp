@@ -26,12 +26,15 @@ bool RunsRightToLeft(std::u32string_view text, bool canvasRightToLeft) {
 } // namespace
 
 ShapedText::ShapedText(ColoredText text, const Font& font, bool canvasRightToLeft)
-    : m_text(std::move(text)), m_font(&font), m_rightToLeft(RunsRightToLeft(m_text.characters, canvasRightToLeft)) {
+    : m_text(std::move(text)), m_font(&font),
+      m_rightToLeft(RunsRightToLeft(m_text.characters, canvasRightToLeft)) {
     std::u32string& characters = m_text.characters;
-    std::ranges::replace_if(characters, [](char32_t c) { return c < U' ' && c != U'\n'; }, U' ');
+    std::ranges::replace_if(
+        characters, [](char32_t c) { return c < U' ' && c != U'\n'; }, U' ');
     m_widthBefore.resize(characters.size() + 1);
     for (size_t begin = 0; begin <= characters.size(); begin = m_paragraphs.back().span.end + 1) {
-        m_paragraphs.push_back(ShapeWith({begin, std::min(characters.find(U'\n', begin), characters.size())}, U""));
+        m_paragraphs.push_back(
+            ShapeWith({begin, std::min(characters.find(U'\n', begin), characters.size())}, U""));
         for (const Glyph& glyph : m_paragraphs.back().glyphs)
             m_widthBefore[glyph.cluster + 1] += glyph.advance;
     }
@@ -99,7 +102,8 @@ ShapedLine ShapedText::ShapeCut(LineSpan span, float width) const {
 }
 
 ShapedLine ShapedText::ShapeWith(const LineSpan& span, std::u32string_view suffix) const {
-    const std::u32string characters = m_text.characters.substr(span.begin, span.end - span.begin).append(suffix);
+    const std::u32string characters =
+        m_text.characters.substr(span.begin, span.end - span.begin).append(suffix);
     ShapedLine line{span, m_font->Shape(characters, m_rightToLeft)};
     for (Glyph& glyph : line.glyphs) {
         glyph.cluster += span.begin;

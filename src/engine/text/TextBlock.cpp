@@ -25,8 +25,10 @@ struct Attempt {
 Attempt TrySize(const ShapedText& text, const TextFit& fit, float size) {
     const Vec2 room = fit.room / size;
     Attempt attempt{size, text.Wrap(fit.wraps ? room.x : std::numeric_limits<float>::infinity())};
-    const float linesInRoom = std::min<float>((room.y + kSpareLeading) / fit.lineHeight, attempt.lines.size());
-    attempt.linesAllowed = std::max<size_t>(1, fit.maxLines > 0 ? std::min<float>(fit.maxLines, linesInRoom) : linesInRoom);
+    const float linesInRoom =
+        std::min<float>((room.y + kSpareLeading) / fit.lineHeight, attempt.lines.size());
+    attempt.linesAllowed =
+        std::max<size_t>(1, fit.maxLines > 0 ? std::min<float>(fit.maxLines, linesInRoom) : linesInRoom);
     attempt.fits = attempt.lines.size() <= attempt.linesAllowed && linesInRoom >= 1 &&
                    std::ranges::none_of(attempt.lines, [&](const LineSpan& line) {
                        return line.splitsWord || text.WidthOf(line) > room.x + 0.02f;
@@ -77,7 +79,8 @@ void TextBlock::ForEachGlyph(float align, Visit visit) const {
     }
 }
 
-void TextBlock::Draw(Painter& painter, const ShapedText& text, Vec2 corner, float align, Color color, bool plain) const {
+void TextBlock::Draw(Painter& painter, const ShapedText& text, Vec2 corner, float align, Color color,
+                     bool plain) const {
     const auto& colors = text.Text().colors;
     const float baseline = (LineHeight() + kCapitalHeight * m_size) / 2;
     const Rect view = painter.state.toPixels.Inverse()(painter.state.clip).Grown(m_size).Moved(-corner);
@@ -106,7 +109,8 @@ Rect TextBlock::CaretAt(const ShapedText& text, size_t position, float align) co
         const char32_t character = text.Text().characters[cluster];
         const Direction direction = DirectionOf(character);
         const bool isDigit = character >= U'0' && character <= U'9';
-        const bool rightToLeft = direction == Direction::Neutral ? text.IsRightToLeft() && !isDigit : direction == Direction::RightToLeft;
+        const bool rightToLeft = direction == Direction::Neutral ? text.IsRightToLeft() && !isDigit
+                                                                 : direction == Direction::RightToLeft;
         x = rightToLeft == atStart ? cells.back().max.x : cells.front().min.x;
     }
     return Rect::At({x, LineHeight() * row}, {0, LineHeight()});

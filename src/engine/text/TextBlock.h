@@ -33,7 +33,8 @@ public:
     bool IsCut() const { return m_isCut; }
 
     /// A character without a colour tag is drawn in `color`. With `plain`, all are.
-    void Draw(Painter& painter, const ShapedText& text, Vec2 corner, float align, Color color, bool plain = false) const;
+    void Draw(Painter& painter, const ShapedText& text, Vec2 corner, float align, Color color,
+              bool plain = false) const;
 
     /// A rectangle of no width and the line's height, before the character at `position`.
     Rect CaretAt(const ShapedText& text, size_t position, float align) const;

@@ -13,7 +13,8 @@ Vec2 Grid::CellSize() const {
     const Box& box = GetObject().GetBox();
     const auto children = GetObject().ChildList();
     const auto first = std::ranges::find_if(children, &Object::IsActive);
-    const Vec2 measured = first == children.end() ? Vec2(0) : SizeOf(**first) + (*first)->GetBox().margin.Total();
+    const Vec2 measured =
+        first == children.end() ? Vec2(0) : SizeOf(**first) + (*first)->GetBox().margin.Total();
     return glm::mix(measured, box.cell, glm::greaterThan(box.cell, Vec2(0))) + box.gap;
 }
 

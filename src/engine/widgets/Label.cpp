@@ -108,7 +108,12 @@ const ShapedText& Label::Shaped() const {
 
 TextFit Label::FitFor(Vec2 room) const {
     const float smallest = m_smallestSize > 0 ? m_smallestSize : std::ceil(m_size * kUsualShrink);
-    return {m_size, std::min(smallest, m_size), m_lineHeight, m_wraps, m_maxLines, true,
+    return {m_size,
+            std::min(smallest, m_size),
+            m_lineHeight,
+            m_wraps,
+            m_maxLines,
+            true,
             glm::max(room - Vec2(IconRoom(), 0), 0.f)};
 }
 
@@ -138,7 +143,8 @@ float Label::NaturalWidth() const {
 }
 
 float Label::HeightFor(float width) const {
-    return std::max(TextBlock::HeightOf(Shaped(), FitFor({std::ceil(width - 0.05f), kUnbounded})), IconSize());
+    return std::max(TextBlock::HeightOf(Shaped(), FitFor({std::ceil(width - 0.05f), kUnbounded})),
+                    IconSize());
 }
 
 // Fitting here keeps all shaping out of drawing.
@@ -157,9 +163,11 @@ void Label::Draw(Painter& painter) {
     const Color iconColor = m_icon.starts_with("icon:") ? color : kWhite.WithAlpha(color.a);
     DrawSprite(painter, m_icon, Rect::Around({iconX, whole.Center().y}, Vec2(IconSize())), iconColor);
 
-    const Vec2 corner(whole.min.x + (IsMirrored() ? 0 : IconRoom()), whole.Center().y - block.GetSize().y / 2);
+    const Vec2 corner(whole.min.x + (IsMirrored() ? 0 : IconRoom()),
+                      whole.Center().y - block.GetSize().y / 2);
     if (shadow)
-        block.Draw(painter, Shaped(), corner + Vec2(0, 1 + m_size / 24), alignment.x, kBlack.WithAlpha(0.55f * color.a), true);
+        block.Draw(painter, Shaped(), corner + Vec2(0, 1 + m_size / 24), alignment.x,
+                   kBlack.WithAlpha(0.55f * color.a), true);
     block.Draw(painter, Shaped(), corner, alignment.x, color);
 }
 

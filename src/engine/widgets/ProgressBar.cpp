@@ -29,7 +29,8 @@ void ProgressBar::DrawBar(Painter& painter, const Rect& bar) const {
     if (m_value <= 0)
         return;
     const float filled = std::max(bar.Width() * m_value, std::min(bar.Height(), bar.Width()));
-    DrawSprite(painter, fill, bar.Inside(Insets{{}, {bar.Width() - filled, 0}}.Mirrored(IsMirrored())), color);
+    DrawSprite(painter, fill, bar.Inside(Insets{{}, {bar.Width() - filled, 0}}.Mirrored(IsMirrored())),
+               color);
 }
 
 ENGINE_COMPONENT(ProgressBar, Graphic) {

@@ -84,7 +84,8 @@ void ScrollView::OnLayout() {
     float length = 0;
     for (const auto& child : object.ChildList()) {
         if (child->IsActive() && !child->GetBox().overlay)
-            length = std::max(length, (child->GetPlacement().rect.Size() + child->GetBox().margin.Total())[m_axis]);
+            length = std::max(length,
+                              (child->GetPlacement().rect.Size() + child->GetBox().margin.Total())[m_axis]);
     }
     const float excess = length - ContentRect(object).Size()[m_axis];
     m_maxOffset = excess > 0.5f ? excess : 0;

@@ -38,7 +38,8 @@ void Sprite::Draw(Painter& painter) {
     if (fillAmount < 1 && fill == Fill::Radial)
         return m_art->DrawSector(painter, rect, color, fillAmount);
     if (const Vec2 empty = rect.Size() * (1 - fillAmount); fillAmount < 1)
-        painter.ClipTo(rect.Inside(fill == Fill::Vertical ? Insets{{0, empty.y}} : Insets{{}, {empty.x, 0}}.Mirrored(IsMirrored())));
+        painter.ClipTo(rect.Inside(fill == Fill::Vertical ? Insets{{0, empty.y}}
+                                                          : Insets{{}, {empty.x, 0}}.Mirrored(IsMirrored())));
     if (mirrored && IsMirrored())
         painter.state.toPixels = painter.state.toPixels * Affine{{-1, 0, 0, 1}, {2 * rect.Center().x, 0}};
     m_art->Draw(painter, rect, color);
@@ -73,7 +74,8 @@ Rect FitInto(Vec2 shape, const Rect& room, Sprite::Fit fit) {
     if (fit == Sprite::Fit::Stretch || shape.x <= 0 || shape.y <= 0)
         return room;
     const Vec2 scales = room.Size() / shape;
-    const float scale = fit == Sprite::Fit::Cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y);
+    const float scale =
+        fit == Sprite::Fit::Cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y);
     return Rect::Around(room.Center(), shape * scale);
 }
 
@@ -84,7 +86,8 @@ void DrawSprite(Painter& painter, std::string_view name, const Rect& room, Color
 
 ENGINE_COMPONENT(Sprite, Graphic) {
     ENGINE_FIELDS(fit, fill, fillAmount, mirrored);
-    type.Property("sprite", [](Sprite& sprite, std::string_view name) { sprite.SetSprite(RequireSprite(name)); });
+    type.Property("sprite",
+                  [](Sprite& sprite, std::string_view name) { sprite.SetSprite(RequireSprite(name)); });
 }
 
 } // namespace engine

@@ -158,7 +158,8 @@ ENGINE_COMPONENT(TextInput, Graphic) {
     type.Property("hintColor", [](TextInput& input, std::string_view text) {
         ReadValue(text, input.GetObject().Require<Label>().color);
     });
-    type.Property("focusFrame", [](TextInput& input, std::string_view name) { input.focusFrame = RequireSprite(name); });
+    type.Property("focusFrame",
+                  [](TextInput& input, std::string_view name) { input.focusFrame = RequireSprite(name); });
     type.Property("value", [](TextInput& input, std::string_view text) { input.SetValueQuietly(text); });
     type.Property<&TextInput::SetLimit>("limit");
     type.Property<&TextInput::SetDigitsOnly>("digits");

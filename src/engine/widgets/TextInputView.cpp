@@ -26,7 +26,10 @@ const TextBlock& TextInput::Block() {
         m_block.reset();
     }
     const float size = Hint().FontSize();
-    const TextFit fit{.size = size, .smallestSize = size, .wraps = m_editor.multiline, .cuts = false,
+    const TextFit fit{.size = size,
+                      .smallestSize = size,
+                      .wraps = m_editor.multiline,
+                      .cuts = false,
                       .room = ContentRect(GetObject()).Size()};
     if (!m_block || m_block->Fit() != fit)
         m_block.emplace(*m_shaped, fit);
@@ -54,7 +57,8 @@ Vec2 TextInput::ScrollToCaret() {
             corner = room.min[axis] + spare[axis] * Alignment()[axis];
             continue;
         }
-        corner = std::max(std::min(corner, room.max[axis] - caret.max[axis]), room.min[axis] - caret.min[axis]);
+        corner =
+            std::max(std::min(corner, room.max[axis] - caret.max[axis]), room.min[axis] - caret.min[axis]);
         corner = std::clamp(corner, room.min[axis] + spare[axis], room.min[axis]);
     }
     return m_corner;

@@ -39,7 +39,8 @@ std::vector<Toggle*> Toggle::Rivals() const {
     std::vector<Toggle*> rivals = IsShown() ? AllShown() : std::vector<Toggle*>();
     for (const auto& sibling : GetObject().Parent()->ChildList())
         rivals.push_back(sibling->Get<Toggle>());
-    std::erase_if(rivals, [this](const Toggle* each) { return !each || each == this || each->group != group; });
+    std::erase_if(rivals,
+                  [this](const Toggle* each) { return !each || each == this || each->group != group; });
     return rivals;
 }
 

@@ -16,10 +16,17 @@ struct Placing {
 };
 
 constexpr Placing kPlacings[] = {
-    {"start", Align::Start, {}},      {"end", Align::End, {}},           {"top", {}, Align::Start},
-    {"bottom", {}, Align::End},       {"centerX", Align::Center, {}},    {"centerY", {}, Align::Center},
-    {"fillX", Align::Stretch, {}},    {"fillY", {}, Align::Stretch},     {"spread", Align::Spread, {}},
-    {"spreadY", {}, Align::Spread},   {"center", Align::Center, Align::Center},
+    {"start", Align::Start, {}},
+    {"end", Align::End, {}},
+    {"top", {}, Align::Start},
+    {"bottom", {}, Align::End},
+    {"centerX", Align::Center, {}},
+    {"centerY", {}, Align::Center},
+    {"fillX", Align::Stretch, {}},
+    {"fillY", {}, Align::Stretch},
+    {"spread", Align::Spread, {}},
+    {"spreadY", {}, Align::Spread},
+    {"center", Align::Center, Align::Center},
     {"fill", Align::Stretch, Align::Stretch},
 };
 
@@ -91,9 +98,11 @@ const StringMap<Setter>& Setters() {
         {"clip", SetLook<&Look::clips>},
         {"raised", SetLook<&Look::raised>},
         {"offscreen", SetLook<&Look::offscreen>},
-        {"scale", [](Object& object, Text text) { object.transform.scale = Vec3(ParseValue<Vec2>(text), 1); }},
+        {"scale",
+         [](Object& object, Text text) { object.transform.scale = Vec3(ParseValue<Vec2>(text), 1); }},
         {"angle", [](Object& object, Text text) { object.transform.SetAngle(ParseValue<float>(text)); }},
-        {"bg", [](Object& object, Text text) { Sprite::BackgroundOf(object).SetSprite(RequireSprite(text)); }},
+        {"bg",
+         [](Object& object, Text text) { Sprite::BackgroundOf(object).SetSprite(RequireSprite(text)); }},
         {"bgColor", [](Object& object, Text text) { ReadValue(text, Sprite::BackgroundOf(object).color); }},
 
         {"touch", [](Object& object, Text text) { ReadValue(text, object.sense.touch); }},

@@ -55,8 +55,9 @@ void AddStyles(std::string_view names, XmlNode& into) {
     for (const std::string_view name : SplitWords(names)) {
         const XmlNode& style = Theme::Require("Style", name);
         AddStyles(style.Get<std::string>("base", ""), into);
-        std::ranges::copy_if(style.attributes, std::back_inserter(into.attributes),
-                             [](const XmlAttribute& each) { return each.name != "name" && each.name != "base"; });
+        std::ranges::copy_if(
+            style.attributes, std::back_inserter(into.attributes),
+            [](const XmlAttribute& each) { return each.name != "name" && each.name != "base"; });
         std::ranges::copy(style.children, std::back_inserter(into.children));
     }
 }
@@ -111,7 +112,8 @@ void Builder::Fill(Object& object, const XmlNode& node) {
     for (const std::string_view name : SplitWords(tag.components))
         AddByName(object, name);
     for (const XmlAttribute& attribute : styled.attributes) {
-        for (const std::string_view name : SplitWords(attribute.name == "component" ? attribute.value : std::string_view()))
+        for (const std::string_view name :
+             SplitWords(attribute.name == "component" ? attribute.value : std::string_view()))
             AtPlace(attribute.place, [&] { AddByName(object, name); });
     }
     for (const XmlAttribute& attribute : styled.attributes)
@@ -129,7 +131,8 @@ void Builder::Fill(Object& object, const XmlNode& node) {
 
 // A style's component gives way to one of the same type that the element has itself.
 void Builder::AddComponent(Object& object, const XmlNode& node) {
-    const bool isThere = std::ranges::any_of(object.Components(), [&](const auto& each) { return each->Type().name == node.tag; });
+    const bool isThere = std::ranges::any_of(object.Components(),
+                                             [&](const auto& each) { return each->Type().name == node.tag; });
     if (isThere && node.place.starts_with("theme.xml"))
         return;
     Component& component = AtPlace(node.place, [&]() -> Component& { return AddByName(object, node.tag); });
@@ -161,7 +164,8 @@ bool Builder::SetField(Component& component, const XmlAttribute& attribute) {
     if (field->set)
         AtPlace(attribute.place, [&] { field->set(component, attribute.value); });
     else if (field->bind)
-        LinkLater(attribute, [&component, field](std::string_view name) { BindByName(component, *field, name); });
+        LinkLater(attribute,
+                  [&component, field](std::string_view name) { BindByName(component, *field, name); });
     else
         LinkLater(attribute, [&component, field](std::string_view call) {
             AddHandler(field->event(component), component.GetObject(), call);

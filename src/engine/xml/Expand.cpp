@@ -29,7 +29,8 @@ std::string Substitute(std::string_view text, const Scope& scope) {
         result += text.substr(0, at);
         text.remove_prefix(at + 1);
         const size_t brace = text.starts_with('{') ? 1 : 0;
-        const auto end = std::find_if(text.begin() + brace, text.end(), [](unsigned char c) { return !std::isalnum(c); });
+        const auto end =
+            std::find_if(text.begin() + brace, text.end(), [](unsigned char c) { return !std::isalnum(c); });
         const auto found = scope.parameters.find(std::string_view(text.begin() + brace, end));
         const bool isKnown = found != scope.parameters.end();
         result += isKnown ? found->second : "$";
@@ -75,7 +76,8 @@ void FillSlot(const XmlNode& slot, const Scope& scope, std::vector<XmlNode>& out
     if (!scope.content)
         return;
     const auto belongsElsewhere = [&](const XmlNode& child) {
-        return !IsObjectTag(child.tag) || child.Get<std::string>("slot", "") != slot.Get<std::string>("name", "");
+        return !IsObjectTag(child.tag) ||
+               child.Get<std::string>("slot", "") != slot.Get<std::string>("name", "");
     };
     const auto taken = std::ranges::stable_partition(*scope.content, belongsElsewhere);
     for (XmlNode& child : taken) {
@@ -102,9 +104,10 @@ XmlNode Instantiate(const XmlNode& file, XmlNode caller, int depth) {
         file.Fail("a layout makes exactly one object");
 
     XmlNode& root = made.front();
-    std::ranges::copy_if(caller.attributes, std::back_inserter(root.attributes), [&](const XmlAttribute& each) {
-        return each.name != "file" && !scope.parameters.contains(each.name);
-    });
+    std::ranges::copy_if(caller.attributes, std::back_inserter(root.attributes),
+                         [&](const XmlAttribute& each) {
+                             return each.name != "file" && !scope.parameters.contains(each.name);
+                         });
     std::ranges::move(caller.children, std::back_inserter(root.children));
     return std::move(root);
 }
@@ -140,7 +143,8 @@ XmlNode ExpandLayout(const XmlNode& root) {
 const XmlNode& LayoutFile(const std::string& name) {
     LayoutFiles& files = RunState<LayoutFiles>();
     const auto found = files.find(name);
-    return found != files.end() ? found->second : files.emplace(name, ReadXml(AssetPath("layouts") / name)).first->second;
+    return found != files.end() ? found->second
+                                : files.emplace(name, ReadXml(AssetPath("layouts") / name)).first->second;
 }
 
 } // namespace engine

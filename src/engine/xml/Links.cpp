@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 /// Splits "name(inside)" or "name[inside]".
-std::pair<std::string_view, std::optional<std::string_view>> SplitSuffix(std::string_view text, char open, char close) {
+std::pair<std::string_view, std::optional<std::string_view>> SplitSuffix(std::string_view text, char open,
+                                                                         char close) {
     const size_t at = text.find(open);
     if (at == text.npos || !text.ends_with(close))
         return {text, std::nullopt};
@@ -35,7 +36,8 @@ void Bind(Component& component, const FieldAccess& field, Object& target, std::o
 void BindToField(Object& object, std::string_view field) {
     const bool skipsSelf = field.starts_with('^');
     const auto [name, indexText] = SplitSuffix(field.substr(skipsSelf ? 1 : 0), '[', ']');
-    const auto index = indexText ? std::optional<size_t>(std::max(ParseValue<int>(*indexText), 0)) : std::nullopt;
+    const auto index =
+        indexText ? std::optional<size_t>(std::max(ParseValue<int>(*indexText), 0)) : std::nullopt;
     for (Object* owner = skipsSelf ? object.Parent() : &object; owner; owner = owner->Parent()) {
         for (const auto& component : owner->Components()) {
             if (const FieldAccess* access = component->Type().FindField(name))

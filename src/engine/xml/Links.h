@@ -2,7 +2,8 @@
 
 #include "engine/scene/Object.h"
 
-/// The three ways in which a layout ties objects together. Each throws DataError when its other end is missing.
+/// The three ways in which a layout ties objects together. Each throws DataError when its other end is
+/// missing.
 namespace engine {
 
 /// `field="m_lblName"` or `field="m_rows[2]"`: stores the object, or its fitting component, in the nearest
