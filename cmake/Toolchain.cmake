@@ -14,13 +14,12 @@ add_compile_options(-pthread -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtu
 # Abilities and match seeds must give the same numbers on every processor.
 add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # GCC 12 raises this for plain std::string concatenation (GCC bug 105329).
-    add_compile_options(-Wno-restrict)
+    # GCC 12 raises these for sound uses of std::string and std::variant (GCC bugs 105329 and 80635).
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
 if(PRXM2_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -Wno-maybe-uninitialized)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -38,7 +38,7 @@ void DropDown::SelectQuietly(int index) {
 void DropDown::OnClick() {
     Close();
     m_open = Layouts::Load("widgets/drop_list.xml", World::Root());
-    m_open->Require<Button>().click.Add(*this, [this] { Close(); });
+    m_open->FindChild("outside")->Require<Button>().click.Add(*this, [this] { Close(); });
     Object& grid = *m_open->FindDescendant("choices");
     AddRows(grid);
     PlaceList(m_open->Child(0));

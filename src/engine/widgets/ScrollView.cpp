@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float kWheelStep = 96;
 constexpr float kFriction = 4.5f; ///< the rate at which a glide dies away
 constexpr float kRestingSpeed = 8;
 constexpr float kSpeedSmoothing = 25;

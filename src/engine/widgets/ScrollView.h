@@ -12,6 +12,8 @@ class ScrollBar;
 /// in units from the start of the content, and always stay within bounds.
 class ScrollView : public Component {
 public:
+    static constexpr float kWheelStep = 96; ///< units for one notch
+
     Ref<ScrollBar> bar;
 
     bool IsVertical() const { return m_axis == kY; }

@@ -1,0 +1,121 @@
+#include "tests/support/Targets.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/DataError.h"
+#include "engine/input/Input.h"
+#include "engine/layout/Layout.h"
+#include "engine/layout/Visible.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextInput.h"
+
+namespace engine {
+namespace {
+
+template <typename Predicate>
+void CollectShown(Object& object, Predicate matches, std::vector<Object*>& found) {
+    if (!object.IsShown())
+        return;
+    if (matches(object))
+        found.push_back(&object);
+    for (const auto& child : object.ChildList())
+        CollectShown(*child, matches, found);
+}
+
+template <typename Predicate>
+std::vector<Object*> ShownWhere(Predicate matches) {
+    std::vector<Object*> found;
+    CollectShown(World::Root(), matches, found);
+    return found;
+}
+
+bool HasPath(const Object& object, std::span<const std::string> names) {
+    if (object.Name() != names.back())
+        return false;
+    for (const Object* above = &object; above && !names.empty(); above = above->Parent())
+        names = names.first(names.size() - (above->Name() == names.back() ? 1 : 0));
+    return names.empty();
+}
+
+/// Why a touch at `point` does not reach the object or the control that it is part of; empty when it does.
+std::string Obstacle(const Object& object, Vec2 point) {
+    const Object* control = &object;
+    while (control && control->sense.touch == Touch::Ignore)
+        control = control->Parent();
+    const std::vector<Object*> under = Input::ObjectsAt(point);
+    if (under.empty())
+        return "takes no touches";
+    const Object& top = *under.front();
+    const bool isPart = object.sense.touch == Touch::Ignore && top.IsInside(object);
+    if (&top != control && !isPart && !(top.IsInside(object) && object.sense.drags != DragAxes::None))
+        return "is covered by " + top.Path();
+    return top.sense.touch == Touch::Accept ? "" : "is disabled";
+}
+
+} // namespace
+
+std::string VisibleText(const Object& object) {
+    if (const auto* input = object.Get<TextInput>(); input && !input->ShownText().empty())
+        return input->ShownText();
+    const Label* label = object.Get<Label>();
+    return label && label->IsEnabled() ? StripMarkup(label->Text()) : "";
+}
+
+std::vector<Object*> FindTargets(std::string_view target) {
+    if (target.size() < 2 || !target.starts_with('"') || !target.ends_with('"')) {
+        const std::vector<std::string> names = Split(target, '/');
+        return ShownWhere([&](const Object& each) { return HasPath(each, names); });
+    }
+    const std::string_view text = target.substr(1, target.size() - 2);
+    const std::vector<Object*> whole =
+        ShownWhere([&](const Object& each) { return VisibleText(each) == text; });
+    return !whole.empty() ? whole
+                          : ShownWhere([&](const Object& each) { return Contains(VisibleText(each), text); });
+}
+
+Object& RequireTarget(std::string_view target) {
+    const std::vector<Object*> found = FindTargets(target);
+    if (found.empty())
+        throw DataError(fmt::format("{} is not shown", target));
+    return *found.front();
+}
+
+Vec2 TouchPoint(std::string_view target) {
+    // The centre first. The other points find the free part of something that is partly covered.
+    constexpr Vec2 kSpots[] = {{0.5f, 0.5f}, {0.04f, 0.5f}, {0.96f, 0.5f}, {0.5f, 0.04f}, {0.5f, 0.96f}};
+    RequireTarget(target);
+    const std::vector<VisibleObject> visible = VisibleObjects();
+    std::string reason;
+    for (const Object* object : FindTargets(target)) {
+        const auto entry = std::ranges::find(visible, object, &VisibleObject::object);
+        const Rect inView = entry == visible.end() ? Rect() : entry->clip.Intersection(CanvasRect(*object));
+        for (const Vec2 spot : kSpots) {
+            const std::string obstacle =
+                inView.IsEmpty() ? "is off the screen" : Obstacle(*object, inView.PointAt(spot));
+            if (obstacle.empty())
+                return inView.PointAt(spot);
+            reason = reason.empty() ? obstacle : reason;
+        }
+    }
+    throw DataError(fmt::format("{} {}", target, reason));
+}
+
+std::vector<std::string> UnreadableLabels() {
+    std::vector<std::string> faults;
+    for (const VisibleObject& each : VisibleObjects()) {
+        const Label* label = each.object->Get<Label>();
+        if (!label || !label->IsEnabled() || label->Text().empty())
+            continue;
+        const std::string& text = label->Text();
+        const char* fault = label->IsCut()                                     ? "is cut short"
+                            : label->HasMissingGlyph()                         ? "lacks a glyph"
+                            : Contains(text, "_empty") || Contains(text, "{0") ? "is not filled in"
+                                                                               : nullptr;
+        if (fault)
+            faults.push_back(fmt::format("\"{}\" in {} {}", text, each.object->Path(), fault));
+    }
+    return faults;
+}
+
+} // namespace engine
