@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "core/Prelude.h"
 
@@ -8,6 +9,7 @@ namespace prxm2 {
 
 struct GameOptions {
     std::filesystem::path dataDir; ///< where the local files lie
+    std::string serverUrl;         ///< in place of the base URL that the game was built with
 };
 
 /// Sets the game up in the running engine, and loads its first scene.

@@ -128,7 +128,12 @@ constexpr Command kCommands[] = {
 } // namespace
 
 std::span<const Command> AllCommands() {
-    return kCommands;
+    static const std::vector<Command> all = [] {
+        std::vector<Command> commands(std::begin(kCommands), std::end(kCommands));
+        std::ranges::copy(ServerCommands(), std::back_inserter(commands));
+        return commands;
+    }();
+    return all;
 }
 
 } // namespace prxm2

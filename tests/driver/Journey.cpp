@@ -44,7 +44,8 @@ std::string Unquoted(std::string_view word) {
     return std::string(word.size() >= 2 && word.starts_with('"') ? word.substr(1, word.size() - 2) : word);
 }
 
-Journey::Journey(const RunOptions& run, GameOptions game) : TestRun(run), m_game(std::move(game)) {
+Journey::Journey(const RunOptions& run, GameOptions game)
+    : TestRun(run), m_game(std::move(game)), m_server(dynamic_cast<InProcessServer*>(run.http)) {
     RestartGame();
 }
 
@@ -52,6 +53,12 @@ void Journey::RestartGame() {
     RestartEngine();
     StartGame(m_game);
     Frames();
+}
+
+InProcessServer& Journey::Server() const {
+    if (!m_server)
+        throw DataError("the server runs in another process");
+    return *m_server;
 }
 
 void Journey::Play(std::istream& text, const std::filesystem::path& name) {

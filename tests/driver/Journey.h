@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "tests/support/InProcessServer.h"
 #include "tests/support/TestRun.h"
 
 namespace prxm2 {
@@ -22,6 +23,7 @@ struct Command {
 };
 
 std::span<const Command> AllCommands();
+std::span<const Command> ServerCommands();
 
 /// Plays the real game from a plain text, one command a line.
 class Journey : public TestRun {
@@ -35,6 +37,9 @@ public:
     void Include(const std::filesystem::path& file);
 
     void RestartGame();
+
+    /// Throws DataError when the game plays against a server in another process.
+    InProcessServer& Server() const;
 
     /// Lets the game log an error that holds this text, which it must do before the journey ends.
     void ExpectError(std::string text) { m_expectedErrors.push_back({std::move(text)}); }
@@ -52,6 +57,7 @@ private:
     void CheckErrors();
 
     GameOptions m_game;
+    InProcessServer* m_server;
     std::vector<std::filesystem::path> m_files;
     std::vector<ExpectedError> m_expectedErrors;
 };

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "app/ServerOptions.h"
 #include "engine/base/Strings.h"
 #include "tests/driver/Journey.h"
 #include "tests/support/TempFolder.h"
@@ -53,20 +54,34 @@ int main(int argc, char** argv) try {
     RunOptions run;
     GameOptions game{.dataDir = scratch.Path()};
     std::filesystem::path file;
+    std::filesystem::path caFile;
 
-    CLI::App app("Plays the game without a display, on simulated time.", "prxm2-drive");
+    CLI::App app("Plays the game without a display, on simulated time, against a server in the same process.",
+                 "prxm2-drive");
     app.add_option("journey", file, "The journey's file; standard input without one");
     app.add_option("--data-dir", game.dataDir,
                    "Where the game keeps its files; a new empty folder without it");
     app.add_option("--seed", run.seed, "Repeats a run");
     app.add_option_function<std::string>(
         "--size", [&](const std::string& text) { run.size = ParseSize(text); }, "The window, as WxH");
+    AddServerOptions(app, game, caFile);
     app.footer(CommandList());
     CLI11_PARSE(app, argc, argv);
 
+    std::unique_ptr<HttpClient> http;
+    if (game.serverUrl.empty()) {
+        std::filesystem::create_directories(game.dataDir);
+        http = std::make_unique<InProcessServer>(game.dataDir / "server.db", run.seed);
+        game.serverUrl = InProcessServer::BaseUrl();
+    } else {
+        http = MakeNetworkClient(caFile);
+        run.realTime = true;
+    }
+    run.http = http.get();
+
     Journey journey(run, game);
     return Play(journey, file);
-} catch (const DataError& error) {
+} catch (const std::runtime_error& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
 }

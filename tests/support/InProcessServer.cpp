@@ -1,5 +1,7 @@
 #include "tests/support/InProcessServer.h"
 
+#include "engine/scene/Time.h"
+
 namespace prxm2 {
 namespace {
 
@@ -41,6 +43,7 @@ std::shared_ptr<const HttpCall> InProcessServer::Send(const HttpRequest& request
 }
 
 void InProcessServer::Poll() {
+    m_elapsed += Time::RealDelta();
     m_transfers.remove_if([this](Transfer& transfer) {
         if (--transfer.pollsLeft > 0 || m_elapsed < transfer.dueAt)
             return false;

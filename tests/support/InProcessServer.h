@@ -9,15 +9,15 @@
 
 namespace prxm2 {
 
-/// The local game server as the game's HTTP client: no socket, and a clock that moves only when told to.
+/// The local game server as the game's HTTP client: no socket, and a clock that follows simulated time.
 /// A reply takes a few frames, since instant replies hide races.
 class InProcessServer final : public HttpClient {
 public:
     static constexpr std::string_view kOrigin = "https://server.test";
     static constexpr int kPollsAReply = 3;
 
-    /// Monday 2 March 2026, 09:00 UTC.
-    static constexpr server::Timestamp kStartTime = 1'772'442'000;
+    /// Monday 2 March 2026, 12:00 UTC, when a `TestRun` starts too.
+    static constexpr server::Timestamp kStartTime = 1'772'452'800;
 
     /// What goes wrong with one call.
     struct Fault {
