@@ -23,6 +23,15 @@ bool RunsRightToLeft(std::u32string_view text, bool canvasRightToLeft) {
     return false;
 }
 
+/// The standard lets a line break between any two Hangul syllables, but Korean reads better broken at blanks.
+std::vector<size_t> LineBreaks(std::u32string_view text) {
+    const auto isHangul = [](char32_t character) { return character >= U'가' && character <= U'힣'; };
+    std::vector<size_t> breaks = FindBoundaries(text, Boundary::Line);
+    std::erase_if(breaks,
+                  [&](size_t at) { return at < text.size() && isHangul(text[at]) && text[at - 1] > U' '; });
+    return breaks;
+}
+
 } // namespace
 
 ShapedText::ShapedText(ColoredText text, const Font& font, bool canvasRightToLeft)
@@ -64,7 +73,7 @@ std::vector<LineSpan> ShapedText::Wrap(float width) const {
 
 void ShapedText::WrapParagraph(const LineSpan& paragraph, float width, std::vector<LineSpan>& lines) const {
     if (m_breaks.empty())
-        m_breaks = FindBoundaries(m_text.characters, Boundary::Line);
+        m_breaks = LineBreaks(m_text.characters);
     for (size_t begin = paragraph.begin; begin < paragraph.end;) {
         size_t end = begin;
         for (auto next = std::ranges::upper_bound(m_breaks, begin); end < paragraph.end; ++next) {
