@@ -86,6 +86,7 @@ TEST_F(Layout, AFaultNamesItsLineAndAddsNothing) {
 TEST_F(Layout, AStillScreenCostsNoLayoutAndNoShaping) {
     ShowGallery("ar");
     Frames(2);
+    Screenshot();
     const auto before = std::pair(LayoutWorkDone(), ShapingWorkDone());
     Hover("btnPlay");
     TurnWheel("list", -3);

@@ -120,15 +120,16 @@ TEST_F(Objects, BadDataStopsOnlyOneCallback) {
 }
 
 TEST_F(Objects, AClonePointsAtItsOwnPartsAndAtTheSameOutsiders) {
-    Object& screen = Load(R"(
+    Object& screen = Load(R"*(
         <Panel name="screen" component="Probe">
           <Panel name="row" hidden="true" component="Probe" link="button" others="screen row" number="3">
-            <Button name="button" click="Count(4)" /
-                          > </ Panel></ Panel>) ");
-        Object& original = screen.Child(0);
+            <Button name="button" click="Count(4)"/>
+          </Panel>
+        </Panel>)*");
+    Object& original = screen.Child(0);
     Object& copy = screen.AddClone(original);
     const Probe& probe = copy.Require<Probe>();
-    EXPECT_EQ(probe.link, copy.Child(0));
+    EXPECT_EQ(probe.link.Get(), &copy.Child(0));
     EXPECT_THAT(probe.others, ElementsAre(screen.Get<Probe>(), copy.Get<Probe>()));
     copy.Show();
     Tap("button");
