@@ -1,25 +1,34 @@
 #include "tests/support/TestWindow.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include "engine/base/DataError.h"
 #include "engine/draw/Renderer.h"
 #include "engine/sdl/Desktop.h"
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace engine {
+namespace {
+
+/// Once the graphics driver is unloaded, the little that it keeps in its globals looks like a leak.
+void KeepLibrariesLoaded() {
+    const auto keep = [](dl_phdr_info* library, size_t, void*) {
+        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(keep, nullptr);
+}
+
+} // namespace
 
 Renderer* TestWindow::GetRenderer() {
-#ifdef __SANITIZE_ADDRESS__
-    // Mesa keeps a few bytes from its start and is unloaded before the leak check, which then cannot name it.
-    const __lsan::ScopedDisabler untracked;
-#endif
-    std::string error;
-    if (!m_offscreen)
+    if (!m_offscreen) {
+        std::string error;
         m_offscreen = OpenWindow({.size = m_size, .offscreen = true}, error);
-    if (!m_offscreen)
-        throw DataError("cannot draw: " + error);
+        if (!m_offscreen)
+            throw DataError("cannot draw: " + error);
+        KeepLibrariesLoaded();
+    }
     return m_offscreen->GetRenderer();
 }
 
