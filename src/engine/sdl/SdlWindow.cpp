@@ -14,12 +14,7 @@ class SdlWindow final : public Window {
 public:
     /// False on failure, with the reason left in SDL.
     bool Open(const WindowOptions& options) {
-        if (!m_video.IsStarted())
-            return false;
-        // With no display SDL falls back to drawing unseen, which would leave a player waiting for a window.
-        if (const std::string_view driver = SDL_GetCurrentVideoDriver();
-            !options.offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
-            (driver == "offscreen" || driver == "dummy")) {
+        if (!m_video.IsStarted()) {
             SDL_SetError("no display was found");
             return false;
         }
@@ -117,8 +112,11 @@ private:
 } // namespace
 
 std::unique_ptr<Window> OpenWindow(const WindowOptions& options, std::string& error) {
+    // Left to itself SDL falls back to drawing unseen, which would leave a player waiting for a window.
     if (options.offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     auto window = std::make_unique<SdlWindow>();
     if (window->Open(options))
