@@ -104,6 +104,10 @@ Random& Engine::Randomness() {
     return current->m_random;
 }
 
+const std::string& Engine::SystemLocale() {
+    return current->m_host.locale;
+}
+
 std::chrono::system_clock::time_point Engine::Date() {
     using namespace std::chrono;
     return current->m_host.startDate +

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "engine/base/Random.h"
 
@@ -18,6 +19,7 @@ struct Host {
     AudioDevice* audio = nullptr; ///< without one the game runs silent
     std::uint64_t seed = 0;
     std::chrono::system_clock::time_point startDate;
+    std::string locale = "en_GB"; ///< the system's language and country
 };
 
 /// One run of the game. Only one exists at a time, and destroying it ends every object and run state.
@@ -46,6 +48,7 @@ public:
     static HttpClient& Http();
     static AudioDevice* Audio();
     static Random& Randomness();
+    static const std::string& SystemLocale();
 
     /// The host's start date plus the real time since.
     static std::chrono::system_clock::time_point Date();

@@ -20,6 +20,9 @@ struct WindowOptions {
 /// A resizable window with an OpenGL ES 3 renderer. Null, with the reason in `error`, when none can be made.
 std::unique_ptr<Window> OpenWindow(const WindowOptions& options, std::string& error);
 
+/// The user's first choice of language and country, such as "ko_KR".
+std::string SystemLocale();
+
 /// Null when there is no audio device.
 std::unique_ptr<AudioDevice> OpenAudio();
 

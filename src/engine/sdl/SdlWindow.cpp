@@ -111,6 +111,13 @@ private:
 
 } // namespace
 
+std::string SystemLocale() {
+    const SdlHandle<SDL_Locale> locales(SDL_GetPreferredLocales(), [](SDL_Locale* all) { SDL_free(all); });
+    if (!locales || !locales->language)
+        return "en";
+    return std::string(locales->language) + (locales->country ? std::string("_") + locales->country : "");
+}
+
 std::unique_ptr<Window> OpenWindow(const WindowOptions& options, std::string& error) {
     // Left to itself SDL falls back to drawing unseen, which would leave a player waiting for a window.
     if (options.offscreen)

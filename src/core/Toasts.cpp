@@ -1,0 +1,23 @@
+#include "core/Toasts.h"
+
+#include "engine/scene/RunState.h"
+
+namespace prxm2 {
+namespace {
+
+struct Connected {
+    Toasts* toasts = nullptr;
+};
+
+} // namespace
+
+void Toasts::Connect(Toasts* toasts) {
+    RunState<Connected>().toasts = toasts;
+}
+
+void Toasts::Show(const std::string& text) {
+    if (Toasts* toasts = RunState<Connected>().toasts)
+        toasts->ActiveMessage(text);
+}
+
+} // namespace prxm2
