@@ -55,11 +55,11 @@ bool KZPDataManager::WriteCutOut() const {
 void KZPDataManager::SetCutout(const std::string& name) {
     // The file is one line of fields, and no club's name holds one of these.
     if (name.find_first_of(",\r\n") != name.npos)
-        return Toasts::Show(GetClientMessage(1));
+        return Toasts::Post(GetClientMessage(1));
     const bool wasBlocked = std::erase(m_mapCutout, name) > 0;
     if (!wasBlocked)
         m_mapCutout.push_back(name);
-    Toasts::Show(wasBlocked ? GetClientMessage(38) : GetClientMessage(37));
+    Toasts::Post(wasBlocked ? GetClientMessage(38) : GetClientMessage(37));
     WriteCutOut();
 }
 

@@ -77,7 +77,7 @@ bool IsValidName(std::string_view str, std::string& errorMsg) {
 bool IsValidString(std::string_view str, bool isName, bool isCard, std::string_view errorMsg) {
     const Fault fault = isName ? CheckName(str, isCard) : CheckText(str);
     if (fault != Fault::None && errorMsg.empty())
-        Toasts::Show(KZPDataManager::GetClientMessage(static_cast<int>(fault)));
+        Toasts::Post(KZPDataManager::GetClientMessage(static_cast<int>(fault)));
     return fault == Fault::None;
 }
 

@@ -15,7 +15,7 @@ void Toasts::Connect(Toasts* toasts) {
     RunState<Connected>().toasts = toasts;
 }
 
-void Toasts::Show(const std::string& text) {
+void Toasts::Post(const std::string& text) {
     if (Toasts* toasts = RunState<Connected>().toasts)
         toasts->ActiveMessage(text);
 }

@@ -13,7 +13,7 @@ public:
 
     /// Null disconnects. Until something is connected, messages go unseen.
     static void Connect(Toasts* toasts);
-    static void Show(const std::string& text);
+    static void Post(const std::string& text);
 
 protected:
     virtual ~Toasts() = default;

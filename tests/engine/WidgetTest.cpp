@@ -176,7 +176,7 @@ TEST_F(Widgets, TweensAndClipsEndWhereTheyShould) {
 }
 
 TEST_F(Widgets, ASoundKeepsItsTimeWithoutADevice) {
-    Screen(R"(<Panel name="a"><AudioSource clip="music/MATCHPREV" pitch="2"/></Panel>)");
+    Screen(R"(<Panel name="a"><AudioSource clip="music/MATCHPREV.ogg" pitch="2"/></Panel>)");
     AudioSource& source = Get<AudioSource>("a");
     source.Play();
     RunFor(7);

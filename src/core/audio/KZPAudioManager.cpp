@@ -101,7 +101,7 @@ AudioSource* KZPAudioManager::PlayAudioClip(eKZPAudioClip eAudioClip, float volu
     const std::string name(EnumName(eAudioClip));
     if (eAudioClip == eKZPAudioClip::None || name.empty())
         return nullptr;
-    return &AudioSource::PlayEffect("ui/" + name, volume, pitch);
+    return &AudioSource::PlayEffect("ui/" + name + ".ogg", volume, pitch);
 }
 
 ENGINE_COMPONENT(KZPAudioManager, Component) {

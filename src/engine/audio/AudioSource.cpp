@@ -16,7 +16,7 @@ struct Sounds {
 };
 
 std::filesystem::path FileOf(const std::string& clip) {
-    return AssetPath("sounds/" + clip + ".ogg");
+    return AssetPath("sounds/" + clip);
 }
 
 std::uint32_t LittleEndianAt(std::string_view bytes, size_t at) {

@@ -11,7 +11,7 @@ namespace engine {
 /// with no audio device.
 class AudioSource : public Component {
 public:
-    /// A file under assets/sounds without its ".ogg", such as "ui/Open". Throws DataError when there is none.
+    /// An Ogg Vorbis file under assets/sounds, such as "ui/Open.ogg". Throws DataError when there is none.
     void SetClip(const std::string& name);
     const std::string& GetClip() const { return m_clip; }
 

@@ -1,0 +1,43 @@
+// Everything that the main scene holds. Things step, and are drawn, in the order of these lists.
+
+#include "app/MainScene.h"
+
+namespace prxm2 {
+namespace {
+
+// clang-format off
+
+constexpr const char* kManagers[] = {
+    "core/managers.xml",
+    "ui/managers.xml",
+};
+
+constexpr LayoutOf<eKZPPanel> kScreens[] = {
+    {eKZPPanel::Login, "app/title.xml"},
+};
+
+constexpr LayoutOf<eCtrl> kControls[] = {
+    {eCtrl::BackButton, "ui/top_bar.xml"},
+    {eCtrl::PopupMsg, "ui/message_box.xml"},
+    {eCtrl::SystemMsg, "ui/toast.xml"},
+    {eCtrl::SystemNotice, "ui/toast_notice.xml"},
+    {eCtrl::SystemObtained, "ui/toast_item.xml"},
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const char* const> ManagerLayouts() {
+    return kManagers;
+}
+
+std::span<const LayoutOf<eKZPPanel>> ScreenLayouts() {
+    return kScreens;
+}
+
+std::span<const LayoutOf<eCtrl>> ControlLayouts() {
+    return kControls;
+}
+
+} // namespace prxm2

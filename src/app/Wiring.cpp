@@ -1,0 +1,7 @@
+#include "app/MainScene.h"
+
+namespace prxm2 {
+
+void ConnectFloors() {}
+
+} // namespace prxm2
