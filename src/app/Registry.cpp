@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kManagers[] = {
     "core/managers.xml",
+    "platform/managers.xml",
     "ui/managers.xml",
 };
 

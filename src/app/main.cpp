@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/http/Http.h"
 #include "engine/sdl/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int Play(const GameOptions& game, const WindowOptions& windowOptions, const std:
     const auto http = MakeNetworkClient(caFile);
     Engine engine({*window, *http, audio.get(), std::random_device()(), std::chrono::system_clock::now(),
                    SystemLocale()});
+    Desktop::ConnectSession();
     StartGame(game);
     engine.Run();
     return 0;
