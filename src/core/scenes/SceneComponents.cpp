@@ -6,6 +6,13 @@
 
 namespace prxm2 {
 
+KZPPrefab::KZPPrefab(const KZPPrefab& original) : Component(original) {
+    // Copying a handle remaps it when its target is being cloned too, which the parent of a clone's root is
+    // not.
+    const Ref<Object> parent = original.GetObject().Parent();
+    m_isCopy = original.m_isCopy || Ref<Object>(parent) == parent;
+}
+
 Routine EnterLoadPage::StartLoad(std::string strSceneName) {
     if (std::exchange(IsLoadGame, true))
         co_return;

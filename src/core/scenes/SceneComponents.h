@@ -6,11 +6,11 @@
 
 namespace prxm2 {
 
-/// Keeps a template out of sight. Its copies are left alone.
+/// Keeps a template out of sight. Its copies are left alone, but a template inside a copy stays one.
 class KZPPrefab : public Component {
 public:
     KZPPrefab() = default;
-    KZPPrefab(const KZPPrefab& original) : Component(original), m_isCopy(true) {}
+    KZPPrefab(const KZPPrefab& original);
 
     void OnCreate() override { Show(m_isCopy); }
 
