@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kManagers[] = {
     "core/managers.xml",
     "platform/managers.xml",
+    "net/managers.xml",
     "ui/managers.xml",
 };
 
@@ -19,6 +20,7 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
 
 constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::BackButton, "ui/top_bar.xml"},
+    {eCtrl::Loading, "net/loading.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},
