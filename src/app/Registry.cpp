@@ -11,6 +11,7 @@ constexpr const char* kManagers[] = {
     "core/managers.xml",
     "platform/managers.xml",
     "net/managers.xml",
+    "club/state.xml",
     "ui/managers.xml",
 };
 

@@ -1,7 +1,10 @@
+#include "app/ClubWiring.h"
 #include "app/MainScene.h"
 
 namespace prxm2 {
 
-void ConnectFloors() {}
+void ConnectFloors() {
+    ConnectClub();
+}
 
 } // namespace prxm2

@@ -1,0 +1,76 @@
+#include "club/ClubReplies.h"
+
+#include "club/KZPClubManager.h"
+#include "core/KZPDataManager.h"
+#include "engine/scene/Time.h"
+#include "ui/KZPCtrlManager.h"
+#include "ui/KZPPanelManager.h"
+
+namespace prxm2 {
+namespace {
+
+constexpr int kUpdateRecommendedHandle = 20000;
+
+void OnClubInfo(const Reply& reply) {
+    KZPClubManager::inst().ReplaceMyClub(reply.Read<CClubInfo>());
+}
+
+void OnPlayerList(const Reply& reply) {
+    KZPClubManager::inst().ReplaceMyPlayerList(reply.Read<CPlayerList>());
+}
+
+void OnClubData(const Reply& reply) {
+    OnClubInfo(reply);
+    OnPlayerList(reply);
+}
+
+void OnClubTotalData(const Reply& reply) {
+    // A new club still has the rest of its founding to go through.
+    KZPPanelManager& screens = KZPPanelManager::inst();
+    if (screens.m_eCurPanel != eKZPPanel::CreateClub)
+        screens.SetCurPanel(eKZPPanel::Home);
+
+    const CDaily daily(reply);
+    KZPClubManager::inst().SetDailyCount(daily);
+    KZPWebServer::inst().m_szLoginKey = daily.Text(eKZPMSGDaily::LoginKey);
+    OnClubData(reply);
+
+    if (reply.Param() > 0) {
+        KZPCtrlManager::inst().ActivePopup(kUpdateRecommendedHandle, nullptr, ePopupType::UpdateRecommend,
+                                           KZPDataManager::GetPopupMessage("updateRecommend"));
+    }
+}
+
+void OnAlarm(const Reply& reply) {
+    KZPClubManager::inst().ReplaceMyAlarm(reply.Read<CClubAlarm>());
+    if (auto* home = KZPPanelManager::inst().GetEnablePanel<AlarmDisplay>(eKZPPanel::Home))
+        home->UpdateAlarm();
+}
+
+void OnBuildings(const Reply& reply) {
+    KZPClubManager& club = KZPClubManager::inst();
+    club.cBuildingList = reply.Read<CBuildingList>();
+    club.m_fLastUpdateTimeBuilding = Time::Now();
+    if (auto* screen = KZPPanelManager::inst().GetEnablePanel<BuildingDisplay>(eKZPPanel::Club))
+        screen->UpdateBuilding(false);
+}
+
+void OnInventory(const Reply& reply) {
+    KZPClubManager::inst().SetInvenInfo(CInventoryList(reply));
+}
+
+} // namespace
+
+void AddClubReplies(ReplyTable& replies) {
+    using enum eKZPMessage;
+    replies.Add(MyClubTotalData, OnClubTotalData);
+    replies.Add(MyClubData, OnClubData);
+    for (const eKZPMessage message : {MyClubInfo, MyClubState, UpdateMannerPoint, MatchGiveup})
+        replies.Add(message, OnClubInfo);
+    replies.Add(MyPlayerList, OnPlayerList);
+    replies.Add(MyClubAlarm, OnAlarm);
+    replies.Add(BuildingList, OnBuildings);
+    replies.Add(InventoryItemList, OnInventory);
+}
+
+} // namespace prxm2
