@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/GridCtrl.h"
+
+namespace prxm2 {
+
+/// A scrolling list of rows made from templates, usually from common/list.xml. It can be filled while hidden.
+///
+///     list.BeginAdd();
+///     for (int index = 0; index < count; ++index)
+///         list.Adding<MailRow>(*m_prefRow, index).SetMail(mails[index]);
+///     list.EndAdd();
+class KZPCtrlList : public GridCtrl {
+public:
+    Ref<Object> m_objEmpty;     ///< optional; shown while no row is
+    bool m_bInitPos = false;    ///< the scroll position is to be arranged in the next frame
+    bool m_bScrollLock = false; ///< the rows have changed
+
+    Object& AddItem(const Object& pattern);
+
+    void BeginAdd() { Rows().Begin(); }
+    Object& Adding(const Object& pattern) { return AddItem(pattern); }
+    void EndAdd() { Rows().End(); }
+
+    /// Adds a row, names it after its index, and gives its T.
+    template <typename T>
+    T& Adding(const Object& pattern, int index) {
+        Object& row = Adding(pattern);
+        row.SetName(std::to_string(index));
+        return row.Require<T>();
+    }
+
+    void DeleteAllItem();
+    bool DeleteItem(int index); ///< false when no row has that name
+    void HideListItem(int index);
+
+    /// In the next frame the list goes back to its start if all its rows fit.
+    void RefreshAllItem() { m_bInitPos = m_bScrollLock = true; }
+
+    int GetChildCount() const { return GetGridRoot().ChildCount(); } ///< with hidden and removed rows
+    int GetVisibleChildCount() const;
+
+    /// The first row from that position on that has not been removed, or else the last.
+    Object& GetVisibleChild(int position) const;
+
+    void OnShow() override {}
+    void OnFrame() override;
+    void OnLateFrame() override;
+};
+
+} // namespace prxm2
