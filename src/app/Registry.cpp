@@ -22,6 +22,7 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
 constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::BackButton, "ui/top_bar.xml"},
     {eCtrl::Loading, "net/loading.xml"},
+    {eCtrl::PopupContext, "ui/tooltip.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

@@ -11,7 +11,9 @@ constexpr Color kGain{1, 0.27f, 0, 1};
 } // namespace
 
 void KZPCtrlAbiltySlider::SetValue(int base, int change, int max, bool useColor) const {
-    const auto share = [max](int value) { return max > 0 ? static_cast<float>(value) / static_cast<float>(max) : 0; };
+    const auto share = [max](int value) {
+        return max > 0 ? static_cast<float>(value) / static_cast<float>(max) : 0;
+    };
     m_sliderBase->SetValue(share(std::min(base, base + change)));
     m_sliderChange->Show(change != 0);
     if (change == 0)

@@ -1,8 +1,8 @@
 #include "ui/KZPCtrlContext.h"
 
-#include "engine/scene/Reflect.h"
 #include "core/KZPColorManager.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/Reflect.h"
 #include "ui/KZPCtrlItemIcon.h"
 
 namespace prxm2 {

@@ -1,8 +1,8 @@
 #include "ui/KZPCtrlItemIcon.h"
 
-#include "engine/scene/Reflect.h"
 #include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
+#include "engine/scene/Reflect.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/KZPCtrlContext.h"
 #include "ui/KZPCtrlManager.h"

@@ -1,7 +1,7 @@
 #include "ui/KZPCtrlTabButton.h"
 
-#include "engine/scene/Reflect.h"
 #include "engine/anim/Animation.h"
+#include "engine/scene/Reflect.h"
 #include "engine/widgets/Toggle.h"
 #include "ui/Touches.h"
 
@@ -61,7 +61,8 @@ void KZPCtrlTabButton::SetEnable(bool enabled) {
 }
 
 ENGINE_COMPONENT(KZPCtrlTabButton, Component) {
-    ENGINE_FIELDS(m_lblTitle, m_sprIcon, m_sprLock, m_sprNormal, m_sprSelected, m_clrNormal, m_clrSelected, enable);
+    ENGINE_FIELDS(m_lblTitle, m_sprIcon, m_sprLock, m_sprNormal, m_sprSelected, m_clrNormal, m_clrSelected,
+                  enable);
     ENGINE_HANDLERS(SetButton);
 }
 

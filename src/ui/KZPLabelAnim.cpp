@@ -1,10 +1,10 @@
 #include "ui/KZPLabelAnim.h"
 
-#include "engine/scene/Reflect.h"
 #include "core/Utils.h"
 #include "engine/base/Format.h"
 #include "engine/base/Unicode.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/Reflect.h"
 #include "engine/text/Markup.h"
 
 namespace prxm2 {

@@ -1,8 +1,8 @@
 #include "ui/KZPListboxOption.h"
 
-#include "engine/scene/Reflect.h"
 #include "core/Utils.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Reflect.h"
 
 namespace prxm2 {
 

@@ -30,7 +30,8 @@ void KZPMultiPathMover::StartNextPath() {
 
 void KZPMultiPathMover::StartClosestPath() {
     const auto distance = [this](const Ref<Path>& path) {
-        return path->nodes.empty() ? kUnbounded : glm::distance(path->nodes.front(), actor->transform.position);
+        return path->nodes.empty() ? kUnbounded
+                                   : glm::distance(path->nodes.front(), actor->transform.position);
     };
     const auto closest = std::ranges::min_element(actorPaths, {}, distance);
     if (closest != actorPaths.end() && !(*closest)->nodes.empty())
