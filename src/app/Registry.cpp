@@ -16,13 +16,20 @@ constexpr const char* kManagers[] = {
 };
 
 constexpr LayoutOf<eKZPPanel> kScreens[] = {
-    {eKZPPanel::Login, "app/title.xml"},
+    {eKZPPanel::Login, "login/login.xml"},
+    {eKZPPanel::CreateClub, "login/create_club.xml"},
+    {eKZPPanel::Home, "app/title.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::BackButton, "ui/top_bar.xml"},
     {eCtrl::Loading, "net/loading.xml"},
     {eCtrl::PopupContext, "ui/tooltip.xml"},
+    {eCtrl::PopupLanguage, "options/popup_language.xml"},
+    {eCtrl::PopupSignup, "login/popup_signup.xml"},
+    {eCtrl::PopupEmblem, "growth/popup_emblem.xml"},
+    {eCtrl::PopupUniform, "growth/popup_uniform.xml"},
+    {eCtrl::PopupChangeClubName, "growth/popup_club_name.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

@@ -1,10 +1,15 @@
 #include "app/ClubWiring.h"
 #include "app/MainScene.h"
+#include "growth/clubname/ClubNameReplies.h"
+#include "lobby/login/LoginReplies.h"
+#include "net/KZPWebServer.h"
 
 namespace prxm2 {
 
 void ConnectFloors() {
     ConnectClub();
+    AddLoginReplies(KZPWebServer::inst().m_replies);
+    AddClubNameReplies(KZPWebServer::inst().m_replies);
 }
 
 } // namespace prxm2

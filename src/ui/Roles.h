@@ -32,6 +32,13 @@ public:
     virtual void OpenCommunity() = 0;
 };
 
+/// eCtrl::PopupWebView too
+class SignupPages {
+public:
+    virtual ~SignupPages() = default;
+    virtual void OpenSignupPage(int page) = 0; ///< 0 for the terms, 1 for the privacy policy
+};
+
 /// eKZPPanel::Shop
 class ShopGuide {
 public:

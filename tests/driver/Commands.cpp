@@ -28,15 +28,6 @@ bool IsShown(const std::string& target) {
     return !FindTargets(target).empty();
 }
 
-bool IsTappable(const std::string& target) {
-    try {
-        TouchPoint(target);
-        return true;
-    } catch (const DataError&) {
-        return false;
-    }
-}
-
 void Type(Journey& journey, Words words) {
     journey.Type(words[0], Unquoted(fmt::format("{}", fmt::join(words.subspan(1), " "))));
 }

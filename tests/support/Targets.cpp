@@ -101,6 +101,15 @@ Vec2 TouchPoint(std::string_view target) {
     throw DataError(fmt::format("{} {}", target, reason));
 }
 
+bool IsTappable(std::string_view target) {
+    try {
+        TouchPoint(target);
+        return true;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
 std::vector<std::string> UnreadableLabels() {
     std::vector<std::string> faults;
     for (const VisibleObject& each : VisibleObjects()) {

@@ -19,6 +19,7 @@ Object& RequireTarget(std::string_view target);
 /// A point of the canvas at which a touch reaches one of them. Throws DataError, saying why, when all are
 /// off the screen, covered or disabled.
 Vec2 TouchPoint(std::string_view target);
+bool IsTappable(std::string_view target);
 
 /// What the object's label or input shows, without colour tags.
 std::string VisibleText(const Object& object);

@@ -45,6 +45,9 @@ float RoundedRectDistance(Vec2 point, Vec2 halfSize, float radius);
 /// Reads a PNG or JPEG file's bytes. Gives nothing for anything else.
 std::optional<Image> DecodeImage(std::string_view bytes);
 
+/// The size that such a file declares, without decoding it. Ask first when the bytes come from outside.
+std::optional<Size> PeekImageSize(std::string_view bytes);
+
 /// Draws an SVG document as large as fits in `size`.
 std::optional<Image> RasterizeSvg(std::string_view text, Size size);
 

@@ -1,0 +1,25 @@
+#include "growth/kit/KZPCtrlItemUniform.h"
+
+#include "core/KZPDataManager.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Reflect.h"
+#include "growth/kit/KZPUniformManager.h"
+
+namespace prxm2 {
+
+void KZPCtrlItemUniform::SetUniformItem(int uniformID) {
+    constexpr int kKitItems = 60000;
+    mUniformID = uniformID;
+    m_sprIcon->SetSprite(KZPUniformManager::KitSprite(uniformID));
+    m_lblTitle->SetText(uniformID >= KZPUniformManager::kFirstFreeKit
+                            ? KZPDataManager::GetString("item", Format("uniform{0}", uniformID))
+                            : KZPDataManager::GetItemString(kKitItems + uniformID));
+    if (m_trmCheck)
+        m_trmCheck->Hide();
+}
+
+ENGINE_COMPONENT(KZPCtrlItemUniform, KZPCtrl) {
+    ENGINE_FIELDS(m_sprIcon, m_lblTitle, m_trmCheck);
+}
+
+} // namespace prxm2
