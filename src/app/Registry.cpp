@@ -12,6 +12,7 @@ constexpr const char* kManagers[] = {
     "platform/managers.xml",
     "net/managers.xml",
     "club/state.xml",
+    "club/card_manager.xml",
     "ui/managers.xml",
 };
 
@@ -22,6 +23,7 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
+    {eCtrl::PopupPlayerList, "club/popup_player_list.xml"},
     {eCtrl::BackButton, "ui/top_bar.xml"},
     {eCtrl::Loading, "net/loading.xml"},
     {eCtrl::PopupContext, "ui/tooltip.xml"},

@@ -2,6 +2,7 @@
 """Redraws the SVG sprites of this folder's modules into assets/sprites/. Needs only Python."""
 
 import badges
+import cards
 import emblem_frames
 import emblem_symbols
 import items
@@ -12,5 +13,5 @@ import modes
 import notices
 
 if __name__ == "__main__":
-    for module in (logos, kits, emblem_frames, emblem_symbols, menu_icons, notices, badges, modes, items):
+    for module in (logos, kits, emblem_frames, emblem_symbols, menu_icons, notices, badges, modes, items, cards):
         module.draw()

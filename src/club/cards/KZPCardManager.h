@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "club/SquadEnums.h"
+#include "core/Singleton.h"
+#include "engine/scene/Object.h"
+
+namespace prxm2 {
+
+class KZPCtrlCard;
+
+enum class eCardSortPos { All, ST, MF, DF, GK, Squad, Reserve, ExceptSquad };
+enum class eCardSortType { AbilHigh, AbilLow, PotenHigh, PotenLow };
+
+/// Stands between the club's player list and every screen that shows its cards: it sorts and filters them,
+/// knows their slots while the squad is edited, carries dragged cards, and picks the automatic squad.
+/// An index is a player's place in the club's list.
+class KZPCardManager : public Singleton<KZPCardManager> {
+public:
+    // Hidden templates: show the clone.
+    Ref<KZPCtrlCard> m_pfCardList;
+    Ref<KZPCtrlCard> m_pfCardSlot;
+    Ref<KZPCtrlCard> m_pfCardSlotList;
+    Ref<KZPCtrlCard> m_pfCardDetail;
+    Ref<Object> m_pfCardZero; ///< stands in an empty list. It holds no KZPCtrlCard
+
+    std::vector<eKZPFormation> m_listFMT; ///< the slot of each index
+    std::vector<int> m_listSorted;        ///< the indexes that pass the filter, in order
+    eCardSortPos m_sortPos = eCardSortPos::All;
+    eCardSortType m_sortType = eCardSortType::AbilHigh;
+    bool m_bChangedLineup = false; ///< the edited squad has changes that the server has not seen
+    double m_fLastUpdateTime = 0;  ///< when the player list came
+
+    /// Set it to announce that the next player list changes only names, numbers and the like.
+    bool m_bChangedJustProperty = false;
+
+    /// For OnUpdateCard: whether the cards may be refreshed in place. That is so after an announced list with
+    /// the same players in the same order, and never after a re-sort. Every reader gets the same answer.
+    bool bChangedJustProperty() const;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    // The slots.
+    void MakeFMTList();
+    void SwapFMT(int srcIdx, int destIdx);
+    void ChagneFMT(int srcIdx, int fmt);
+
+    // The order. All but SortCard have every shown control rebuild its cards.
+    void ChangeSort();
+    void InitialSort();
+    void SetSort1(eCardSortPos ePos);
+    void SetSort2(eCardSortType eType);
+    void OnChangeSort1(int index);
+    void OnChangeSort2(int index);
+    void SortCard(eCardSortPos ePos, eCardSortType eType);
+    static bool IsValid(eCardSortPos wantedPos, int playerPos, int playerFmt);
+
+private:
+    void TakePlayerList();
+    void CarrySlotsOver(const std::vector<int>& formerIDs);
+    void ReserveRebuild();
+
+    std::vector<int> m_listID; ///< the id of each index
+    std::int64_t m_inPlaceUntilFrame = -1;
+    std::int64_t m_rebuildUntilFrame = -1;
+};
+
+} // namespace prxm2
