@@ -19,12 +19,14 @@ constexpr const char* kManagers[] = {
 constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Login, "login/login.xml"},
     {eKZPPanel::CreateClub, "login/create_club.xml"},
-    {eKZPPanel::Home, "app/title.xml"},
+    {eKZPPanel::Home, "home/home.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupPlayerList, "club/popup_player_list.xml"},
     {eCtrl::BackButton, "ui/top_bar.xml"},
+    {eCtrl::StateBar, "home/state_bar.xml"},
+    {eCtrl::PopupBuffDisplay, "home/buff_display.xml"},
     {eCtrl::Loading, "net/loading.xml"},
     {eCtrl::PopupContext, "ui/tooltip.xml"},
     {eCtrl::PopupLanguage, "options/popup_language.xml"},

@@ -89,7 +89,7 @@ void KZPGridController::OnLateFrame() {
         entry.Apply();
 }
 
-bool KZPGlobal::IsGridAreaCompareListCount(const Grid& grid, int nVisibleChildCount) {
+bool KZPGlobal::IsGridAreaCompareListCount(const engine::Grid& grid, int nVisibleChildCount) {
     const ScrollView* view = KZPGridController::ViewOf(grid);
     if (!view)
         return true;

@@ -53,7 +53,7 @@ private:
 namespace KZPGlobal {
 
 /// Whether that many cells are in view at once. Without a scroll view they always are.
-bool IsGridAreaCompareListCount(const Grid& grid, int nVisibleChildCount);
+bool IsGridAreaCompareListCount(const engine::Grid& grid, int nVisibleChildCount);
 
 } // namespace KZPGlobal
 } // namespace prxm2

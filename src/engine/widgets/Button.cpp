@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr Color kPressedShade{0.78f, 0.78f, 0.8f, 1};
-constexpr Color kDisabledShade{0.7f, 0.7f, 0.78f, 0.5f};
+constexpr Color kDisabledShade{0.56f, 0.56f, 0.62f, 1};
 constexpr float kHoverGlow = 0.18f;
 
 } // namespace
