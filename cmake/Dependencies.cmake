@@ -10,6 +10,8 @@ find_package(pugixml REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(SQLite3 REQUIRED)
+find_library(LITEHTML litehtml REQUIRED)
+find_library(GUMBO gumbo REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

@@ -29,7 +29,7 @@ PRIVATE_LIBRARIES = {
     "pugixml": ["src/engine/xml/"],
     "openssl/": ["src/net/", "src/platform/"],
     "libsecret/": ["src/platform/"],
-    "litehtml": ["src/lobby/"],
+    "litehtml": ["src/engine/html/"],
     "CLI/": ["src/app/"],
     "httplib": [],
     "sqlite3": [],

@@ -19,6 +19,7 @@ constexpr const char* kManagers[] = {
 constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Login, "login/login.xml"},
     {eKZPPanel::CreateClub, "login/create_club.xml"},
+    {eKZPPanel::Option, "options/options.xml"},
     {eKZPPanel::Home, "home/home.xml"},
 };
 
@@ -30,6 +31,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::Loading, "net/loading.xml"},
     {eCtrl::PopupContext, "ui/tooltip.xml"},
     {eCtrl::PopupLanguage, "options/popup_language.xml"},
+    {eCtrl::PopupTip, "options/popup_tip.xml"},
+    {eCtrl::PopupWebView, "webview/web_view.xml"},
     {eCtrl::PopupSignup, "login/popup_signup.xml"},
     {eCtrl::PopupEmblem, "growth/popup_emblem.xml"},
     {eCtrl::PopupUniform, "growth/popup_uniform.xml"},

@@ -4,7 +4,10 @@
 
 #include "engine/base/DataError.h"
 #include "engine/base/Unicode.h"
+#include "engine/html/WebView.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Values.h"
+#include "engine/scene/World.h"
 #include "tests/driver/Journey.h"
 #include "tests/driver/Tree.h"
 #include "tests/gallery/Gallery.h"
@@ -65,6 +68,23 @@ void ExpectReadable(Journey&, Words) {
     Check(faults.empty(), fmt::format("{}", fmt::join(faults, "; ")));
 }
 
+/// Waits until a web page shows that word, and gives its centre on the canvas.
+Vec2 AwaitPageWord(Journey& journey, const std::string& text) {
+    std::optional<Vec2> place;
+    const auto isFound = [&] {
+        UpdateLayout();
+        for (const WebView* view : World::Root().GetAllBelow<WebView>()) {
+            const std::vector<PageWord>& words = view->Page().words;
+            const auto word = std::ranges::find(words, DecodeUtf8(text), &PageWord::text);
+            if (word != words.end() && !view->IsLoading())
+                place = ToCanvas(view->GetObject())(word->rect.Center());
+        }
+        return place.has_value();
+    };
+    Check(journey.RunUntil(isFound), "no page shows " + text);
+    return *place;
+}
+
 void WriteTree(Journey&, Words words) {
     Check(static_cast<bool>(std::ofstream(words[0]) << DescribeTree() << std::endl),
           "cannot write " + words[0]);
@@ -79,6 +99,8 @@ void Gallery(Journey& journey, Words words) {
 // The first that fits a line is run, so those with more words of their own come before their shorter kin.
 constexpr Command kCommands[] = {
     {"tap T", "press and release", [](Journey& j, Words w) { j.Tap(w[0]); }},
+    {"follow WORD", "tap that word of a web page",
+     [](Journey& j, Words w) { j.HoldAt(AwaitPageWord(j, w[0]), 0); }},
     {"hold T [SECONDS]", "a long press",
      [](Journey& j, Words w) { j.Hold(w[0], NumberAt(w, 1, kUsualHold)); }},
     {"drag T T", "from one to the other", [](Journey& j, Words w) { j.Drag(w[0], w[1]); }},
@@ -96,6 +118,8 @@ constexpr Command kCommands[] = {
     {"wait SECONDS", "let time pass", [](Journey& j, Words w) { j.RunFor(NumberAt(w, 0)); }},
     {"until not T [SECONDS]", "wait for it to go", UntilGone},
     {"until tappable T [SECONDS]", "wait until a touch would reach it", UntilTappable},
+    {"until page shows WORD", "wait for a web page with that word",
+     [](Journey& j, Words w) { AwaitPageWord(j, w[0]); }},
     {"until T [SECONDS]", "wait for it to be shown, for 30 s at most", UntilShown},
 
     {"expect not T", "it is not shown", [](Journey&, Words w) { Check(!IsShown(w[0]), w[0] + " is shown"); }},

@@ -79,8 +79,7 @@ void TestRun::Point(PointerEvent::Kind kind, Vec2 point, float wheel) {
 }
 
 // The pointer leaves afterwards, as a finger does, so nothing stays lit in a screenshot.
-void TestRun::Hold(std::string_view target, double seconds) {
-    const Vec2 point = TouchPoint(target);
+void TestRun::HoldAt(Vec2 point, double seconds) {
     Point(PointerEvent::Kind::Down, point);
     RunFor(seconds);
     Point(PointerEvent::Kind::Up, point);

@@ -39,7 +39,8 @@ public:
 
     // Input.
     void Tap(std::string_view target) { Hold(target, 0); }
-    void Hold(std::string_view target, double seconds);
+    void Hold(std::string_view target, double seconds) { HoldAt(TouchPoint(target), seconds); }
+    void HoldAt(Vec2 point, double seconds);
     void Drag(std::string_view from, std::string_view to);
     void DragBy(std::string_view from, Vec2 distance);
     void Hover(std::string_view target);
