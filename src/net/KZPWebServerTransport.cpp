@@ -104,11 +104,11 @@ void KZPWebServer::OnOverdue(ServerRequest request) {
     // A reply that came in this very frame is handled in the next; posting again would spend twice.
     if (!m_szRevMessage.empty() || (WebServer && WebServer->result == HttpResult::Success))
         return;
+    // One that must not run twice has its own 12 s once in flight, however long it waited for its turn.
     if (MayRunTwice(request))
         RequestAgain(request);
     else if (!m_inFlight || m_inFlight->request != request)
-        GiveUp(
-            request); // Once in flight it has its own 12 s, so that waiting its turn does not cut it short.
+        GiveUp(request);
 }
 
 void KZPWebServer::RequestAgain(ServerRequest request) {

@@ -8,9 +8,9 @@ namespace prxm2 {
 
 void AddClubNameReplies(ReplyTable& replies) {
     replies.Add(eKZPMessage::ChangeClubName, [](const Reply&) {
-        KZPCtrlManager::inst()
-            .GetCtrl<KZPCtrlPopupChangeClubName>(eCtrl::PopupChangeClubName)
-            .OnSuccessChangeClubName();
+        const KZPCtrlManager& controls = KZPCtrlManager::inst();
+        if (auto* popup = controls.FindCtrl<KZPCtrlPopupChangeClubName>(eCtrl::PopupChangeClubName))
+            popup->OnSuccessChangeClubName();
         KZPWebServer::inst().RequestMyClubData();
     });
 }

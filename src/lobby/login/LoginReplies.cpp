@@ -2,7 +2,9 @@
 
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
+#include "core/Toasts.h"
 #include "lobby/login/KZPPanelCreateClub.h"
+#include "net/records/eKZPServerErrorMessage.h"
 #include "ui/KZPPanelManager.h"
 
 namespace prxm2 {
@@ -28,7 +30,11 @@ void OnGuestLogin(const Reply& reply) {
 
 void OnNameChecked(const Reply& reply) {
     if (auto* screen = KZPPanelManager::inst().GetPanel<KZPPanelCreateClub>(eKZPPanel::CreateClub))
-        screen->OnDuplicateClubNameSuccess(reply.Param() == 0);
+        return screen->OnDuplicateClubNameSuccess(reply.Param() == 0);
+    if (reply.Param() == 0 || reply.Param() == 1) {
+        const int codeIfFree = static_cast<int>(eKZPServerErrorMessage::DuplicateClubName_AvailableClubName);
+        Toasts::Post(KZPDataManager::GetServerErrorMessage(codeIfFree + reply.Param()));
+    }
 }
 
 void OnClubCreated(const Reply& reply) {
