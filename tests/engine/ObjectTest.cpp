@@ -54,6 +54,15 @@ TEST_F(Objects, OneThatHidesItselfWhenCreatedIsNeverShown) {
     EXPECT_THAT(Take(), ElementsAre("a.Create"));
 }
 
+TEST_F(Objects, OneDestroyedWhileItsParentHidesIsHiddenFirst) {
+    Probe& parent = Make("a");
+    Probe& child = Make("b", parent.GetObject());
+    parent.on["Hide"] = [&] { child.GetObject().DestroyNow(); };
+    Take();
+    parent.Hide();
+    EXPECT_THAT(Take(), ElementsAre("a.Hide", "b.Hide", "b.Destroy"));
+}
+
 TEST_F(Objects, AFrameKeepsItsOrder) {
     Probe& probe = Load(R"(<Button name="a" component="Probe"/>)").Require<Probe>();
     const auto routine = [](Probe* self) -> Routine {

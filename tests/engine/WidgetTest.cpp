@@ -76,6 +76,21 @@ TEST_F(Widgets, AGroupKeepsOneToggleOn) {
     EXPECT_EQ(screen.number, 2);
 }
 
+TEST_F(Widgets, AListenerMayRefuseATabOrDestroyIt) {
+    Probe& screen = Screen(R"*(<Toggle name="first" square="50" group="3" on="true"/>
+                               <Toggle name="second" square="50" group="3" select="Count(1)"/>)*");
+    Toggle& first = Get<Toggle>("first");
+    Toggle& second = Get<Toggle>("second");
+    first.change.Add(screen, [&] { first.SetValue(true); });
+    Tap("second");
+    EXPECT_EQ(Toggle::ActiveIn(3), &first);
+    EXPECT_EQ(screen.number, 0);
+
+    second.GetObject().DestroyNow();
+    second.SetValue(true);
+    EXPECT_TRUE(first.Value());
+}
+
 TEST_F(Widgets, ASliderReportsOnlyRealChanges) {
     const Probe& screen =
         Screen(R"*(<Slider name="s" width="424" steps="5" value="0.5" change="Count(1)"/>)*");
@@ -148,9 +163,10 @@ TEST_F(Widgets, AnInputKeepsItsEventsAndItsFocusApart) {
     Tap("other");
     EXPECT_THAT(heard, ElementsAre("change", "submit", "blur"));
 
-    // Escape leaves the input, and is not also the back key.
+    // Escape leaves the input, and is not also the back key, even when it is held until it repeats.
     screen.on["Frame"] = [&] { screen.number += Input::WasKeyReleased(Key::Escape); };
     Tap("in");
+    GetWindow().Send(KeyEvent{Key::Escape, true});
     PressKey(Key::Escape);
     EXPECT_FALSE(GetWindow().IsTakingText());
     EXPECT_EQ(screen.number, 0);

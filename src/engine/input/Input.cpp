@@ -79,14 +79,16 @@ void Input::Handle(const KeyEvent& event) {
     const size_t key = Index(event.key);
     if (!event.down) {
         m_keysReleased[key] = m_keysReleased[key] || m_keysHeld[key];
-        m_keysHeld[key] = false;
+        m_keysHeld[key] = m_keysTaken[key] = false;
         return;
     }
-    // A key that the focused object took is never seen as held, so its release is not seen either.
+    // A key that the focused object took is never seen as held, so its release is not seen either. That
+    // goes for its repeats too, which may come after the object has given up the focus.
     bool taken = false;
     if (m_focused)
         m_focused->Notify([&](Component& component) { taken = taken || component.OnKey(event); });
-    if (!taken && !m_keysHeld[key])
+    m_keysTaken[key] = m_keysTaken[key] || taken;
+    if (!m_keysTaken[key] && !m_keysHeld[key])
         m_keysHeld[key] = m_keysPressed[key] = true;
 }
 

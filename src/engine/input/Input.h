@@ -68,6 +68,7 @@ private:
     Keys m_keysHeld;
     Keys m_keysPressed;
     Keys m_keysReleased;
+    Keys m_keysTaken; ///< by the focused object, and not released since
     std::optional<PointerButton> m_buttonReleased;
     Vec2 m_pointer{-1};
     std::optional<Press> m_press;

@@ -142,6 +142,8 @@ void Object::DestroyNow() {
     m_dying = true;
     UpdateShown();
     for (Component* component : ComponentsBelow(true)) {
+        // When a callback destroys it in the middle of a hiding, its own OnHide is still to come.
+        component->ShowOrHideIfDue();
         if (std::exchange(component->m_created, false))
             component->Guard([&] { component->OnDestroy(); });
     }

@@ -37,6 +37,9 @@ void DropDown::SelectQuietly(int index) {
 // The list is built at the top of the tree, where nothing clips or covers it.
 void DropDown::OnClick() {
     Close();
+    // An earlier listener of this click may have hidden it, and then nothing would close the list.
+    if (!IsShown())
+        return;
     m_open = Layouts::Load("widgets/drop_list.xml", World::Root());
     m_open->FindChild("outside")->Require<Button>().click.Add(*this, [this] { Close(); });
     Object& grid = *m_open->FindDescendant("choices");

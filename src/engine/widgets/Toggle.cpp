@@ -37,8 +37,10 @@ void Toggle::OnHide() {
 
 std::vector<Toggle*> Toggle::Rivals() const {
     std::vector<Toggle*> rivals = IsShown() ? AllShown() : std::vector<Toggle*>();
-    for (const auto& sibling : GetObject().Parent()->ChildList())
-        rivals.push_back(sibling->Get<Toggle>());
+    if (const Object* parent = GetObject().Parent()) {
+        for (const auto& sibling : parent->ChildList())
+            rivals.push_back(sibling->Get<Toggle>());
+    }
     std::erase_if(rivals,
                   [this](const Toggle* each) { return !each || each == this || each->group != group; });
     return rivals;
@@ -48,13 +50,17 @@ void Toggle::Set(bool value, bool notify) {
     if (value == std::exchange(m_value, value))
         return;
     if (value && group != 0) {
-        for (Toggle* rival : Rivals())
+        for (Toggle* rival : Rivals()) {
             rival->Set(false, notify);
+            // A listener has chosen another toggle meanwhile, and the later choice stands.
+            if (!m_value)
+                return;
+        }
     }
     Refresh();
     if (notify)
         change.Raise(value);
-    if (notify && value)
+    if (notify && value && m_value)
         select.Raise();
 }
 
