@@ -7,33 +7,38 @@
 namespace prxm2 {
 namespace {
 
-/// Loads a screen or control hidden, under its manager. Its object is named after its id.
-template <typename Part, typename Id>
-Part& Load(const LayoutOf<Id>& layout, const Component& manager) {
-    Object& object = Layouts::Load(layout.file, manager.GetObject());
-    object.SetName(std::string(EnumName(layout.id)));
+template <typename Part>
+Part& Prepare(Object& object, std::string_view name) {
+    object.SetName(std::string(name));
     object.Hide();
     return object.Require<Part>();
 }
 
+/// Loads a screen or control under its manager.
+template <typename Manager, typename Id>
+SceneStep StepFor(LayoutOf<Id> layout) {
+    return
+        [layout](Object&) { Register(layout.id, Layouts::Load(layout.file, Manager::inst().GetObject())); };
+}
+
 } // namespace
+
+void Register(eKZPPanel id, Object& screen) {
+    KZPPanelManager::inst().m_pnlList[Index(id)] = Prepare<KZPPanel>(screen, EnumName(id));
+}
+
+void Register(eCtrl id, Object& control) {
+    KZPCtrlManager::inst().m_ctrlList[Index(id)] = Prepare<KZPCtrl>(control, EnumName(id));
+}
 
 std::vector<SceneStep> MainSceneSteps() {
     std::vector<SceneStep> steps{[](Object&) { Layouts::Load("core/data.xml", Scenes::Persistent()); }};
     for (const char* file : ManagerLayouts())
         steps.push_back([file](Object& root) { Layouts::Load(file, root); });
-    for (const auto& screen : ScreenLayouts()) {
-        steps.push_back([screen](Object&) {
-            KZPPanelManager& screens = KZPPanelManager::inst();
-            screens.m_pnlList[Index(screen.id)] = Load<KZPPanel>(screen, screens);
-        });
-    }
-    for (const auto& control : ControlLayouts()) {
-        steps.push_back([control](Object&) {
-            KZPCtrlManager& controls = KZPCtrlManager::inst();
-            controls.m_ctrlList[Index(control.id)] = Load<KZPCtrl>(control, controls);
-        });
-    }
+    for (const auto& screen : ScreenLayouts())
+        steps.push_back(StepFor<KZPPanelManager>(screen));
+    for (const auto& control : ControlLayouts())
+        steps.push_back(StepFor<KZPCtrlManager>(control));
     steps.push_back([](Object&) { ConnectFloors(); });
     return steps;
 }

@@ -18,6 +18,10 @@ std::span<const char* const> ManagerLayouts();
 std::span<const LayoutOf<eKZPPanel>> ScreenLayouts();
 std::span<const LayoutOf<eCtrl>> ControlLayouts();
 
+/// Hides the object, names it after its id and enters it in its manager's registry.
+void Register(eKZPPanel id, engine::Object& screen);
+void Register(eCtrl id, engine::Object& control);
+
 /// Builds the data store, the managers, the screens and the controls, in that order, and connects them.
 std::vector<engine::SceneStep> MainSceneSteps();
 

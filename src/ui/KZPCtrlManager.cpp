@@ -169,10 +169,19 @@ bool KZPCtrlManager::IsEnableBack() {
         return true;
 
     const Ref<Object> newest = m_mapCollider.back().object;
-    KZPCtrl* popup = newest && newest->IsShown() ? newest->Parent()->Get<KZPCtrl>() : nullptr;
-    if (popup && popup != FindCtrl(eCtrl::PopupCardGet))
-        popup->OnBackKey();
+    if (newest && newest->IsShown())
+        OfferBackKey(*newest->Parent());
     return false;
+}
+
+void KZPCtrlManager::OfferBackKey(Object& popup) {
+    auto* control = popup.Get<KZPCtrl>();
+    if (!control) {
+        popup.Hide();
+        ReleaseCollider(popup);
+    } else if (control != FindCtrl(eCtrl::PopupCardGet)) {
+        control->OnBackKey();
+    }
 }
 
 void KZPCtrlManager::OnPopupOK(int handle) {
@@ -186,7 +195,8 @@ void KZPCtrlManager::OnPopupOK(int handle) {
 
 void KZPCtrlManager::OpenShopGuide(int page) {
     for (const Ref<KZPCtrl>& control : m_ctrlList) {
-        if (control && Contains(control->Name(), "Popup"))
+        // The club info popup is named after its id, which is spelt otherwise.
+        if (control && (Contains(control->Name(), "Popup") || control == FindCtrl(eCtrl::PupupClubInfo)))
             control->ClosePopup();
     }
     if (auto* shop = KZPPanelManager::inst().GetPanel<ShopGuide>(eKZPPanel::Shop))

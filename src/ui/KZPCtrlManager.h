@@ -85,6 +85,7 @@ private:
 
     [[noreturn]] static void ThrowMissing(eCtrl id);
     void ShowCtrl(eCtrl id, bool show) const;
+    void OfferBackKey(Object& popup);
     void OpenShopGuide(int page);
 
     std::vector<Background> m_mapCollider; ///< the newest last
