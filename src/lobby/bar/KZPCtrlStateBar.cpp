@@ -1,9 +1,11 @@
 #include "lobby/bar/KZPCtrlStateBar.h"
 
 #include "club/KZPClubManager.h"
+#include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
+#include "engine/xml/Theme.h"
 
 namespace prxm2 {
 namespace {
@@ -42,9 +44,7 @@ void KZPCtrlStateBar::UpdateControl() {
 
     m_lblMPointCount->SetText(Format("/ {0}", KZPGlobal::iMPBasePoint));
     m_lblCPointCount->SetText(Format("/ {0}", KZPGlobal::iCPBasePoint));
-    const int bonus = KZPGlobal::CalcConditionPenalty(club.GetCP());
-    m_lblCPBouns->SetText(Format("{0} {1}", KZPDataManager::GetString("label", "ability"),
-                                 Format(bonus >= 1 ? "+{0}%" : "{0}%", bonus)));
+    UpdateBonus();
 
     m_fMPSec = SecondsLeft(club.GetMP(), KZPGlobal::iMPBasePoint, club.GetMPCool());
     m_fCPSec = SecondsLeft(club.GetCP(), KZPGlobal::iCPBasePoint, club.GetCPCool());
@@ -53,6 +53,13 @@ void KZPCtrlStateBar::UpdateControl() {
 
     m_trmAuto->Show(ShowsAutoPlay(screen));
     m_lblAutoPlay->SetText(Format("{0}", club.GetInvenCount(kAutoPlayTicket)));
+}
+
+void KZPCtrlStateBar::UpdateBonus() {
+    const int bonus = KZPGlobal::CalcConditionPenalty(KZPClubManager::inst().GetCP());
+    m_lblCPBouns->SetText(Format("{0} {1}", KZPDataManager::GetString("label", "ability"),
+                                 Format(bonus >= 1 ? "+{0}%" : "{0}%", bonus)));
+    m_lblCPBouns->color = Theme::GetColor(bonus > 0 ? "action" : bonus < 0 ? "warning" : "muted");
 }
 
 void KZPCtrlStateBar::CountTo(Balance& balance, int target) {
@@ -114,6 +121,7 @@ ENGINE_COMPONENT(KZPCtrlStateBar, KZPCtrl) {
     ENGINE_FIELDS(m_lblGPoint, m_lblSPoint, m_lblTPoint, m_lblMPoint, m_lblCPoint, m_lblMPointCount,
                   m_lblCPointCount, m_lblMPCool, m_lblCPCool, m_lblCPBouns, m_lblAutoPlay, m_trmTP,
                   m_trmAuto);
+    ENGINE_HANDLERS(UpdateBonus);
 }
 
 } // namespace prxm2

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/widgets/Label.h"
 #include "ui/Ids.h"
 #include "ui/KZPCtrl.h"
@@ -17,6 +15,9 @@ public:
     Ref<Label> m_lblCPBouns;
     Ref<Label> m_lblAutoPlay;
     Ref<Object> m_trmTP, m_trmAuto;
+
+    /// Words the ability bonus of the current CP. Also called when the language changes.
+    void UpdateBonus();
 
     void UpdateControl() override;
     void OnFrame() override;

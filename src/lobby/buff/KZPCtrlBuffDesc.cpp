@@ -5,6 +5,7 @@
 #include "core/audio/KZPAudioManager.h"
 #include "core/tables/BalanceTables.h"
 #include "engine/anim/Animation.h"
+#include "engine/base/DataError.h"
 #include "engine/scene/Reflect.h"
 
 namespace prxm2 {
@@ -44,7 +45,9 @@ void KZPCtrlBuffDesc::SetEventBuff(int index, const std::string& szDecs, float d
 void KZPCtrlBuffDesc::SetAssosiationBuff(int index, const std::string& szDecs, int iBuffLevel, float deleTime,
                                          Object* parent) {
     const int building = index - kAssociationBuffs;
-    const float benefit = KZPGlobal::m_assosiationUpgrade.at(building - 1) * iBuffLevel;
+    if (building < 1 || building > std::ssize(KZPGlobal::m_assosiationUpgrade))
+        throw DataError(Format("there is no association buff {0}", index));
+    const float benefit = KZPGlobal::m_assosiationUpgrade[building - 1] * iBuffLevel;
     Describe(szDecs);
     Present(Format("buff_asso{0}", building),
             Format(KZPDataManager::GetString("label", Format("assBuff{0}Benefit", building)), benefit),

@@ -2,7 +2,6 @@
 
 #include "club/KZPClubManager.h"
 #include "engine/scene/Reflect.h"
-#include "engine/widgets/Button.h"
 #include "ui/KZPCtrlManager.h"
 #include "ui/Roles.h"
 
@@ -67,21 +66,11 @@ void KZPCtrlContextMenu::OnClickGoCummunity() {
     KZPGlobal::GoCummunity();
 }
 
-void LeadsTo::OnShow() {
-    const bool isThere = screen ? KZPPanelManager::inst().GetPanel(*screen) != nullptr
-                                : !control || KZPCtrlManager::inst().FindCtrl(*control);
-    GetObject().Require<Button>().SetEnabled(isThere);
-}
-
 ENGINE_COMPONENT(KZPCtrlContextMenu, KZPCtrl) {
     ENGINE_FIELDS(m_root, m_btnUnfold, m_sprNewAlarm, m_MenuAlramCount);
     ENGINE_HANDLERS(OnClickMenuUnfold, OnClickShop, OnClickMail, OnClickMission, OnClickFriend, OnClickOption,
                     OnClickAssosiation, OnClickMyInfo, OnClickRanking, OnClickInventory, OnClickCollection,
                     OnClickTranferMarket, OnClickSquad, OnClickManagement, OnClickEvent, OnClickGoCummunity);
-}
-
-ENGINE_COMPONENT(LeadsTo, Component) {
-    ENGINE_FIELDS(screen, control);
 }
 
 } // namespace prxm2

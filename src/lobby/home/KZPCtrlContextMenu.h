@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "engine/widgets/Label.h"
 #include "ui/Ids.h"
@@ -47,15 +46,6 @@ public:
 private:
     void Unfold(bool unfolded) const;
     void Open(eKZPPanel screen);
-};
-
-/// Disables the button on its object while the screen or control that it leads to is not registered.
-class LeadsTo : public Component {
-public:
-    std::optional<eKZPPanel> screen;
-    std::optional<eCtrl> control;
-
-    void OnShow() override;
 };
 
 } // namespace prxm2

@@ -5,16 +5,35 @@
 #include "engine/scene/Reflect.h"
 #include "engine/xml/Layouts.h"
 #include "lobby/buff/KeyedRow.h"
+#include "lobby/home/LeadsTo.h"
 #include "ui/KZPButtonMessage.h"
 #include "ui/KZPGridController.h"
 
 namespace prxm2 {
+namespace {
+
+std::optional<eKZPPanel> ScreenOpenedBy(std::string_view handler) {
+    constexpr std::pair<std::string_view, eKZPPanel> kScreens[] = {
+        {"OnClickCollection", eKZPPanel::Collection},
+        {"OnClickMyInfo", eKZPPanel::Club},
+        {"OnClickTranferMarket", eKZPPanel::TransferMarket}};
+    for (const auto& [name, screen] : kScreens) {
+        if (name == handler)
+            return screen;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void KZPCtrlNoticesItem::SetNoticesData(KZPCtrlList& parentList, const std::string& szParam,
                                         const std::string& szFunc) {
     m_parentList = parentList;
     Layouts::Localize(*m_lblText, "notices/" + szParam);
-    GetObject().Require<KZPButtonMessage>().functionName = szFunc;
+    m_btnOpen->Require<KZPButtonMessage>().functionName = szFunc;
+    LeadsTo& destination = m_btnOpen->Require<LeadsTo>();
+    destination.screen = ScreenOpenedBy(szFunc);
+    destination.Refresh();
 }
 
 void KZPCtrlNoticesItem::OnClickExit() {
@@ -60,7 +79,7 @@ void KZPCtrlHomeListItem::SetAssosiationBuffInfo() {
 }
 
 ENGINE_COMPONENT(KZPCtrlNoticesItem, KZPCtrl) {
-    ENGINE_FIELDS(m_lblText);
+    ENGINE_FIELDS(m_lblText, m_btnOpen);
 }
 
 ENGINE_COMPONENT(KZPCtrlHomeListItem, KZPCtrl) {

@@ -10,6 +10,7 @@ class KZPCtrlNoticesItem : public KZPCtrl {
 public:
     Ref<KZPCtrlList> m_parentList;
     Ref<Label> m_lblText;
+    Ref<Object> m_btnOpen;
 
     /// `szParam` is the key of its text, and `szFunc` the handler of the home menu that a tap calls.
     void SetNoticesData(KZPCtrlList& parentList, const std::string& szParam, const std::string& szFunc);
