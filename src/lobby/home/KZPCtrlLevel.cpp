@@ -1,6 +1,5 @@
 #include "lobby/home/KZPCtrlLevel.h"
 
-#include "club/Abilities.h"
 #include "club/KZPClubManager.h"
 #include "core/Utils.h"
 #include "engine/scene/Reflect.h"
@@ -16,12 +15,11 @@ void KZPCtrlLevel::SetControl() {
     m_sprBG->color =
         Utils::HexToColor(KZPEmblemManager::GetEmblemParam(emblem, KZPEmblemManager::kSymbolColor, 0));
     m_lblClubName->SetText(club.GetClubSTR(eKZPMSGClubInfo::Name));
-    m_lblStrength->SetText(Format("{0:n0}", KZPGlobal::GetSqaudAbility()));
     m_ctrlEmblem->SetEmblem(emblem, 0);
 }
 
 ENGINE_COMPONENT(KZPCtrlLevel, KZPCtrl) {
-    ENGINE_FIELDS(m_lblClubName, m_lblStrength, m_sprBG, m_ctrlEmblem);
+    ENGINE_FIELDS(m_lblClubName, m_sprBG, m_ctrlEmblem);
 }
 
 } // namespace prxm2

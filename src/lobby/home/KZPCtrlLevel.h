@@ -6,11 +6,10 @@
 
 namespace prxm2 {
 
-/// The plate with the user's club name and emblem, in the club's colours, and the squad's strength.
+/// The plate with the user's club name and emblem, in the club's colours.
 class KZPCtrlLevel : public KZPCtrl {
 public:
     Ref<Label> m_lblClubName;
-    Ref<Label> m_lblStrength;
     Ref<Sprite> m_sprBG;
     Ref<KZPCtrlEmblem> m_ctrlEmblem;
 
