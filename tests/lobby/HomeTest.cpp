@@ -1,4 +1,5 @@
 #include "club/KZPClubManager.h"
+#include "engine/draw/Sprites.h"
 #include "lobby/bar/KZPCtrlStateBar.h"
 #include "lobby/buff/KZPCtrlPopupBuffDisplay.h"
 #include "lobby/home/KZPPanelHome.h"
@@ -73,6 +74,7 @@ TEST_F(Home, TheBarCountsToANewBalanceAndKeepsItsCountdownAcrossRefreshes) {
 TEST_F(Home, TheBuffOverlayGoesWithItsLastTooltip) {
     auto& overlay = KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupBuffDisplay>(eCtrl::PopupBuffDisplay);
     overlay.SetPopupNewPlayer();
+    EXPECT_TRUE(Sprites::Has(RequireTarget("10000").Require<KZPCtrlBuffDesc>().m_sprIcon->GetSprite()));
     overlay.SetPopupAssosiationBuff(10003, 4, 2);
     RunFor(3);
     EXPECT_THAT(FindTargets("10000"), testing::IsEmpty());
