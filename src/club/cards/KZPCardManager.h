@@ -5,7 +5,9 @@
 
 #include "club/SquadEnums.h"
 #include "core/Singleton.h"
+#include "engine/base/Geometry.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
 
 namespace prxm2 {
 
@@ -13,6 +15,9 @@ class KZPCtrlCard;
 
 enum class eCardSortPos { All, ST, MF, DF, GK, Squad, Reserve, ExceptSquad };
 enum class eCardSortType { AbilHigh, AbilLow, PotenHigh, PotenLow };
+
+/// The shape that the automatic squad is asked for. It picks by position whatever the shape.
+enum class eFormation { fmt433 };
 
 /// Stands between the club's player list and every screen that shows its cards: it sorts and filters them,
 /// knows their slots while the squad is edited, carries dragged cards, and picks the automatic squad.
@@ -57,6 +62,21 @@ public:
     void OnChangeSort2(int index);
     void SortCard(eCardSortPos ePos, eCardSortType eType);
     static bool IsValid(eCardSortPos wantedPos, int playerPos, int playerFmt);
+
+    // Dragging a card of the squad editor. Only its current swap source can be picked.
+    Ref<KZPCtrlCard> m_Selected;
+    Vec2 originPos;
+    int m_dragState = 0; ///< 1 once the picked card has moved
+    Ref<Object> m_originParent;
+    bool tutorialAddStep = false;
+
+    bool IsDragging() const { return m_dragState != 0; }
+    void PickCard(KZPCtrlCard& selected);
+    void DragCard(Vec2 delta);
+    void DropCard();
+
+    /// Brings better reserve and bench players into the edited preset. It ends within the call.
+    Routine AutoSquad(eFormation eWantFmt);
 
 private:
     void TakePlayerList();
