@@ -5,6 +5,7 @@
 #include "club/ability/KZPCtrlAbilityElement.h"
 #include "club/cards/KZPCardManager.h"
 #include "club/portraits/Portraits.h"
+#include "club/squad/KZPSquadPresets.h"
 #include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
@@ -146,6 +147,7 @@ void KZPCtrlCard::ReadRecord(const CPlayer& player) {
     m_eFormation = static_cast<eKZPFormation>(player.Int(Field::Formation));
     m_fTrainingRemainTime = KZPCardManager::inst().m_fLastUpdateTime + player.Int(Field::TrainingCool);
     m_szItemName = KZPGlobal::GetRealPlayerName(player.Text(Field::Name), m_iLicense);
+    m_bSubLineup = KZPSquadPresets::inst().IsSqaudPlayer(player);
 
     const sDataPlayer& row = KZPDataManager::inst().GetPlayer(m_iLicense);
     const int number = player.Int(Field::No);
