@@ -13,6 +13,7 @@ Feature InventoryFeature();
 Feature MissionsFeature();
 Feature PlayersFeature();
 Feature SessionsFeature();
+Feature SquadEditsFeature();
 
 const std::vector<Feature>& AllFeatures() {
     // clang-format off
@@ -24,6 +25,7 @@ const std::vector<Feature>& AllFeatures() {
         SessionsFeature(),
         AlarmsFeature(),
         ClubEditsFeature(),
+        SquadEditsFeature(),
         InventoryFeature(),
         BuildingsFeature(),
         HomeFeature(),
