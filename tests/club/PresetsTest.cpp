@@ -7,6 +7,7 @@
 #include "core/KZPDataManager.h"
 #include "core/KZPFile.h"
 #include "core/KZPGlobal.h"
+#include "tests/club/ClubTest.h"
 #include "tests/support/CardRun.h"
 
 namespace prxm2 {
@@ -297,6 +298,62 @@ TEST_F(PresetsTest, ACardInAnyPresetIsMarkedInTheReserve) {
     Presets().DeleteSquad(0);
     card.SetPlayerData(player, false);
     EXPECT_FALSE(card.m_bSubLineup);
+}
+
+} // namespace
+} // namespace prxm2
+
+namespace prxm2 {
+namespace {
+
+using SavedPresets = ClubTest;
+
+/// The first player of the club at that slot of the edited preset.
+int PlayerAt(int slot) {
+    for (const auto& player : *KZPClubManager::inst().m_cMyPlayerList) {
+        const int id = player->Int(eKZPMSGPlayer::ID);
+        if (KZPSquadPresets::inst().GetSquadFormation(id) == slot)
+            return id;
+    }
+    return 0;
+}
+
+TEST_F(SavedPresets, ASquadSavedFromAPresetComesBackAsTheServersSquad) {
+    SignIn();
+    KZPSquadPresets& presets = KZPSquadPresets::inst();
+    const int benched = PlayerAt(32);
+    const int called = PlayerAt(1000);
+    ASSERT_NE(benched, 0);
+    ASSERT_NE(called, 0);
+    presets.AddSquad();
+    presets.SetSquadFormation(benched, 1000);
+    presets.SetSquadFormation(called, 32);
+    presets.SetSquadRolls(Index(eKZPRolePos::ThrowerLeft), called);
+    KZPCardManager::inst().m_bChangedLineup = true;
+
+    // As the editor posts its board, in slot order.
+    std::vector<int> ids;
+    std::vector<int> slots;
+    for (int slot = 0; slot <= 32; ++slot) {
+        if (const int id = PlayerAt(slot)) {
+            ids.push_back(id);
+            slots.push_back(slot);
+        }
+    }
+    ASSERT_EQ(ids.size(), 18u);
+    const auto& roles = presets.GetSquadAtList(KZPGlobal::State().m_squadCurEdit)->m_mRole;
+    web.RequestSaveSquad(ids, slots, presets.GetSquadTactics(0), presets.GetSquadTactics(1), roles);
+    KZPCardManager::inst().m_bChangedLineup = false;
+    ASSERT_TRUE(
+        RunUntil([&] { return club.GetPlayerbyPlayerID(called)->Int(eKZPMSGPlayer::Formation) == 32; }));
+    presets.OnSquadSaved(1);
+
+    EXPECT_EQ(presets.GetSquadFormation(called), 32);
+    EXPECT_EQ(presets.GetSquadFormation(benched), 1000);
+    EXPECT_EQ(presets.GetSquadRolls(Index(eKZPRolePos::ThrowerLeft)), called);
+    EXPECT_EQ(presets.GetSquadAtList(0)->m_mPlayer.at(benched), 32) << "the first preset is as it was";
+    EXPECT_THAT(KZPFile::Read(Format("Squad{0}.inl", club.GetClubINT(eKZPMSGClubInfo::ID))).value_or(""),
+                EndsWith("/2/1"));
 }
 
 } // namespace
