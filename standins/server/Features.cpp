@@ -11,6 +11,7 @@ Feature ComputerClubsFeature();
 Feature HomeFeature();
 Feature InventoryFeature();
 Feature MissionsFeature();
+Feature PlayerEditsFeature();
 Feature PlayersFeature();
 Feature SessionsFeature();
 
@@ -24,6 +25,7 @@ const std::vector<Feature>& AllFeatures() {
         SessionsFeature(),
         AlarmsFeature(),
         ClubEditsFeature(),
+        PlayerEditsFeature(),
         InventoryFeature(),
         BuildingsFeature(),
         HomeFeature(),
