@@ -15,8 +15,8 @@ using Field = eKZPMSGPlayer;
 constexpr std::array<std::string_view, 3> kFeet{"L", "R", "LR"};
 
 /// League goals, assists and matches, then the same of the world ranking.
-constexpr std::array<Field, 6> kHistory{Field::NimbraLeagueSeasonGoal,  Field::NimbraLeagueSeasonAssist,
-                                        Field::NimbraLeagueSeasonMatch, Field::WorldRankingSeasonGoal,
+constexpr std::array<Field, 6> kHistory{Field::NimbraLeagueSeasonGoal,   Field::NimbraLeagueSeasonAssist,
+                                        Field::NimbraLeagueSeasonMatch,  Field::WorldRankingSeasonGoal,
                                         Field::WorldRankingSeasonAssist, Field::WorldRankingSeasonMatch};
 
 /// A drag of more than this, in tenths of a unit across, turns the page.

@@ -202,8 +202,7 @@ void KZPCtrlPopupPlayer::ShowTabContent(const KZPCtrlCard& target) {
         if (auto* combine = dynamic_cast<CombinePage*>(&page))
             combine->SetCombineTarget(target.GetID(), target.GetIndex());
         break;
-    case eTab::Num:
-        break;
+    case eTab::Num: break;
     }
 }
 
@@ -337,17 +336,20 @@ void KZPCtrlPopupPlayer::OnClickBackNumberChange() {
 
 void KZPCtrlPopupPlayer::OnClickTacticsInit() {
     if (IsPlayerTab(eTab::Tactics))
-        m_ctrlContents[static_cast<size_t>(eTab::Tactics)]->GetObject().SendMessage("OnClickPrivateTacticsInit");
+        m_ctrlContents[static_cast<size_t>(eTab::Tactics)]->GetObject().SendMessage(
+            "OnClickPrivateTacticsInit");
 }
 
 void KZPCtrlPopupPlayer::OnClickTacticsSave() {
     if (IsPlayerTab(eTab::Tactics))
-        m_ctrlContents[static_cast<size_t>(eTab::Tactics)]->GetObject().SendMessage("OnClickPrivateTacticsSave");
+        m_ctrlContents[static_cast<size_t>(eTab::Tactics)]->GetObject().SendMessage(
+            "OnClickPrivateTacticsSave");
 }
 
 ENGINE_COMPONENT(KZPCtrlPopupPlayer, KZPCtrl) {
-    ENGINE_FIELDS(m_trmOnlyPopup, m_ctrlContents, m_btnTactics, m_btnSell, m_btnLock, m_btnPoten, m_btnCombine,
-                  m_btnReturn, m_btnInit, m_btnSave, m_btnExit, m_ctrlCardDetail, m_inpName, m_inpBackNumber);
+    ENGINE_FIELDS(m_trmOnlyPopup, m_ctrlContents, m_btnTactics, m_btnSell, m_btnLock, m_btnPoten,
+                  m_btnCombine, m_btnReturn, m_btnInit, m_btnSave, m_btnExit, m_ctrlCardDetail, m_inpName,
+                  m_inpBackNumber);
     ENGINE_HANDLERS(SetPopupPlayer, OnClickTab, OnClickCard, OnClickLock, OnClickSell, OnPopupOK,
                     OnClickNameChange, OnClickBackNumberChange, OnClickTacticsInit, OnClickTacticsSave);
 }

@@ -53,7 +53,8 @@ Answer ChangePlayerNo(Call& call) {
 
 Answer ChangePlayerLock(Call& call) {
     const CPlayer player = OwnPlayer(call);
-    SetPlayerField(call, player.Int(PlayerField::ID), PlayerField::Locking, call.Int("ChangePlayerLock", 0, 1));
+    SetPlayerField(call, player.Int(PlayerField::ID), PlayerField::Locking,
+                   call.Int("ChangePlayerLock", 0, 1));
     return {};
 }
 

@@ -220,8 +220,8 @@ TEST_F(PlayerPopup, RenamesAndNumbersKeepToTheirRulesAndKeepThePlayerShown) {
     const int id = FirstOf(eKZPPosition::MF, true);
     Choose(id);
     const std::vector<int> order = Listed();
-    const std::string displayName = KZPDataManager::inst().GetPlayerName(Record(id).Int(Field::License),
-                                                                         eNameType::display);
+    const std::string displayName =
+        KZPDataManager::inst().GetPlayerName(Record(id).Int(Field::License), eNameType::display);
     Type("inpName", "Captain [Tag]");
     PressKey(Key::Enter);
     RunFor(0.5);
@@ -243,8 +243,8 @@ TEST_F(PlayerPopup, RenamesAndNumbersKeepToTheirRulesAndKeepThePlayerShown) {
         int kept;
         bool warned;
     };
-    for (const auto& [typed, kept, warned] :
-         {Case{"0", former, true}, Case{"31", former, true}, Case{"", former, false}, Case{"30", 30, false}}) {
+    for (const auto& [typed, kept, warned] : {Case{"0", former, true}, Case{"31", former, true},
+                                              Case{"", former, false}, Case{"30", 30, false}}) {
         Type("inpNumber", typed);
         PressKey(Key::Enter);
         UntilQuiet();
@@ -286,8 +286,8 @@ TEST_F(PlayerPopup, AListWithoutCardsLeavesNothingToActOn) {
 }
 
 TEST_F(PlayerPopup, TheProfileReadsTheTablesFeet) {
-    KZPCtrlPlayerDetail& page =
-        Load(R"(<Include file="club/player/detail.xml" width="600" height="400"/>)").Require<KZPCtrlPlayerDetail>();
+    KZPCtrlPlayerDetail& page = Load(R"(<Include file="club/player/detail.xml" width="600" height="400"/>)")
+                                    .Require<KZPCtrlPlayerDetail>();
     const KZPDataManager& data = KZPDataManager::inst();
     for (const auto& [foot, shown] : {std::pair{1, "L"}, {2, "R"}, {3, "LR"}}) {
         const auto row = std::ranges::find(data.m_mapPlayer, foot, &sDataPlayer::iFoot);
