@@ -21,10 +21,12 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::CreateClub, "login/create_club.xml"},
     {eKZPPanel::Option, "options/options.xml"},
     {eKZPPanel::Home, "home/home.xml"},
+    {eKZPPanel::Player, "club/player/player.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupPlayerList, "club/popup_player_list.xml"},
+    {eCtrl::PopupPlayer, "club/player/popup_player.xml"},
     {eCtrl::BackButton, "ui/top_bar.xml"},
     {eCtrl::StateBar, "home/state_bar.xml"},
     {eCtrl::PopupBuffDisplay, "home/buff_display.xml"},

@@ -1,6 +1,7 @@
 #include "club/ClubReplies.h"
 
 #include "club/KZPClubManager.h"
+#include "club/cards/KZPCardManager.h"
 #include "core/KZPDataManager.h"
 #include "engine/scene/Time.h"
 #include "ui/KZPCtrlManager.h"
@@ -55,6 +56,12 @@ void OnBuildings(const Reply& reply) {
         screen->UpdateBuilding(false);
 }
 
+// A lock changes no card's place, so the cards are refreshed where they are.
+void OnLockChanged(const Reply& /*reply*/) {
+    KZPCardManager::inst().m_bChangedJustProperty = true;
+    KZPWebServer::inst().RequestMyClubData();
+}
+
 void OnInventory(const Reply& reply) {
     KZPClubManager::inst().SetInvenInfo(CInventoryList(reply));
 }
@@ -71,6 +78,7 @@ void AddClubReplies(ReplyTable& replies) {
     replies.Add(MyClubAlarm, OnAlarm);
     replies.Add(BuildingList, OnBuildings);
     replies.Add(InventoryItemList, OnInventory);
+    replies.Add(ChangePlayerLock, OnLockChanged);
 }
 
 } // namespace prxm2

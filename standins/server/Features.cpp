@@ -11,6 +11,7 @@ Feature ComputerClubsFeature();
 Feature HomeFeature();
 Feature InventoryFeature();
 Feature MissionsFeature();
+Feature PlayerEditsFeature();
 Feature PlayersFeature();
 Feature SessionsFeature();
 Feature SquadEditsFeature();
@@ -26,6 +27,7 @@ const std::vector<Feature>& AllFeatures() {
         AlarmsFeature(),
         ClubEditsFeature(),
         SquadEditsFeature(),
+        PlayerEditsFeature(),
         InventoryFeature(),
         BuildingsFeature(),
         HomeFeature(),
