@@ -12,6 +12,7 @@ Feature HomeFeature();
 Feature InventoryFeature();
 Feature MissionsFeature();
 Feature PlayersFeature();
+Feature PlayerTacticsFeature();
 Feature SessionsFeature();
 
 const std::vector<Feature>& AllFeatures() {
@@ -28,6 +29,7 @@ const std::vector<Feature>& AllFeatures() {
         BuildingsFeature(),
         HomeFeature(),
         MissionsFeature(),
+        PlayerTacticsFeature(),
     };
     // clang-format on
     return features;
