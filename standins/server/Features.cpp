@@ -13,6 +13,7 @@ Feature InventoryFeature();
 Feature MissionsFeature();
 Feature PlayerEditsFeature();
 Feature PlayersFeature();
+Feature PlayerTacticsFeature();
 Feature SessionsFeature();
 Feature SquadEditsFeature();
 
@@ -32,6 +33,7 @@ const std::vector<Feature>& AllFeatures() {
         BuildingsFeature(),
         HomeFeature(),
         MissionsFeature(),
+        PlayerTacticsFeature(),
     };
     // clang-format on
     return features;
