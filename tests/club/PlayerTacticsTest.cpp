@@ -238,7 +238,7 @@ TEST_F(PlayerTactics, EveryStepNameFitsInEveryLanguage) {
                               <Include file="club/tactics/player_tactics.xml"/>
                             </Panel>)");
     page->GetObject().Hide();
-    for (int language = 0; language < Index(eDataString::Num); ++language) {
+    for (size_t language = 0; language < Index(eDataString::Num); ++language) {
         KZPDataManager::SetCurrentLang(static_cast<eDataString>(language));
         for (KZPCtrlTacticsButton* selector : small.GetAllBelow<KZPCtrlTacticsButton>()) {
             for (int step = 1; step <= selector->StepCount(); ++step) {
