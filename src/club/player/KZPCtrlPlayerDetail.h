@@ -13,8 +13,8 @@ class PlayerPreview;
 class TrainingSlots;
 
 /// The first page of the player popup: the profile with its sub-pages, the abilities, the radar, the training
-/// and engrave slots and the 3D preview. Every part is optional, so other screens can show a player of another
-/// club with it.
+/// and engrave slots and the 3D preview. Every part is optional, so other screens can show a player of
+/// another club with it.
 class KZPCtrlPlayerDetail : public KZPCtrl {
 public:
     Ref<Object> m_ctrlPreview; ///< where the 3D model stands, found as a PlayerPreview on it

@@ -138,7 +138,8 @@ void DropRolesOf(World& world, int clubId, int playerId) {
     constexpr int kRoles = 9;
     for (int role = 0; role < kRoles; ++role) {
         const auto field = EnumName(ClubField::Captain + role);
-        world.db.Run(fmt::format("UPDATE club SET {0} = 0 WHERE ID = ? AND {0} = ?", field), {clubId, playerId});
+        world.db.Run(fmt::format("UPDATE club SET {0} = 0 WHERE ID = ? AND {0} = ?", field),
+                     {clubId, playerId});
     }
 }
 
