@@ -248,6 +248,11 @@ TEST_F(PresetsTest, TheServersAcceptanceMovesTheMarkerAndTheFile) {
     EXPECT_THAT(File(), EndsWith("/2/0"));
     Presets().OnSquadSaved(5);
     EXPECT_EQ(Counters().m_squadSaved, 0);
+
+    const std::string kept = File();
+    Presets().m_lisSquadList.clear();
+    Presets().OnSquadSaved(0);
+    EXPECT_EQ(File(), kept) << "no presets yet";
 }
 
 TEST_F(PresetsTest, OnlyTheLeadersFollowTwoCardsThatChangePlaces) {

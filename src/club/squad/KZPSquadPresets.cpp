@@ -220,6 +220,9 @@ void KZPSquadPresets::KeepEdits(sDataSquadItem kept) {
 }
 
 void KZPSquadPresets::SaveSquad() {
+    // Before the club's players have come there is nothing to keep, and the file may hold the last run's.
+    if (m_lisSquadList.empty())
+        return;
     std::vector<const sDataSquadItem*> squads;
     for (const auto& entry : m_lisSquadList)
         squads.push_back(entry.second.get());

@@ -61,7 +61,7 @@ public:
     /// there is no file, or one that does not read whole, which leaves the presets as `InitSquad` makes them.
     bool ReadSquad();
 
-    void SaveSquad(); ///< writes the file whole
+    void SaveSquad(); ///< writes the file whole, once there are presets
 
     /// A copy of the edited one, which becomes saved and edited. Nothing when there are nine.
     void AddSquad();
