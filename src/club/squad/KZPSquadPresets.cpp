@@ -32,6 +32,14 @@ int UnsavedSlot(int serverSlot) {
     return serverSlot >= kTraining ? serverSlot : kReserve;
 }
 
+/// Players whom the club no longer owns hold no role.
+void DropLeavers(sDataSquadItem& squad) {
+    for (int& holder : squad.m_mRole) {
+        if (holder != 0 && !squad.m_mPlayer.contains(holder))
+            holder = 0;
+    }
+}
+
 sDataSquadItem ClubSquad(bool isSaved) {
     const KZPClubManager& club = KZPClubManager::inst();
     sDataSquadItem squad;
@@ -44,15 +52,10 @@ sDataSquadItem ClubSquad(bool isSaved) {
     const RoleHolders roles =
         club.m_cMyClubInfo->Ints<std::tuple_size_v<RoleHolders>>(eKZPMSGClubInfo::Captain);
     squad.m_mRole.assign(roles.begin(), roles.end());
+    // The club's record still names a set-piece taker who was sold from the reserve, and the server takes no
+    // squad with a stranger in it.
+    DropLeavers(squad);
     return squad;
-}
-
-/// Players whom the club no longer owns hold no role.
-void DropLeavers(sDataSquadItem& squad) {
-    for (int& holder : squad.m_mRole) {
-        if (holder != 0 && !squad.m_mPlayer.contains(holder))
-            holder = 0;
-    }
 }
 
 void Overlay(sDataSquadItem& squad, const StoredSquad& stored, bool isSaved) {
