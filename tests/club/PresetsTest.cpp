@@ -218,6 +218,7 @@ TEST_F(PresetsTest, UnsavedEditsOutliveANewPlayerListThatOnlyAddsAndDrops) {
     Presets().SetSquadRolls(0, 1003);
     Presets().SetSquadRolls(1, 1017);
     Presets().SetSquadName(1, "Mine");
+    Presets().SetSquadName(0, "Other");
 
     ReceivePlayers([](Players& rows) {
         rows[4]->Set(Field::Name, "Renamed");
@@ -236,6 +237,7 @@ TEST_F(PresetsTest, UnsavedEditsOutliveANewPlayerListThatOnlyAddsAndDrops) {
     EXPECT_EQ(Presets().GetSquadRolls(0), 1003);
     EXPECT_EQ(Presets().GetSquadRolls(1), 0) << "he has left";
     EXPECT_EQ(Presets().GetSquadName(1), "Mine");
+    EXPECT_EQ(Presets().GetSquadName(0), "Other") << "a preset renamed beside the edited one";
     EXPECT_EQ(Cards().m_listFMT[1], eKZPFormation::Sub0) << "the slot list agrees";
 
     // Once the edits are saved or dropped, the saved preset is the server's again.

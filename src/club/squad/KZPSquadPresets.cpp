@@ -176,9 +176,16 @@ void KZPSquadPresets::InitSquad() {
 }
 
 bool KZPSquadPresets::ReadSquad() {
+    // Unsaved edits outlive the new list: those of the edited preset, and the names, which may have been
+    // changed in any preset.
     std::optional<sDataSquadItem> kept;
-    if (const sDataSquadItem* edited = Edited(); edited && KZPCardManager::inst().m_bChangedLineup)
-        kept = *edited;
+    std::map<int, std::vector<std::string>> keptNames;
+    if (KZPCardManager::inst().m_bChangedLineup) {
+        if (const sDataSquadItem* edited = Edited())
+            kept = *edited;
+        for (const auto& [number, squad] : m_lisSquadList)
+            keptNames.emplace(number, squad->m_szName);
+    }
 
     const std::optional<std::string> line = KZPFile::Read(FileName());
     const std::optional<SquadLine> read = line ? ReadSquadLine(*line, m_squadMaxCnt) : std::nullopt;
@@ -200,6 +207,10 @@ bool KZPSquadPresets::ReadSquad() {
     }
     if (kept)
         KeepEdits(std::move(*kept));
+    for (auto& [number, name] : keptNames) {
+        if (const auto found = m_lisSquadList.find(number); found != m_lisSquadList.end())
+            found->second->m_szName = std::move(name);
+    }
     return read.has_value();
 }
 
