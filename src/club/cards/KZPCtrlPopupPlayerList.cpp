@@ -77,6 +77,16 @@ void KZPCtrlPopupPlayerList::OnChangeSort2(int index) {
     KZPCardManager::inst().OnChangeSort2(index);
 }
 
+void KZPCtrlPopupPlayerList::OnLanguageChanged() {
+    m_popupList[0]->SetItems(FilterNames(m_popupType));
+    m_popupList[1]->SetItems(OrderNames());
+    RefreshCards();
+    const int previewed = KZPClubManager::inst().GetPlayerIndexbyPlayerID(m_selectedInList->GetID());
+    if (m_trmPreview->IsActive() && previewed >= 0)
+        SetSelectedPreview(previewed);
+    m_bUpdateReserve = true;
+}
+
 void KZPCtrlPopupPlayerList::UpdateControl() {
     const KZPCardManager& cards = KZPCardManager::inst();
     m_popupList[0]->SelectQuietly(static_cast<int>(cards.m_sortPos));
@@ -169,7 +179,7 @@ void KZPCtrlPopupPlayerList::OnClickExit() {
 ENGINE_COMPONENT(KZPCtrlPopupPlayerList, KZPCtrl) {
     ENGINE_FIELDS(m_popupList, m_ctrlView, m_lblCount, m_trmPreview, m_selectedInList,
                   m_selectedInListAbility, m_btnDetail);
-    ENGINE_HANDLERS(OnClickCard, OnClickDetail, OnChangeSort1, OnChangeSort2);
+    ENGINE_HANDLERS(OnClickCard, OnClickDetail, OnChangeSort1, OnChangeSort2, OnLanguageChanged);
 }
 
 } // namespace prxm2

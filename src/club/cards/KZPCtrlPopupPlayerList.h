@@ -46,6 +46,7 @@ public:
     void OnClickDetail();
     void OnChangeSort1(int index);
     void OnChangeSort2(int index);
+    void OnLanguageChanged(); ///< names the choices and fills the cards again in the new language
 
 private:
     void SetPopupList(int type);

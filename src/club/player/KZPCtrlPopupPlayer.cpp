@@ -346,12 +346,19 @@ void KZPCtrlPopupPlayer::OnClickTacticsSave() {
             "OnClickPrivateTacticsSave");
 }
 
+void KZPCtrlPopupPlayer::OnLanguageChanged() {
+    // It hears of the change while it is being made too, before it knows its card list.
+    if (m_ctrlPlayerList)
+        OnClickCard();
+}
+
 ENGINE_COMPONENT(KZPCtrlPopupPlayer, KZPCtrl) {
     ENGINE_FIELDS(m_trmOnlyPopup, m_ctrlContents, m_btnTactics, m_btnSell, m_btnLock, m_btnPoten,
                   m_btnCombine, m_btnReturn, m_btnInit, m_btnSave, m_btnExit, m_ctrlCardDetail, m_inpName,
                   m_inpBackNumber);
     ENGINE_HANDLERS(SetPopupPlayer, OnClickTab, OnClickCard, OnClickLock, OnClickSell, OnPopupOK,
-                    OnClickNameChange, OnClickBackNumberChange, OnClickTacticsInit, OnClickTacticsSave);
+                    OnClickNameChange, OnClickBackNumberChange, OnClickTacticsInit, OnClickTacticsSave,
+                    OnLanguageChanged);
 }
 
 } // namespace prxm2

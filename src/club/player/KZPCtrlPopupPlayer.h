@@ -50,6 +50,7 @@ public:
 
     /// Shows the card list's chosen player, or its first one when none is chosen.
     void OnClickCard();
+    void OnLanguageChanged(); ///< shows the player again in the new language
 
     /// After a new player list: the cards are refreshed, and the player shown stays if he is still there.
     void OnUpdateCard() override;
