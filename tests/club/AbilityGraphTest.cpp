@@ -17,7 +17,8 @@ protected:
     }
 
     std::array<bool, 2> Shown() const {
-        return {graph->m_drawAbility[0]->GetObject().IsShown(), graph->m_drawAbility[1]->GetObject().IsShown()};
+        return {graph->m_drawAbility[0]->GetObject().IsShown(),
+                graph->m_drawAbility[1]->GetObject().IsShown()};
     }
 
     KZPCtrlManager& controls = KZPCtrlManager::inst();
