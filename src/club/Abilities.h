@@ -40,6 +40,7 @@ int GetHighestAbility(const CPlayer& player);
 int GetPlayerBaseMainAbility(const CPlayer& player);
 
 /// The strength of everyone on the pitch: in the user's squad as it is being edited, or in a list of cards.
+/// Every pitch player counts, whatever the card list's filter shows: the entry limits of matches go by it.
 int GetSqaudAbility();
 int GetSqaudAbility(const Players& listPlayer);
 

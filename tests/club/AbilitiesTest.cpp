@@ -1,5 +1,7 @@
 #include "club/Abilities.h"
 
+#include "club/cards/KZPCardManager.h"
+
 #include "tests/club/Cards.h"
 #include "tests/club/ClubTest.h"
 
@@ -61,6 +63,9 @@ TEST_F(Abilities, SquadStrengthCountsThePitchAsItIsBeingEdited) {
     EXPECT_EQ(GetSqaudAbility(), one);
     SetEditedSquad(&edited);
     EXPECT_EQ(GetSqaudAbility(), 2 * one);
+    KZPCardManager::inst().SetSort1(eCardSortPos::GK);
+    ASSERT_TRUE(KZPCardManager::inst().m_listSorted.empty());
+    EXPECT_EQ(GetSqaudAbility(), 2 * one) << "the card list's filter leaves the squad as strong as it is";
     EXPECT_EQ(GetSqaudAbility(club.m_cMyPlayerList->rows), one);
 }
 
