@@ -2,6 +2,9 @@
 
 #include "club/ClubReplies.h"
 #include "club/KZPClubManager.h"
+#include "club/squad/KZPCtrlPopupSquad.h"
+#include "live/squad/KZPLiveSubstitutions.h"
+#include "ui/KZPCtrlManager.h"
 
 namespace prxm2 {
 
@@ -16,6 +19,9 @@ void ConnectClub() {
     KZPPanelManager::inst().beginTutorial = [](int stage) {
         return KZPTutorialManager::inst().BeginTutorial(static_cast<eTutorialStage>(stage));
     };
+
+    if (auto* editor = KZPCtrlManager::inst().FindCtrl<KZPCtrlPopupSquad>(eCtrl::PopupSquad))
+        editor->m_live = &KZPLiveSubstitutions::inst();
 }
 
 } // namespace prxm2

@@ -1,6 +1,7 @@
 #include "club/ClubReplies.h"
 
 #include "club/KZPClubManager.h"
+#include "club/squad/SquadSaving.h"
 #include "core/KZPDataManager.h"
 #include "engine/scene/Time.h"
 #include "ui/KZPCtrlManager.h"
@@ -71,6 +72,7 @@ void AddClubReplies(ReplyTable& replies) {
     replies.Add(MyClubAlarm, OnAlarm);
     replies.Add(BuildingList, OnBuildings);
     replies.Add(InventoryItemList, OnInventory);
+    AddSquadReplies(replies);
 }
 
 } // namespace prxm2
