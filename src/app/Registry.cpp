@@ -22,6 +22,7 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Option, "options/options.xml"},
     {eKZPPanel::Home, "home/home.xml"},
     {eKZPPanel::Squad, "club/squad/squad.xml"},
+    {eKZPPanel::Player, "club/player/player.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -29,6 +30,7 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupSquad, "club/squad/popup_squad.xml"},
     {eCtrl::PopupPlayerCompare, "club/squad/compare.xml"},
     {eCtrl::PopupAutoSquad, "club/squad/auto_squad.xml"},
+    {eCtrl::PopupPlayer, "club/player/popup_player.xml"},
     {eCtrl::BackButton, "ui/top_bar.xml"},
     {eCtrl::StateBar, "home/state_bar.xml"},
     {eCtrl::PopupBuffDisplay, "home/buff_display.xml"},

@@ -2,6 +2,7 @@
 
 #include "club/KZPClubManager.h"
 #include "club/squad/SquadSaving.h"
+#include "club/cards/KZPCardManager.h"
 #include "core/KZPDataManager.h"
 #include "engine/scene/Time.h"
 #include "ui/KZPCtrlManager.h"
@@ -56,6 +57,12 @@ void OnBuildings(const Reply& reply) {
         screen->UpdateBuilding(false);
 }
 
+// A lock changes no card's place, so the cards are refreshed where they are.
+void OnLockChanged(const Reply& /*reply*/) {
+    KZPCardManager::inst().m_bChangedJustProperty = true;
+    KZPWebServer::inst().RequestMyClubData();
+}
+
 void OnInventory(const Reply& reply) {
     KZPClubManager::inst().SetInvenInfo(CInventoryList(reply));
 }
@@ -73,6 +80,7 @@ void AddClubReplies(ReplyTable& replies) {
     replies.Add(BuildingList, OnBuildings);
     replies.Add(InventoryItemList, OnInventory);
     AddSquadReplies(replies);
+    replies.Add(ChangePlayerLock, OnLockChanged);
 }
 
 } // namespace prxm2

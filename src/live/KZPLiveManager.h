@@ -10,6 +10,9 @@ namespace prxm2 {
 /// Owns the live match.
 class KZPLiveManager : public Singleton<KZPLiveManager> {
 public:
+    /// While a match is played live. Nothing plays one yet, so it stays false.
+    bool m_bIsEnable = false;
+
     /// Announces a match: builds both sides, hands them to the engine and tells the server. `players` is
     /// null for an arcade or national-team opponent. If the engine is missing or a side is unfit to play,
     /// tells the user instead, and gives false.

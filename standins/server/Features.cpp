@@ -11,8 +11,11 @@ Feature ComputerClubsFeature();
 Feature HomeFeature();
 Feature InventoryFeature();
 Feature MissionsFeature();
+Feature PlayerEditsFeature();
 Feature PlayersFeature();
+Feature PlayerTacticsFeature();
 Feature SessionsFeature();
+Feature SquadEditsFeature();
 
 const std::vector<Feature>& AllFeatures() {
     // clang-format off
@@ -24,10 +27,13 @@ const std::vector<Feature>& AllFeatures() {
         SessionsFeature(),
         AlarmsFeature(),
         ClubEditsFeature(),
+        SquadEditsFeature(),
+        PlayerEditsFeature(),
         InventoryFeature(),
         BuildingsFeature(),
         HomeFeature(),
         MissionsFeature(),
+        PlayerTacticsFeature(),
     };
     // clang-format on
     return features;

@@ -8,6 +8,7 @@
 #include "club/KZPClubManager.h"
 #include "club/cards/KZPCtrlCard.h"
 #include "club/portraits/Portraits.h"
+#include "club/squad/KZPSquadPresets.h"
 #include "core/KZPDataManager.h"
 #include "core/Utils.h"
 #include "engine/scene/Reflect.h"
@@ -61,6 +62,7 @@ void KZPCardManager::TakePlayerList() {
         CarrySlotsOver(formerIDs);
     else
         MakeFMTList();
+    KZPSquadPresets::inst().ReadSquad();
 
     // An announcement may be stale, as after a refused rename, and a rebuild may still be on its way.
     const bool announced = std::exchange(m_bChangedJustProperty, false);
@@ -164,6 +166,81 @@ void KZPCardManager::SortCard(eCardSortPos ePos, eCardSortType eType) {
     m_listSorted.clear();
     for (const auto& key : keys)
         m_listSorted.push_back(std::get<3>(key));
+}
+
+Routine KZPCardManager::AutoSquad(eFormation /*eWantFmt*/) {
+    const KZPSquadPresets& presets = KZPSquadPresets::inst();
+    const CPlayerList& players = ClubPlayers();
+    const auto pick = [&](auto&& rule) {
+        std::vector<int> indexes;
+        for (int index = 0; index < players.nCount(); ++index) {
+            if (rule(presets.GetSquadFormation(players[index]->Int(eKZPMSGPlayer::ID))))
+                indexes.push_back(index);
+        }
+        return indexes;
+    };
+    // First the squad against the reserve, then the pitch against the bench. Those at a camp stay out.
+    std::vector<int> lineup = pick([](int slot) { return IsSquadSlot(slot); });
+    std::vector<int> reserve =
+        pick([](int slot) { return slot == static_cast<int>(eKZPFormation::Reserve); });
+    CalcAutoSquad(lineup, reserve);
+    lineup = pick([](int slot) { return IsPitchSlot(slot); });
+    reserve = pick([](int slot) { return !IsPitchSlot(slot) && IsSquadSlot(slot); });
+    CalcAutoSquad(lineup, reserve);
+
+    m_bChangedLineup = true;
+    ReserveRebuild();
+    co_return;
+}
+
+void KZPCardManager::CalcAutoSquad(std::vector<int>& lineup, std::vector<int>& reserve) {
+    KZPSquadPresets& presets = KZPSquadPresets::inst();
+    const CPlayerList& players = ClubPlayers();
+    const auto id = [&](int index) { return players[index]->Int(eKZPMSGPlayer::ID); };
+    const auto licence = [&](int index) { return players[index]->Int(eKZPMSGPlayer::License); };
+    std::unordered_map<int, int> ability;
+    for (const int index : lineup)
+        ability[index] = KZPGlobal::GetHighestAbility(*players[index]);
+    for (const int index : reserve)
+        ability[index] = KZPGlobal::GetHighestAbility(*players[index]);
+
+    // Each swap raises the lineup's sum, so the walk ends.
+    int counter = 0;
+    const auto swapOnce = [&] {
+        for (int& kP : lineup) {
+            for (int& kR : reserve) {
+                const bool isBetter =
+                    PositionOf(*players[kR]) == PositionOf(*players[kP]) && ability[kR] > ability[kP];
+                // A footballer may stand in the lineup only once, though he may replace his own other card.
+                const bool isTwice =
+                    licence(kR) != licence(kP) &&
+                    std::ranges::any_of(lineup, [&](int other) { return licence(other) == licence(kR); });
+                if (!isBetter || isTwice) {
+                    ++counter;
+                    continue;
+                }
+                const int playerP = id(kP);
+                const int playerR = id(kR);
+                const int slotP = presets.GetSquadFormation(playerP);
+                const int slotR = presets.GetSquadFormation(playerR);
+                SwapFMT(kP, kR);
+                presets.SetSquadFormation(playerP, slotR);
+                presets.SetSquadFormation(playerR, slotP);
+                const eKZPRolePos roleP = presets.GetRollsPos(playerP);
+                const eKZPRolePos roleR = presets.GetRollsPos(playerR);
+                if (roleP != eKZPRolePos::None)
+                    presets.SetSquadRolls(Index(roleP), playerR);
+                if (roleR != eKZPRolePos::None)
+                    presets.SetSquadRolls(Index(roleR), playerP);
+                std::swap(kP, kR);
+                return true;
+            }
+        }
+        return false;
+    };
+    while (swapOnce()) {
+    }
+    Utils::Log(Name(), Format("AutoSquad {0}", counter));
 }
 
 bool KZPCardManager::IsValid(eCardSortPos wantedPos, int playerPos, int playerFmt) {

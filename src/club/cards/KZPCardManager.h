@@ -83,6 +83,10 @@ private:
     void CarrySlotsOver(const std::vector<int>& formerIDs);
     void ReserveRebuild();
 
+    /// Swaps each lineup player for the first better reserve of his position, from the start again after
+    /// every swap. Each keeps the other's place in the two lists, slot and role.
+    void CalcAutoSquad(std::vector<int>& lineup, std::vector<int>& reserve);
+
     std::vector<int> m_listID; ///< the id of each index
     std::int64_t m_inPlaceUntilFrame = -1;
     std::int64_t m_rebuildUntilFrame = -1;

@@ -6,6 +6,7 @@
 #include "club/cards/KZPCardManager.h"
 #include "club/portraits/Portraits.h"
 #include "club/squad/KZPCtrlPopupSquad.h"
+#include "club/squad/KZPSquadPresets.h"
 #include "core/audio/KZPAudioManager.h"
 #include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
@@ -152,6 +153,7 @@ void KZPCtrlCard::ReadRecord(const CPlayer& player) {
     m_eFormation = static_cast<eKZPFormation>(player.Int(Field::Formation));
     m_fTrainingRemainTime = KZPCardManager::inst().m_fLastUpdateTime + player.Int(Field::TrainingCool);
     m_szItemName = KZPGlobal::GetRealPlayerName(player.Text(Field::Name), m_iLicense);
+    m_bSubLineup = KZPSquadPresets::inst().IsSqaudPlayer(player);
 
     const sDataPlayer& row = KZPDataManager::inst().GetPlayer(m_iLicense);
     const int number = player.Int(Field::No);

@@ -51,11 +51,34 @@ public:
     /// Hands the captain, striker and playmaker over before two cards change places.
     void ChangeRolePos(const KZPCtrlCard& src, const KZPCtrlCard& dest);
 
-    void InitSquad(); ///< every preset from the club's state
-    bool ReadSquad(); ///< false when there was no file
+    /// Every preset from the club's state: the saved one is the server's squad, and the others hold only the
+    /// players at a training camp or in the reserve.
+    void InitSquad();
+
+    /// Builds the presets again for a new player list, and lays the file over them. The first reading of a
+    /// run also takes the count and the saved preset from it, and edits that one. While the edited preset has
+    /// unsaved changes it is kept, gaining new players in the reserve and losing those who left. False when
+    /// there is no file, or one that does not read whole, which leaves the presets as `InitSquad` makes them.
+    bool ReadSquad();
+
     void SaveSquad(); ///< writes the file whole
-    void AddSquad();  ///< a copy of the edited one, which becomes saved and edited
+
+    /// A copy of the edited one, which becomes saved and edited. Nothing when there are nine.
+    void AddSquad();
+
+    /// The others are numbered again in their order, and the edited one, now saved as well, keeps its
+    /// place among them. Nothing for the only preset, or one that does not exist.
     void DeleteSquad(int index);
+
+    /// The server has taken preset `squad` as the club's squad: it becomes the saved one, in the file too.
+    void OnSquadSaved(int squad);
+
+    void OnDestroy() override;
+
+private:
+    sDataSquadItem* Edited() const;
+    std::string FileName() const;
+    void KeepEdits(sDataSquadItem kept);
 };
 
 } // namespace prxm2

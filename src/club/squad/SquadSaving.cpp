@@ -25,8 +25,7 @@ bool SquadSaving::IsBusy() const {
 void SquadSaving::OnAccepted() {
     m_bInFlight = false;
     m_listAtAnswer = KZPClubManager::inst().m_cMyPlayerList.get();
-    KZPGlobal::State().m_squadSaved = m_preset;
-    KZPSquadPresets::inst().SaveSquad();
+    KZPSquadPresets::inst().OnSquadSaved(m_preset);
     Toasts::Post(m_toast.empty() ? KZPDataManager::GetClientMessage("save") : m_toast);
     KZPWebServer::inst().RequestMyClubData();
 }
