@@ -3,11 +3,11 @@
 #include "club/ClubReplies.h"
 #include "club/KZPClubManager.h"
 #include "club/squad/KZPCtrlPopupSquad.h"
-#include "live/squad/KZPLiveSubstitutions.h"
-#include "ui/KZPCtrlManager.h"
 #include "club/tactics/RunningMatch.h"
 #include "live/KZPLiveManager.h"
+#include "live/squad/KZPLiveSubstitutions.h"
 #include "live/teams/KZPLiveTeam.h"
+#include "ui/KZPCtrlManager.h"
 
 namespace prxm2 {
 namespace {

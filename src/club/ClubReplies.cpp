@@ -1,8 +1,8 @@
 #include "club/ClubReplies.h"
 
 #include "club/KZPClubManager.h"
-#include "club/squad/SquadSaving.h"
 #include "club/cards/KZPCardManager.h"
+#include "club/squad/SquadSaving.h"
 #include "core/KZPDataManager.h"
 #include "engine/scene/Time.h"
 #include "ui/KZPCtrlManager.h"

@@ -63,8 +63,8 @@ public:
     eKZPFormation m_eFormation = eKZPFormation::Reserve;
     eKZPPosition m_ePosition = eKZPPosition::GK;
     eKZPRolePos m_myRolePos = eKZPRolePos::None; ///< shown from the next fill on
-    bool m_check = false; ///< a press that may become a long press is going on
-    float added = 0;      ///< how long it has lasted
+    bool m_check = false;                        ///< a press that may become a long press is going on
+    float added = 0;                             ///< how long it has lasted
 
     /// `bBase` leaves the club-wide bonuses out of the main ability element.
     void SetPlayerData(const CPlayer& player, bool bBase);

@@ -25,7 +25,9 @@ public:
 
     /// The slot under which `t` lies, at any depth, or null.
     KZPCtrlFieldItem* FindSlot(const Object& t) const;
-    bool IsSameRoot(const Object& t) const { return t.IsInside(*m_trmGroupRoot) && &t != m_trmGroupRoot.Get(); }
+    bool IsSameRoot(const Object& t) const {
+        return t.IsInside(*m_trmGroupRoot) && &t != m_trmGroupRoot.Get();
+    }
 
     /// A shown copy of the template. Attach hangs it in a slot.
     KZPCtrlCard& AddItem(const KZPCtrlCard& pattern);

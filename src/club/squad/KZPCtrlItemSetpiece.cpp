@@ -10,14 +10,10 @@ namespace prxm2 {
 bool CanHoldRole(eKZPRolePos role, eKZPPosition position) {
     using enum eKZPRolePos;
     switch (role) {
-    case Captain:
-        return true;
-    case Striker:
-        return position == eKZPPosition::MF || position == eKZPPosition::FW;
-    case PlayMaker:
-        return position == eKZPPosition::MF;
-    default:
-        return position != eKZPPosition::GK;
+    case Captain: return true;
+    case Striker: return position == eKZPPosition::MF || position == eKZPPosition::FW;
+    case PlayMaker: return position == eKZPPosition::MF;
+    default: return position != eKZPPosition::GK;
     }
 }
 

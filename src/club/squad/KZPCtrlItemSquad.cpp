@@ -26,8 +26,8 @@ void KZPCtrlItemSquad::SetData(int order, bool isEntries, const std::string& szN
     m_inpName->SetValueQuietly(szName);
 
     // During a match only the squad that is playing can be chosen.
-    const bool locked = KZPPanelManager::inst().GetCurPanel() == eKZPPanel::Live &&
-                        order != KZPGlobal::State().m_squadSaved;
+    const bool locked =
+        KZPPanelManager::inst().GetCurPanel() == eKZPPanel::Live && order != KZPGlobal::State().m_squadSaved;
     m_sprLock->Show(locked);
     m_sprPressed->Show(!locked);
     auto* toggle = GetObject().Get<Toggle>();

@@ -137,12 +137,8 @@ void KZPCtrlPopupSquad::OnClickTab(int index) {
         if (m_iType == kBeforeMatch)
             m_ctrlSquadList->SetDataSquadList(m_iType);
         break;
-    case eTab::Tactics:
-        OpenTactics();
-        break;
-    default:
-        OpenSetPiece();
-        break;
+    case eTab::Tactics: OpenTactics(); break;
+    default: OpenSetPiece(); break;
     }
 
     if (m_ctrlPlayer && m_ctrlPlayer->IsShown())
@@ -196,7 +192,8 @@ void KZPCtrlPopupSquad::WriteEverySlot() const {
     std::vector<eKZPFormation>& slots = Cards().m_listFMT;
     const CPlayerList& players = ClubPlayers();
     for (int index = 0; index < std::min<int>(players.nCount(), slots.size()); ++index)
-        slots[index] = static_cast<eKZPFormation>(Presets().GetSquadFormation(players[index]->Int(eKZPMSGPlayer::ID)));
+        slots[index] =
+            static_cast<eKZPFormation>(Presets().GetSquadFormation(players[index]->Int(eKZPMSGPlayer::ID)));
 }
 
 KZPCtrlCard& KZPCtrlPopupSquad::MakeSlotCard(KZPCtrlGroup& group, int index, int slot, Object* checkRoot) {
@@ -289,7 +286,7 @@ void KZPCtrlPopupSquad::UpdateRolePosition() const {
     if (!group)
         return;
     Object& checkRoot = m_eCurrent == eTab::Lineup ? m_ctrlPlayerList->m_ctrlView->GetObject()
-                                                    : m_ctrlViewSetpiece->GetObject();
+                                                   : m_ctrlViewSetpiece->GetObject();
     for (int slot = 0; slot < KZPCtrlGroup::kSlotCount; ++slot) {
         if (KZPCtrlCard* card = group->GetChild(slot).GetAttached()) {
             card->SetRolePosition(Presets().GetRollsPos(card->GetID()));
@@ -345,7 +342,8 @@ void KZPCtrlPopupSquad::FocusEnable() {
     }
     for (int slot = 0; slot < KZPCtrlGroup::kSlotCount; ++slot) {
         const KZPCtrlFieldItem& item = m_ctrlGroupSqaud->GetChild(slot);
-        const bool open = slot != Slot(source) && (source.IsGK() ? slot == 0 || slot >= kFirstBenchSlot : slot >= 1);
+        const bool open =
+            slot != Slot(source) && (source.IsGK() ? slot == 0 || slot >= kFirstBenchSlot : slot >= 1);
         const KZPCtrlCard* card = item.GetAttached();
         if (fromList) {
             if (open && card && !(slot == 0 && source.IsGK() && !card->IsGK()))

@@ -231,7 +231,8 @@ void KZPCtrlPopupSquad::OnMoveField() {
     if (source.IsGK())
         return ToastClient("impossible");
     const int slot = m_ctrlGroupSqaud->m_checkbox->m_iSelected;
-    if (IsOnPitch(source) && slot >= 1 && IsPitchSlot(slot) && !m_ctrlGroupSqaud->GetChild(slot).GetAttached()) {
+    if (IsOnPitch(source) && slot >= 1 && IsPitchSlot(slot) &&
+        !m_ctrlGroupSqaud->GetChild(slot).GetAttached()) {
         KZPCtrlFieldItem& former = m_ctrlGroupSqaud->GetChild(Slot(source));
         m_ctrlGroupSqaud->GetChild(slot).Hang(source);
         former.RefreshEmpty();

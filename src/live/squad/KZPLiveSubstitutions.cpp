@@ -23,7 +23,8 @@ Routine KZPLiveSubstitutions::ApplySquad(std::map<int, int> substitutions) {
 
     CClubInfo& club = *home.cClubInfo;
     for (int role = 0; role < Index(eKZPRolePos::Num); ++role)
-        club.Set(static_cast<eKZPMSGClubInfo>(Index(eKZPMSGClubInfo::Captain) + role), presets.GetSquadRolls(role));
+        club.Set(static_cast<eKZPMSGClubInfo>(Index(eKZPMSGClubInfo::Captain) + role),
+                 presets.GetSquadRolls(role));
     club.Set(eKZPMSGClubInfo::Attack, presets.GetSquadTactics(0));
     club.Set(eKZPMSGClubInfo::Defense, presets.GetSquadTactics(1));
 

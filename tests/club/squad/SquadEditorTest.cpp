@@ -47,7 +47,9 @@ protected:
         Frames(2);
     }
 
-    static KZPCtrlPopupSquad& Editor() { return KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupSquad>(eCtrl::PopupSquad); }
+    static KZPCtrlPopupSquad& Editor() {
+        return KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupSquad>(eCtrl::PopupSquad);
+    }
     static KZPCtrlPopupPlayerList& List() {
         return KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupPlayerList>(eCtrl::PopupPlayerList);
     }
@@ -64,7 +66,8 @@ protected:
     static std::vector<int> Reserves(eKZPPosition position) {
         std::vector<int> ids;
         for (const auto& player : *KZPClubManager::inst().m_cMyPlayerList) {
-            if (Presets().GetSquadFormation(player->Int(Field::ID)) == 1000 && PositionOf(*player) == position)
+            if (Presets().GetSquadFormation(player->Int(Field::ID)) == 1000 &&
+                PositionOf(*player) == position)
                 ids.push_back(player->Int(Field::ID));
         }
         return ids;
@@ -104,7 +107,8 @@ protected:
         for (int slot = 0; slot < KZPCtrlGroup::kSlotCount; ++slot) {
             if (const KZPCtrlCard* card = At(slot)) {
                 ++count;
-                EXPECT_EQ(KZPClubManager::inst().GetPlayerbyIndex(card->GetIndex())->Int(Field::ID), card->GetID());
+                EXPECT_EQ(KZPClubManager::inst().GetPlayerbyIndex(card->GetIndex())->Int(Field::ID),
+                          card->GetID());
                 EXPECT_EQ(Presets().GetSquadFormation(card->GetID()), slot);
                 EXPECT_EQ(static_cast<int>(Cards().m_listFMT.at(card->GetIndex())), slot);
             }
@@ -166,7 +170,8 @@ TEST_F(SquadEditor, AReserveComesInThroughTheComparePopupAndTheSquadIsSavedOnLea
     ChooseReserve(incoming);
     Tap(Slot(slot) + "/btnSwap");
     UntilShown("PopupPlayerCompare/frame");
-    const auto& compare = KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupPlayerCompare>(eCtrl::PopupPlayerCompare);
+    const auto& compare =
+        KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupPlayerCompare>(eCtrl::PopupPlayerCompare);
     EXPECT_EQ(compare.m_ctrlCardIN->GetID(), incoming);
     EXPECT_EQ(compare.m_ctrlCardOut->GetID(), outgoing);
     Tap("PopupPlayerCompare/btnSwap");
@@ -340,7 +345,8 @@ TEST_F(SquadEditor, InAMatchThreeSubstitutionsAreCountedAndNoneIsUndone) {
 }
 
 TEST_F(SquadEditor, OnlyAFullSquadIsSavedAndOnlyTheServersYesMakesItTheSavedPreset) {
-    const std::string file = "Squad" + std::to_string(KZPClubManager::inst().GetClubINT(eKZPMSGClubInfo::ID)) + ".inl";
+    const std::string file =
+        "Squad" + std::to_string(KZPClubManager::inst().GetClubINT(eKZPMSGClubInfo::ID)) + ".inl";
     const auto posts = [&] { return server.CountCalls(eKZPMessage::SaveSquad); };
 
     // 17 players: nothing is sent.
@@ -407,7 +413,8 @@ TEST_F(SquadEditor, TacticsAndRolesAreSetOnTheirTabs) {
     const auto selectable = [&] {
         std::vector<eKZPPosition> positions;
         for (int slot = 0; IsPitchSlot(slot); ++slot) {
-            if (const KZPCtrlCard* card = board.GetChild(slot).GetAttached(); card && card->m_btnSelect->IsShown())
+            if (const KZPCtrlCard* card = board.GetChild(slot).GetAttached();
+                card && card->m_btnSelect->IsShown())
                 positions.push_back(card->GetPosition());
         }
         return positions;
