@@ -23,7 +23,7 @@ void KZPCtrlItemSetpiece::SetData(int index, const CPlayer& player) {
     m_lblName->SetText(KZPGlobal::GetRealPlayerName(player.Text(Field::Name), player.Int(Field::License)));
     m_btnDelete->Show();
     // The captain, the striker and the playmaker are always somebody.
-    m_btnDelete->SetEnabled(index > Index(eKZPRolePos::PlayMaker));
+    m_btnDelete->SetEnabled(index > static_cast<int>(eKZPRolePos::PlayMaker));
 }
 
 void KZPCtrlItemSetpiece::Clear() {

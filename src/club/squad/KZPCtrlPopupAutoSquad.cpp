@@ -14,7 +14,13 @@ void KZPCtrlPopupAutoSquad::SetAutoSquad() {
 }
 
 Routine KZPCtrlPopupAutoSquad::PickSquad() {
-    co_await Until([] { return !KZPCardManager::inst().m_bChangedLineup && !SquadSaving::inst().IsBusy(); });
+    co_await Until([] { return !KZPCardManager::inst().m_bChangedLineup; });
+    co_await Until([] { return !SquadSaving::inst().IsBusy(); });
+    // A refused save has given its edits back, and the user decides again.
+    if (KZPCardManager::inst().m_bChangedLineup) {
+        OnClickExit();
+        co_return;
+    }
     co_await KZPCardManager::inst().AutoSquad(eFormation::fmt433);
     Toasts::Post(KZPDataManager::GetClientMessage("autoSquad"));
     OnClickExit();

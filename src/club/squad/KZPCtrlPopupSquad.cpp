@@ -125,10 +125,10 @@ void KZPCtrlPopupSquad::ShowViewButtons() const {
 }
 
 void KZPCtrlPopupSquad::OnClickTab(int index) {
-    if (index < 0 || index >= Index(eTab::Num))
+    if (index < 0 || index >= kTabCount)
         return;
     m_eCurrent = static_cast<eTab>(index);
-    for (int tab = 0; tab < Index(eTab::Num); ++tab)
+    for (int tab = 0; tab < kTabCount; ++tab)
         m_trmContents[tab]->Show(tab == index);
 
     switch (m_eCurrent) {

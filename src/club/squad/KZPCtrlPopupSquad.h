@@ -28,6 +28,7 @@ public:
     enum class eTab { Lineup, Tactics, SetPiece, Num };
     static constexpr int kTacticChoices = 5; ///< toggle 0 stands for "none" and is not shown
     static constexpr int kMaxSubstitutions = 3;
+    static constexpr int kTabCount = static_cast<int>(eTab::Num);
 
     int m_iType = 0;
     eTab m_eCurrent = eTab::Lineup;

@@ -394,6 +394,35 @@ TEST_F(SquadEditor, OnlyAFullSquadIsSavedAndOnlyTheServersYesMakesItTheSavedPres
     (void)before;
 }
 
+TEST_F(SquadEditor, TheAutomaticSquadWaitsForTheSaveBeforeItAndItsPlayerList) {
+    const int slot = PitchSlotOf(eKZPPosition::DF);
+    Editor().m_srcPlayer = At(slot);
+    Editor().m_ctrlGroupSqaud->GetChild(3).GetObject().Require<KZPCheckboxOption>().OnActivateCheckMark();
+    Editor().OnMoveField();
+    ASSERT_TRUE(Cards().m_bChangedLineup);
+    server.Spoil(eKZPMessage::SaveSquad, InProcessServer::Fault::Slow(1));
+    Tap("btnAutoSquad");
+    RunFor(0.8);
+    EXPECT_TRUE(IsShown("PopupAutoSquad/frame"));
+    EXPECT_FALSE(Cards().m_bChangedLineup) << "the automatic squad has not begun";
+    UntilQuiet();
+    RunFor(1);
+    EXPECT_FALSE(IsShown("PopupAutoSquad/frame"));
+    EXPECT_TRUE(Cards().m_bChangedLineup);
+    ExpectBoardTrue();
+
+    // After a refusal it does not begin at all.
+    Editor().m_srcPlayer = At(3);
+    Editor().m_ctrlGroupSqaud->GetChild(slot).GetObject().Require<KZPCheckboxOption>().OnActivateCheckMark();
+    Editor().OnMoveField();
+    server.Spoil(eKZPMessage::SaveSquad, InProcessServer::Fault::Result(eKZPMessage::SaveSquad, 1));
+    Tap("btnAutoSquad");
+    UntilQuiet();
+    RunFor(1);
+    EXPECT_FALSE(IsShown("PopupAutoSquad/frame"));
+    EXPECT_NE(IdAt(slot), 0) << "the refused edit is still on the board";
+}
+
 TEST_F(SquadEditor, TacticsAndRolesAreSetOnTheirTabs) {
     Tap("btnTab2");
     Frames(2);
