@@ -22,9 +22,9 @@ Routine KZPLiveSubstitutions::ApplySquad(std::map<int, int> substitutions) {
     sLiveTeam& home = KZPLiveTeam::inst().GetTeamInfo(eTeam::Home);
 
     CClubInfo& club = *home.cClubInfo;
-    for (int role = 0; role < Index(eKZPRolePos::Num); ++role)
+    for (size_t role = 0; role < Index(eKZPRolePos::Num); ++role)
         club.Set(static_cast<eKZPMSGClubInfo>(Index(eKZPMSGClubInfo::Captain) + role),
-                 presets.GetSquadRolls(role));
+                 presets.GetSquadRolls(static_cast<int>(role)));
     club.Set(eKZPMSGClubInfo::Attack, presets.GetSquadTactics(0));
     club.Set(eKZPMSGClubInfo::Defense, presets.GetSquadTactics(1));
 

@@ -363,7 +363,6 @@ TEST_F(SquadEditor, OnlyAFullSquadIsSavedAndOnlyTheServersYesMakesItTheSavedPres
     Frames(2);
     Tap("btnAdd");
     Frames(2);
-    const std::string before = KZPFile::Read(file).value_or("");
     Presets().SetSquadTactics(0, 3);
     Cards().m_bChangedLineup = true;
     server.Spoil(eKZPMessage::SaveSquad, InProcessServer::Fault::Result(eKZPMessage::SaveSquad, 1));
@@ -388,10 +387,10 @@ TEST_F(SquadEditor, OnlyAFullSquadIsSavedAndOnlyTheServersYesMakesItTheSavedPres
     EXPECT_EQ(KZPGlobal::State().m_squadSaved, KZPGlobal::State().m_squadCurEdit);
     EXPECT_EQ(KZPClubManager::inst().GetClubINT(eKZPMSGClubInfo::Attack), 3);
     for (int each = 0; each < KZPCtrlGroup::kSlotCount; ++each) {
-        if (At(each))
+        if (At(each)) {
             EXPECT_EQ(Record(At(each)->GetID()).Int(Field::Formation), each);
+        }
     }
-    (void)before;
 }
 
 TEST_F(SquadEditor, TheAutomaticSquadWaitsForTheSaveBeforeItAndItsPlayerList) {
@@ -512,8 +511,6 @@ TEST_F(SquadEditor, ANewListAfterAnAnnouncementOrAPresetChangeLeavesNoCardOnTheW
     Frames(3);
     ExpectBoardTrue();
     EXPECT_EQ(IdAt(31), reserve);
-    const int benchedIndex = At(30)->GetIndex();
-    (void)benchedIndex;
     for (size_t index = 0; index < Cards().m_listFMT.size(); ++index) {
         const int id = KZPClubManager::inst().GetPlayerbyIndex(static_cast<int>(index))->Int(Field::ID);
         EXPECT_EQ(static_cast<int>(Cards().m_listFMT[index]), Presets().GetSquadFormation(id));
