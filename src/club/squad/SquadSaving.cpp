@@ -23,18 +23,20 @@ bool SquadSaving::IsBusy() const {
 }
 
 void SquadSaving::OnAccepted() {
-    m_bInFlight = false;
-    m_listAtAnswer = KZPClubManager::inst().m_cMyPlayerList.get();
-    KZPSquadPresets::inst().OnSquadSaved(m_preset);
-    Toasts::Post(m_toast.empty() ? KZPDataManager::GetClientMessage("save") : m_toast);
+    // A save that did not come from here names no preset.
+    if (std::exchange(m_bInFlight, false)) {
+        m_listAtAnswer = KZPClubManager::inst().m_cMyPlayerList.get();
+        KZPSquadPresets::inst().OnSquadSaved(m_preset);
+        Toasts::Post(m_toast.empty() ? KZPDataManager::GetClientMessage("save") : m_toast);
+    }
     KZPWebServer::inst().RequestMyClubData();
 }
 
 void SquadSaving::OnRefused(const Reply& reply) {
-    m_bInFlight = false;
     ToastRefusal(reply);
-    // The board still shows them, and the next exit offers them again.
-    KZPCardManager::inst().m_bChangedLineup = true;
+    // The board still shows the edits, and the next exit offers them again.
+    if (std::exchange(m_bInFlight, false))
+        KZPCardManager::inst().m_bChangedLineup = true;
 }
 
 void AddSquadReplies(ReplyTable& replies) {
