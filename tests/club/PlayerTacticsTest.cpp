@@ -1,6 +1,7 @@
 #include "club/cards/KZPCardManager.h"
 #include "club/tactics/KZPCtrlPlayerTactics.h"
 #include "club/tactics/KZPCtrlTacticsButton.h"
+#include "core/KZPDataManager.h"
 #include "live/KZPLiveManager.h"
 #include "live/teams/KZPLiveTeam.h"
 #include "standins/server/features/Players.h"
@@ -229,6 +230,24 @@ TEST_F(PlayerTactics, StepNamesFollowTheLanguage) {
     KZPDataManager::SetCurrentLang(eDataString::KOR);
     EXPECT_EQ(VisibleText(RequireTarget("selPass/lblSelected")), "섞어서");
     EXPECT_EQ(VisibleText(RequireTarget("selOffside/lblSelected")), "사용 안 함");
+}
+
+TEST_F(PlayerTactics, EveryStepNameFitsInEveryLanguage) {
+    // As small as the player popup leaves it at the least height of the screen.
+    Object& small = Load(R"(<Panel width="624" height="408" anchor="center">
+                              <Include file="club/tactics/player_tactics.xml"/>
+                            </Panel>)");
+    page->GetObject().Hide();
+    for (size_t language = 0; language < Index(eDataString::Num); ++language) {
+        KZPDataManager::SetCurrentLang(static_cast<eDataString>(language));
+        for (KZPCtrlTacticsButton* selector : small.GetAllBelow<KZPCtrlTacticsButton>()) {
+            for (int step = 1; step <= selector->StepCount(); ++step) {
+                selector->SetSelected(step);
+                Frames();
+                EXPECT_THAT(UnreadableLabels(), testing::IsEmpty()) << language;
+            }
+        }
+    }
 }
 
 TEST_F(PlayerTactics, ASaveReachesTheServerAndComesBackAsAPropertyChange) {

@@ -103,6 +103,9 @@ TEST_F(PresetsTest, AFileOfAnEarlierRunMeetsPlayersSoldAndBought) {
     KZPFile::Write(kFile, "1001,0,1002,21,9999,5,=2,3,=1002,9999,0,0,0,0,0,0,0,=First/"
                           "1001,0,=1,1,=0,0,0,0,0,0,0,0,0,=Second/"
                           "1005,26,=4,4,=1005,0,0,0,0,0,0,0,0,=Third,more/3/1");
+    // The club still names a set-piece taker whom it sold from the reserve.
+    KZPClubManager::inst().m_cMyClubInfo->Set(eKZPMSGClubInfo::ThrowerLeft, 9999);
+    KZPClubManager::inst().m_cMyClubInfo->Set(eKZPMSGClubInfo::PlayMaker, 1005);
     ReceivePlayers([](Players& rows) {
         auto bought = std::make_shared<CPlayer>(*rows.front());
         bought->Set(Field::ID, 2000);
@@ -127,6 +130,8 @@ TEST_F(PresetsTest, AFileOfAnEarlierRunMeetsPlayersSoldAndBought) {
 
     EXPECT_EQ(SlotIn(1, 1003), 2);
     EXPECT_EQ(SlotIn(1, 2000), kReserve);
+    EXPECT_THAT(Presets().GetSquadAtList(1)->m_mRole, ElementsAre(0, 0, 1005, 0, 0, 0, 0, 0, 0))
+        << "the server would refuse a squad that names him";
     EXPECT_EQ(SlotIn(2, 1005), 26);
     EXPECT_EQ(SlotIn(2, 1001), kReserve);
     EXPECT_EQ(Presets().GetSquadAtList(2)->m_mTactics[0], 4);
@@ -213,6 +218,7 @@ TEST_F(PresetsTest, UnsavedEditsOutliveANewPlayerListThatOnlyAddsAndDrops) {
     Presets().SetSquadRolls(0, 1003);
     Presets().SetSquadRolls(1, 1017);
     Presets().SetSquadName(1, "Mine");
+    Presets().SetSquadName(0, "Other");
 
     ReceivePlayers([](Players& rows) {
         rows[4]->Set(Field::Name, "Renamed");
@@ -231,6 +237,7 @@ TEST_F(PresetsTest, UnsavedEditsOutliveANewPlayerListThatOnlyAddsAndDrops) {
     EXPECT_EQ(Presets().GetSquadRolls(0), 1003);
     EXPECT_EQ(Presets().GetSquadRolls(1), 0) << "he has left";
     EXPECT_EQ(Presets().GetSquadName(1), "Mine");
+    EXPECT_EQ(Presets().GetSquadName(0), "Other") << "a preset renamed beside the edited one";
     EXPECT_EQ(Cards().m_listFMT[1], eKZPFormation::Sub0) << "the slot list agrees";
 
     // Once the edits are saved or dropped, the saved preset is the server's again.
@@ -248,6 +255,11 @@ TEST_F(PresetsTest, TheServersAcceptanceMovesTheMarkerAndTheFile) {
     EXPECT_THAT(File(), EndsWith("/2/0"));
     Presets().OnSquadSaved(5);
     EXPECT_EQ(Counters().m_squadSaved, 0);
+
+    const std::string kept = File();
+    Presets().m_lisSquadList.clear();
+    Presets().OnSquadSaved(0);
+    EXPECT_EQ(File(), kept) << "no presets yet";
 }
 
 TEST_F(PresetsTest, OnlyTheLeadersFollowTwoCardsThatChangePlaces) {

@@ -97,5 +97,19 @@ TEST_F(ServerSale, OnlyAnUnlockedReservePlayerIsSoldAndPaysFor) {
     EXPECT_EQ(SP(), before + 1000);
 }
 
+TEST_F(ServerSale, TheRolesOfASoldPlayerGoToNobody) {
+    Edit([&](World& world) {
+        SetClubField(world, user.clubId, ClubField::Captain, reserve);
+        SetClubField(world, user.clubId, ClubField::Striker, starter);
+        SetClubField(world, user.clubId, ClubField::CornerKickerRight, reserve);
+    });
+    user.RequestSellPlayer(reserve);
+    ASSERT_EQ(user.Result(), 0);
+    const CClubInfo club = user.Club();
+    EXPECT_EQ(club.Int(ClubField::Captain), 0);
+    EXPECT_EQ(club.Int(ClubField::CornerKickerRight), 0);
+    EXPECT_EQ(club.Int(ClubField::Striker), starter) << "another's role stays";
+}
+
 } // namespace
 } // namespace prxm2::server

@@ -32,6 +32,14 @@ int UnsavedSlot(int serverSlot) {
     return serverSlot >= kTraining ? serverSlot : kReserve;
 }
 
+/// Players whom the club no longer owns hold no role.
+void DropLeavers(sDataSquadItem& squad) {
+    for (int& holder : squad.m_mRole) {
+        if (holder != 0 && !squad.m_mPlayer.contains(holder))
+            holder = 0;
+    }
+}
+
 sDataSquadItem ClubSquad(bool isSaved) {
     const KZPClubManager& club = KZPClubManager::inst();
     sDataSquadItem squad;
@@ -44,15 +52,10 @@ sDataSquadItem ClubSquad(bool isSaved) {
     const RoleHolders roles =
         club.m_cMyClubInfo->Ints<std::tuple_size_v<RoleHolders>>(eKZPMSGClubInfo::Captain);
     squad.m_mRole.assign(roles.begin(), roles.end());
+    // The club's record still names a set-piece taker who was sold from the reserve, and the server takes no
+    // squad with a stranger in it.
+    DropLeavers(squad);
     return squad;
-}
-
-/// Players whom the club no longer owns hold no role.
-void DropLeavers(sDataSquadItem& squad) {
-    for (int& holder : squad.m_mRole) {
-        if (holder != 0 && !squad.m_mPlayer.contains(holder))
-            holder = 0;
-    }
 }
 
 void Overlay(sDataSquadItem& squad, const StoredSquad& stored, bool isSaved) {
@@ -173,9 +176,16 @@ void KZPSquadPresets::InitSquad() {
 }
 
 bool KZPSquadPresets::ReadSquad() {
+    // Unsaved edits outlive the new list: those of the edited preset, and the names, which may have been
+    // changed in any preset.
     std::optional<sDataSquadItem> kept;
-    if (const sDataSquadItem* edited = Edited(); edited && KZPCardManager::inst().m_bChangedLineup)
-        kept = *edited;
+    std::map<int, std::vector<std::string>> keptNames;
+    if (KZPCardManager::inst().m_bChangedLineup) {
+        if (const sDataSquadItem* edited = Edited())
+            kept = *edited;
+        for (const auto& [number, squad] : m_lisSquadList)
+            keptNames.emplace(number, squad->m_szName);
+    }
 
     const std::optional<std::string> line = KZPFile::Read(FileName());
     const std::optional<SquadLine> read = line ? ReadSquadLine(*line, m_squadMaxCnt) : std::nullopt;
@@ -197,6 +207,10 @@ bool KZPSquadPresets::ReadSquad() {
     }
     if (kept)
         KeepEdits(std::move(*kept));
+    for (auto& [number, name] : keptNames) {
+        if (const auto found = m_lisSquadList.find(number); found != m_lisSquadList.end())
+            found->second->m_szName = std::move(name);
+    }
     return read.has_value();
 }
 
@@ -220,6 +234,9 @@ void KZPSquadPresets::KeepEdits(sDataSquadItem kept) {
 }
 
 void KZPSquadPresets::SaveSquad() {
+    // Before the club's players have come there is nothing to keep, and the file may hold the last run's.
+    if (m_lisSquadList.empty())
+        return;
     std::vector<const sDataSquadItem*> squads;
     for (const auto& entry : m_lisSquadList)
         squads.push_back(entry.second.get());

@@ -57,11 +57,12 @@ public:
 
     /// Builds the presets again for a new player list, and lays the file over them. The first reading of a
     /// run also takes the count and the saved preset from it, and edits that one. While the edited preset has
-    /// unsaved changes it is kept, gaining new players in the reserve and losing those who left. False when
-    /// there is no file, or one that does not read whole, which leaves the presets as `InitSquad` makes them.
+    /// unsaved changes it is kept, gaining new players in the reserve and losing those who left, and so are
+    /// the names of all presets. False when there is no file, or one that does not read whole, which leaves
+    /// the presets as `InitSquad` makes them.
     bool ReadSquad();
 
-    void SaveSquad(); ///< writes the file whole
+    void SaveSquad(); ///< writes the file whole, once there are presets
 
     /// A copy of the edited one, which becomes saved and edited. Nothing when there are nine.
     void AddSquad();

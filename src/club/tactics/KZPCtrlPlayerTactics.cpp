@@ -155,9 +155,9 @@ void KZPCtrlPlayerTactics::ReadDigits(std::string_view tactics) {
 
 ENGINE_COMPONENT(KZPCtrlPlayerTactics, KZPCtrl) {
     ENGINE_FIELDS(m_sliderRange, m_ctrlTacticsButtons, m_sprRange, m_sprCenter);
-    ENGINE_HANDLERS(OnClickPrivateTacticsInit, OnClickPrivateTacticsSave, OnDrawRange1, OnDrawRange2,
-                    OnDragRange, OnChangeDribble, OnChangeOverlapping, OnChangeThroughPass, OnChangeTackle,
-                    OnChangePass, OnChangeCross, OnChangePressRange, OnChangeOffsideTrap);
+    ENGINE_HANDLERS(SetTacticsTarget, OnClickPrivateTacticsInit, OnClickPrivateTacticsSave, OnDrawRange1,
+                    OnDrawRange2, OnDragRange, OnChangeDribble, OnChangeOverlapping, OnChangeThroughPass,
+                    OnChangeTackle, OnChangePass, OnChangeCross, OnChangePressRange, OnChangeOffsideTrap);
 }
 
 } // namespace prxm2

@@ -134,6 +134,15 @@ void SetClubField(World& world, int clubId, ClubField field, SqlValue value) {
     world.db.Run(fmt::format("UPDATE club SET {} = ? WHERE ID = ?", EnumName(field)), {value, clubId});
 }
 
+void DropRolesOf(World& world, int clubId, int playerId) {
+    constexpr int kRoles = 9;
+    for (int role = 0; role < kRoles; ++role) {
+        const auto field = EnumName(ClubField::Captain + role);
+        world.db.Run(fmt::format("UPDATE club SET {0} = 0 WHERE ID = ? AND {0} = ?", field),
+                     {clubId, playerId});
+    }
+}
+
 void Earn(World& world, int clubId, ClubField field, int amount) {
     Require(amount >= 0, "negative income");
     world.db.Run(fmt::format("UPDATE club SET {0} = min({0} + ?, ?) WHERE ID = ?", EnumName(field)),

@@ -22,6 +22,10 @@ const std::string& ClubNameArgument(const Call& call, std::string_view field);
 
 void SetClubField(World& world, int clubId, ClubField field, SqlValue value);
 
+/// Gives each of the nine roles (Captain to CornerKickerRight) that the player holds to nobody, as when he
+/// leaves the club.
+void DropRolesOf(World& world, int clubId, int playerId);
+
 /// Adds to GP, SP, TP, MP, CP or any other count.
 void Earn(World& world, int clubId, ClubField field, int amount);
 

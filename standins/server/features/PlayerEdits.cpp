@@ -58,12 +58,14 @@ Answer ChangePlayerLock(Call& call) {
     return {};
 }
 
-// Only a reserve player who is not locked goes: the squad, training camps and the market keep theirs.
+// Only a reserve player who is not locked goes: the squad, training camps and the market keep theirs. A
+// reserve player may still hold a role, which then goes to nobody rather than to a card that is gone.
 Answer SellPlayer(Call& call) {
     const CPlayer player = OwnPlayer(call);
     if (player.Int(PlayerField::Locking) != 0 || player.Int(PlayerField::Formation) != kReserveSlot)
         return Refusal::SellPlayer_CanSellReservePlayer;
     call.db.Run("DELETE FROM player WHERE ID = ? AND ClubID = ?", {player.Int(PlayerField::ID), call.clubId});
+    DropRolesOf(call, call.clubId, player.Int(PlayerField::ID));
     Earn(call, call.clubId, ClubField::SP, kSalePrice);
     return {};
 }

@@ -8,6 +8,7 @@
 #include "club/player/KZPCtrlPlayerDetail.h"
 #include "club/player/KZPCtrlPlayerInfo.h"
 #include "club/player/KZPCtrlPopupPlayer.h"
+#include "club/player/PlayerPages.h"
 #include "core/KZPDataManager.h"
 #include "engine/scene/Reflect.h"
 #include "tests/support/GameTest.h"
@@ -25,6 +26,20 @@ struct TacticsStandIn : KZPCtrl {
 ENGINE_COMPONENT(TacticsStandIn, KZPCtrl) {
     ENGINE_HANDLERS(SetTacticsTarget);
 }
+
+/// Stands in for the detail page's training and engrave slots.
+struct GrowthSlotsStandIn : Component, TrainingSlots, EngraveSlots {
+    int trained = 0;
+    bool isLineup = false;
+    int engraved = 0;
+    void SetPlayerTraining(const CPlayer& player, bool lineup) override {
+        trained = player.Int(eKZPMSGPlayer::ID);
+        isLineup = lineup;
+    }
+    void SetPlayerEngrave(const CPlayer& player) override { engraved = player.Int(eKZPMSGPlayer::ID); }
+};
+
+ENGINE_COMPONENT(GrowthSlotsStandIn, Component) {}
 
 namespace {
 
@@ -283,6 +298,30 @@ TEST_F(PlayerPopup, AListWithoutCardsLeavesNothingToActOn) {
     Tap("noCards");
     Frames(2);
     EXPECT_EQ(Buttons(), "000000000");
+}
+
+TEST_F(PlayerPopup, TheTrainingSlotsKnowWhetherThePlayerIsInALineup) {
+    Object& holder = Load(R"(<Panel component="GrowthSlotsStandIn"/>)");
+    auto& slots = holder.Require<GrowthSlotsStandIn>();
+    KZPCtrlPlayerDetail& detail = *Popup().Detail();
+    detail.m_ctrlTraining = holder;
+    detail.m_ctrlEngrave = holder;
+
+    const int starter = FirstOf(eKZPPosition::DF, true);
+    const int reserve = FirstOf(eKZPPosition::DF, false);
+    ASSERT_FALSE(List().GetPlayerCard(reserve)->IsLineup()) << "a reserve player of no preset";
+    Choose(starter);
+    EXPECT_EQ(slots.trained, starter);
+    EXPECT_TRUE(slots.isLineup);
+    EXPECT_EQ(slots.engraved, starter);
+    Choose(reserve);
+    EXPECT_EQ(slots.trained, reserve);
+    EXPECT_FALSE(slots.isLineup);
+
+    // Another club's player is never in the user's lineup.
+    detail.SetDetailData(Record(starter));
+    EXPECT_EQ(slots.trained, starter);
+    EXPECT_FALSE(slots.isLineup);
 }
 
 TEST_F(PlayerPopup, TheProfileReadsTheTablesFeet) {
