@@ -2,9 +2,12 @@
 
 #include "club/ClubReplies.h"
 #include "club/KZPClubManager.h"
+#include "club/squad/KZPCtrlPopupSquad.h"
 #include "club/tactics/RunningMatch.h"
 #include "live/KZPLiveManager.h"
+#include "live/squad/KZPLiveSubstitutions.h"
 #include "live/teams/KZPLiveTeam.h"
+#include "ui/KZPCtrlManager.h"
 
 namespace prxm2 {
 namespace {
@@ -41,6 +44,9 @@ void ConnectClub() {
     KZPPanelManager::inst().beginTutorial = [](int stage) {
         return KZPTutorialManager::inst().BeginTutorial(static_cast<eTutorialStage>(stage));
     };
+
+    if (auto* editor = KZPCtrlManager::inst().FindCtrl<KZPCtrlPopupSquad>(eCtrl::PopupSquad))
+        editor->m_live = &KZPLiveSubstitutions::inst();
 }
 
 } // namespace prxm2

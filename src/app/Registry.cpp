@@ -21,11 +21,15 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::CreateClub, "login/create_club.xml"},
     {eKZPPanel::Option, "options/options.xml"},
     {eKZPPanel::Home, "home/home.xml"},
+    {eKZPPanel::Squad, "club/squad/squad.xml"},
     {eKZPPanel::Player, "club/player/player.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupPlayerList, "club/popup_player_list.xml"},
+    {eCtrl::PopupSquad, "club/squad/popup_squad.xml"},
+    {eCtrl::PopupPlayerCompare, "club/squad/compare.xml"},
+    {eCtrl::PopupAutoSquad, "club/squad/auto_squad.xml"},
     {eCtrl::PopupPlayer, "club/player/popup_player.xml"},
     {eCtrl::BackButton, "ui/top_bar.xml"},
     {eCtrl::StateBar, "home/state_bar.xml"},

@@ -2,6 +2,7 @@
 
 #include "club/KZPClubManager.h"
 #include "club/cards/KZPCardManager.h"
+#include "club/squad/SquadSaving.h"
 #include "core/KZPDataManager.h"
 #include "engine/scene/Time.h"
 #include "ui/KZPCtrlManager.h"
@@ -78,6 +79,7 @@ void AddClubReplies(ReplyTable& replies) {
     replies.Add(MyClubAlarm, OnAlarm);
     replies.Add(BuildingList, OnBuildings);
     replies.Add(InventoryItemList, OnInventory);
+    AddSquadReplies(replies);
     replies.Add(ChangePlayerLock, OnLockChanged);
 }
 

@@ -72,7 +72,6 @@ void AddPlainReplies(ReplyTable& replies) {
         {ChangePlayerNo, {Toast("save"), clubData}},
         {ChangePlayerPrivateTactics, {Toast("save"), clubData}},
         {SellPlayer, {Toast("36"), clubData}},
-        {SaveSquad, {clubData}},
 
         {PotentialExp, {inventory, clubData, ClearMission(100003)}},
         {PotentialStats, {clubData}},

@@ -5,13 +5,17 @@
 #include "club/ability/KZPCtrlAbilityElement.h"
 #include "club/cards/KZPCardManager.h"
 #include "club/portraits/Portraits.h"
+#include "club/squad/KZPCtrlPopupSquad.h"
 #include "club/squad/KZPSquadPresets.h"
 #include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
+#include "core/Utils.h"
+#include "core/audio/KZPAudioManager.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "ui/GridCtrl.h"
+#include "ui/KZPCtrlManager.h"
 
 namespace prxm2 {
 namespace {
@@ -28,6 +32,8 @@ constexpr std::array<MainGroup, 4> kMainGroups{{{StatGroup::Goalkeeping, "GK"},
 constexpr std::array<std::string_view, 3> kRoleLetters{"C", "S", "P"};
 constexpr std::array<size_t, 3> kBidStateColors{0, 2, 7};
 constexpr std::string_view kTrainingRoutine = "CalcTraining";
+constexpr float kLongPressSeconds = 0.8f;
+constexpr float kPressShownAfter = 0.2f;
 
 struct State {
     std::string_view key;
@@ -274,11 +280,68 @@ eKZPFormation KZPCtrlCard::GetFormation() const {
     return m_iIdx >= 0 && m_iIdx < std::ssize(slots) ? slots[m_iIdx] : m_eFormation;
 }
 
+void KZPCtrlCard::OnPress(bool pressed) {
+    if (m_eCardType == eCardType::Detail)
+        return;
+    if (pressed) {
+        KZPCardManager::inst().PickCard(*this);
+    } else {
+        KZPCardManager::inst().DropCard();
+        KZPAudioManager::inst().PlayAudioClip(eKZPAudioClip::Button2);
+    }
+    m_check = pressed;
+}
+
+void KZPCtrlCard::OnDrag(Vec2 delta) {
+    if (m_eCardType != eCardType::Slot)
+        return;
+    const Object* parent = GetObject().Parent();
+    const float scale = parent ? parent->transform.scale.x : 1;
+    KZPCardManager::inst().DragCard(delta * (2 - scale));
+    m_check = false;
+}
+
+void KZPCtrlCard::OnFixedStep() {
+    if (!m_check || !KZPCtrlPopupSquad::IsLineup() || !m_sprPressed) {
+        if (added > 0 && m_sprPressed) {
+            m_sprPressed->GetObject().transform.scale = Vec3(0, 0, 1);
+            added = 0;
+        }
+        return;
+    }
+    const KZPCtrlManager& controls = KZPCtrlManager::inst();
+    if (!controls.IsActive(eCtrl::PopupSquad) || controls.IsActive(eCtrl::PopupPlayer))
+        return;
+    if (added > kLongPressSeconds) {
+        m_check = false;
+        if (auto* option = GetObject().Get<KZPCheckboxOption>())
+            option->OnActivateCheckMark();
+        controls.GetCtrl(eCtrl::PopupSquad).GetObject().SendMessage("OnClickCard");
+        if (KZPCtrl* popup = controls.FindCtrl(eCtrl::PopupPlayer))
+            popup->GetObject().SendMessage("SetPopupPlayer", false);
+        return;
+    }
+    if (KZPCardManager::inst().IsDragging())
+        return;
+    if (added > kPressShownAfter) {
+        m_sprPressed->GetObject().transform.scale =
+            m_eCardType == eCardType::List ? Vec3(added, 1, 1) : Vec3(added + 1, added + 1, 1);
+    }
+    added += Time::Delta();
+}
+
+void KZPCtrlCard::OnClickSwap() {
+    if (KZPCtrlPopupSquad* editor = KZPCtrlPopupSquad::Find())
+        editor->SetSwapSrcPlayer(*this);
+    Utils::Log(Name(), "OnClickSwap");
+}
+
 ENGINE_COMPONENT(KZPCtrlCard, KZPCtrl) {
     ENGINE_FIELDS(m_eCardType, m_sprNation, m_sprPicture, m_sprPosition, m_sprLock, m_sprFrame, m_sprTile,
                   m_lblGrade, m_lblNumber, m_lblMainStat, m_ctrlMainStat, m_sprArrow, m_btnSwap, m_btnSelect,
                   m_sprChanged, m_lblName, m_lblPosition, m_lblPoten, m_sprRoleIcon, m_lblRole, m_lblState,
                   m_sprFocus, m_sprPressed, m_trmFace);
+    ENGINE_HANDLERS(OnClickSwap);
 }
 
 } // namespace prxm2

@@ -63,6 +63,8 @@ public:
     eKZPFormation m_eFormation = eKZPFormation::Reserve;
     eKZPPosition m_ePosition = eKZPPosition::GK;
     eKZPRolePos m_myRolePos = eKZPRolePos::None; ///< shown from the next fill on
+    bool m_check = false;                        ///< a press that may become a long press is going on
+    float added = 0;                             ///< how long it has lasted
 
     /// `bBase` leaves the club-wide bonuses out of the main ability element.
     void SetPlayerData(const CPlayer& player, bool bBase);
@@ -106,6 +108,12 @@ public:
     bool IsLineup() const { return m_eFormation < eKZPFormation::Reserve || m_bSubLineup; }
 
     void OnShow() override;
+
+    // In the squad editor: a press picks the card up, a drag carries it, a long press opens its player.
+    void OnPress(bool pressed) override;
+    void OnDrag(Vec2 delta) override;
+    void OnFixedStep() override;
+    void OnClickSwap();
 
 private:
     void ReadRecord(const CPlayer& player);

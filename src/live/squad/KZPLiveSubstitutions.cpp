@@ -1,0 +1,48 @@
+#include "live/squad/KZPLiveSubstitutions.h"
+
+#include <algorithm>
+
+#include "club/squad/KZPSquadPresets.h"
+#include "core/Utils.h"
+#include "live/teams/KZPLiveTeam.h"
+
+namespace prxm2 {
+namespace {
+
+int PositionOf(const Players& players, int playerID) {
+    const auto found = std::ranges::find_if(
+        players, [playerID](const auto& player) { return player->Int(eKZPMSGPlayer::ID) == playerID; });
+    return found == players.end() ? -1 : static_cast<int>(found - players.begin());
+}
+
+} // namespace
+
+Routine KZPLiveSubstitutions::ApplySquad(std::map<int, int> substitutions) {
+    const KZPSquadPresets& presets = KZPSquadPresets::inst();
+    sLiveTeam& home = KZPLiveTeam::inst().GetTeamInfo(eTeam::Home);
+
+    CClubInfo& club = *home.cClubInfo;
+    for (size_t role = 0; role < Index(eKZPRolePos::Num); ++role)
+        club.Set(static_cast<eKZPMSGClubInfo>(Index(eKZPMSGClubInfo::Captain) + role),
+                 presets.GetSquadRolls(static_cast<int>(role)));
+    club.Set(eKZPMSGClubInfo::Attack, presets.GetSquadTactics(0));
+    club.Set(eKZPMSGClubInfo::Defense, presets.GetSquadTactics(1));
+
+    for (const auto& player : home.listPlayer)
+        player->Set(eKZPMSGPlayer::Formation, presets.GetSquadFormation(player->Int(eKZPMSGPlayer::ID)));
+
+    for (const auto& [off, on] : substitutions) {
+        const int from = PositionOf(home.listPlayer, off);
+        const int to = PositionOf(home.listPlayer, on);
+        if (from < 0 || to < 0)
+            continue;
+        std::swap(home.listPlayer[from], home.listPlayer[to]);
+        m_mapChangedID[off] = on;
+    }
+
+    if (!KZPLiveTeam::inst().MakeTeam())
+        Utils::Log("KZPLiveSubstitutions", "the home side did not take the new squad");
+    co_return;
+}
+
+} // namespace prxm2

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "club/squad/LiveSquad.h"
+#include "engine/scene/RunState.h"
+
+namespace prxm2 {
+
+/// The substitutions of the match in play, and how the squad editor's save reaches the home side.
+class KZPLiveSubstitutions : public LiveSquad {
+public:
+    static KZPLiveSubstitutions& inst() { return RunState<KZPLiveSubstitutions>(); }
+
+    std::map<int, int> m_mapChangedID; ///< taken off to brought on, in this match
+
+    const std::map<int, int>& ChangedInMatch() const override { return m_mapChangedID; }
+
+    /// The home side's record and players take the edited preset, the pairs change places in its list
+    /// and join the match's record, and both sides' engine records are built again.
+    Routine ApplySquad(std::map<int, int> substitutions) override;
+};
+
+} // namespace prxm2
