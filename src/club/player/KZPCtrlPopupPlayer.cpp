@@ -34,8 +34,8 @@ constexpr float kScrollSnap = 0.15f;
 
 /// Outlives the popup's showings and the card list's rebuilds.
 struct Target {
-    Ref<KZPCtrlCard> card;
-    int id = 0;
+    Ref<KZPCtrlCard> m_targetCard;
+    int m_targetID = 0;
 };
 
 Target& Shown() {
@@ -93,20 +93,20 @@ std::string SaleQuestion(const CPlayer& player) {
 } // namespace
 
 void KZPCtrlPopupPlayer::SetTargetCard(KZPCtrlCard* card) {
-    Shown().card = card;
-    Shown().id = card ? card->GetID() : 0;
+    Shown().m_targetCard = card;
+    Shown().m_targetID = card ? card->GetID() : 0;
 }
 
 KZPCtrlCard* KZPCtrlPopupPlayer::GetTargetCard() {
-    return Shown().card.Get();
+    return Shown().m_targetCard.Get();
 }
 
 int KZPCtrlPopupPlayer::GetTargetID() {
-    return Shown().id;
+    return Shown().m_targetID;
 }
 
 void KZPCtrlPopupPlayer::SetTargetID(int playerID) {
-    Shown().id = playerID;
+    Shown().m_targetID = playerID;
 }
 
 KZPCtrlPlayerDetail* KZPCtrlPopupPlayer::Detail() const {
