@@ -373,6 +373,7 @@ TEST_F(SquadEditor, OnlyAFullSquadIsSavedAndOnlyTheServersYesMakesItTheSavedPres
     UntilQuiet();
     EXPECT_EQ(posts(), 1);
     EXPECT_FALSE(IsShown(R"("Saved.")"));
+    EXPECT_TRUE(IsShown(R"("The squad was not saved. Your changes are still here.")"));
     EXPECT_EQ(KZPGlobal::State().m_squadSaved, 0);
     EXPECT_EQ(KZPFile::Read(file).value_or(""), marked);
     EXPECT_TRUE(Cards().m_bChangedLineup);
