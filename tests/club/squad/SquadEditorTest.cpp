@@ -370,10 +370,11 @@ TEST_F(SquadEditor, OnlyAFullSquadIsSavedAndOnlyTheServersYesMakesItTheSavedPres
     Presets().SaveSquad();
     const std::string marked = KZPFile::Read(file).value_or("");
     Editor().OnClickSaveAll();
+    // It waits its turn behind the toast of the invalid squad.
+    UntilShown(R"("The squad was not saved. Your changes are still here.")");
     UntilQuiet();
     EXPECT_EQ(posts(), 1);
     EXPECT_FALSE(IsShown(R"("Saved.")"));
-    EXPECT_TRUE(IsShown(R"("The squad was not saved. Your changes are still here.")"));
     EXPECT_EQ(KZPGlobal::State().m_squadSaved, 0);
     EXPECT_EQ(KZPFile::Read(file).value_or(""), marked);
     EXPECT_TRUE(Cards().m_bChangedLineup);
