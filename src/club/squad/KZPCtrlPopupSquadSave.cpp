@@ -33,6 +33,18 @@ KZPCtrlItemSetpiece& RoleRow(const KZPCtrlList& roles, int role) {
     return roles.GetListItem(role)->Require<KZPCtrlItemSetpiece>();
 }
 
+/// The line-up board is hidden while roles are given, and is not made anew when its tab opens again, so its
+/// captain, striker and playmaker badges follow each change at once.
+void RefreshLineupBadges(const KZPCtrlPopupSquad& editor) {
+    Object& checkRoot = editor.m_ctrlPlayerList->m_ctrlView->GetObject();
+    for (int slot = 0; slot < KZPCtrlGroup::kSlotCount; ++slot) {
+        if (KZPCtrlCard* card = editor.m_ctrlGroupSqaud->GetChild(slot).GetAttached()) {
+            card->SetRolePosition(Presets().GetRollsPos(card->GetID()));
+            card->SetPlayerData(card->GetIndex(), &editor.GetObject(), &checkRoot);
+        }
+    }
+}
+
 } // namespace
 
 void KZPCtrlPopupSquad::OpenTactics() {
@@ -125,6 +137,7 @@ void KZPCtrlPopupSquad::AssignRole() {
         Presets().SetSquadRolls(role, card->GetID());
         KZPCardManager::inst().m_bChangedLineup = true;
         UpdateRolePosition();
+        RefreshLineupBadges(*this);
         OnClickSetpiece(role);
         return;
     }
@@ -137,6 +150,7 @@ void KZPCtrlPopupSquad::OnClickSetpieceDelete(int index) {
     Presets().SetSquadRolls(index, 0);
     RoleRow(*m_ctrlViewSetpiece, index).Clear();
     KZPCardManager::inst().m_bChangedLineup = true;
+    RefreshLineupBadges(*this);
     OnClickSetpiece(index);
 }
 

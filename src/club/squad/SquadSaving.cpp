@@ -1,5 +1,7 @@
 #include "club/squad/SquadSaving.h"
 
+#include <utility>
+
 #include "club/KZPClubManager.h"
 #include "club/cards/KZPCardManager.h"
 #include "club/squad/KZPSquadPresets.h"
@@ -33,7 +35,10 @@ void SquadSaving::OnAccepted() {
 }
 
 void SquadSaving::OnRefused(const Reply& reply) {
-    ToastRefusal(reply);
+    // Most refusals have no text of their own, and the user has to learn that the squad was not kept.
+    const std::int64_t code = std::int64_t{static_cast<int>(reply.Message())} + reply.ResultNumber();
+    const std::string reason = std::in_range<int>(code) ? KZPDataManager::GetServerErrorMessage(code) : "";
+    Toasts::Post(reason.empty() ? KZPDataManager::GetString("squad", "notSaved") : reason);
     // The board still shows the edits, and the next exit offers them again.
     if (std::exchange(m_bInFlight, false))
         KZPCardManager::inst().m_bChangedLineup = true;

@@ -370,6 +370,8 @@ TEST_F(SquadEditor, OnlyAFullSquadIsSavedAndOnlyTheServersYesMakesItTheSavedPres
     Presets().SaveSquad();
     const std::string marked = KZPFile::Read(file).value_or("");
     Editor().OnClickSaveAll();
+    // It waits its turn behind the toast of the invalid squad.
+    UntilShown(R"("The squad was not saved. Your changes are still here.")");
     UntilQuiet();
     EXPECT_EQ(posts(), 1);
     EXPECT_FALSE(IsShown(R"("Saved.")"));
@@ -399,7 +401,9 @@ TEST_F(SquadEditor, TheAutomaticSquadWaitsForTheSaveBeforeItAndItsPlayerList) {
     Editor().m_ctrlGroupSqaud->GetChild(3).GetObject().Require<KZPCheckboxOption>().OnActivateCheckMark();
     Editor().OnMoveField();
     ASSERT_TRUE(Cards().m_bChangedLineup);
+    const int strength = KZPGlobal::GetSqaudAbility();
     server.Spoil(eKZPMessage::SaveSquad, InProcessServer::Fault::Slow(1));
+    server.Spoil(eKZPMessage::MyClubData, InProcessServer::Fault::Slow(1));
     Tap("btnAutoSquad");
     RunFor(0.8);
     EXPECT_TRUE(IsShown("PopupAutoSquad/frame"));
@@ -408,6 +412,7 @@ TEST_F(SquadEditor, TheAutomaticSquadWaitsForTheSaveBeforeItAndItsPlayerList) {
     RunFor(1);
     EXPECT_FALSE(IsShown("PopupAutoSquad/frame"));
     EXPECT_TRUE(Cards().m_bChangedLineup);
+    EXPECT_GT(KZPGlobal::GetSqaudAbility(), strength) << "the reserve's best have come in";
     ExpectBoardTrue();
 
     // After a refusal it does not begin at all.
@@ -471,6 +476,25 @@ TEST_F(SquadEditor, TacticsAndRolesAreSetOnTheirTabs) {
     Tap("roles/3/btnDelete");
     EXPECT_EQ(Presets().GetSquadRolls(3), 0);
     EXPECT_EQ(VisibleText(RequireTarget("roles/3/lblHolder")), "Left to the match");
+
+    // A new captain wears his badge on the line-up board as soon as it shows again, and the old one not.
+    const int formerCaptain = Presets().GetSquadRolls(0);
+    Tap("roles/0");
+    const int goal = board.GetChild(0).GetAttached()->GetID();
+    ASSERT_NE(goal, formerCaptain);
+    Tap("setpiece/slot0/btnSelect");
+    Tap("btnTab1");
+    Frames(2);
+    for (int slot = 0; slot < KZPCtrlGroup::kSlotCount; ++slot) {
+        if (const KZPCtrlCard* card = At(slot)) {
+            EXPECT_EQ(card->m_sprRoleIcon->GetObject().IsActive() &&
+                          VisibleText(card->m_lblRole->GetObject()) == "C",
+                      card->GetID() == goal)
+                << "slot " << slot;
+        }
+    }
+    Tap("btnTab3");
+    Frames(2);
 
     // A role held off the pitch shows as not set, while the preset keeps it.
     const int benched = IdAt(30);
