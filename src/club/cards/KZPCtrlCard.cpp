@@ -4,6 +4,7 @@
 #include "club/KZPClubManager.h"
 #include "club/ability/KZPCtrlAbilityElement.h"
 #include "club/cards/KZPCardManager.h"
+#include "club/player/KZPCtrlPopupPlayer.h"
 #include "club/portraits/Portraits.h"
 #include "club/squad/KZPCtrlPopupSquad.h"
 #include "club/squad/KZPSquadPresets.h"
@@ -317,8 +318,9 @@ void KZPCtrlCard::OnFixedStep() {
         if (auto* option = GetObject().Get<KZPCheckboxOption>())
             option->OnActivateCheckMark();
         controls.GetCtrl(eCtrl::PopupSquad).GetObject().SendMessage("OnClickCard");
-        if (KZPCtrl* popup = controls.FindCtrl(eCtrl::PopupPlayer))
-            popup->GetObject().SendMessage("SetPopupPlayer", false);
+        // A direct call: the popup is hidden, and a hidden object hears no message.
+        if (auto* popup = controls.FindCtrl<KZPCtrlPopupPlayer>(eCtrl::PopupPlayer))
+            popup->SetPopupPlayer(false);
         return;
     }
     if (KZPCardManager::inst().IsDragging())

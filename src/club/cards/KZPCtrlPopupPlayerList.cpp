@@ -4,6 +4,7 @@
 #include "club/ability/KZPCtrlPlayerAbility.h"
 #include "club/cards/KZPCardManager.h"
 #include "club/cards/KZPCtrlCard.h"
+#include "club/player/KZPCtrlPopupPlayer.h"
 #include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
 #include "core/Utils.h"
@@ -167,7 +168,8 @@ void KZPCtrlPopupPlayerList::OnClickCard() {
 }
 
 void KZPCtrlPopupPlayerList::OnClickDetail() {
-    KZPCtrlManager::inst().GetCtrl(eCtrl::PopupPlayer).GetObject().SendMessage("SetPopupPlayer", false);
+    // A direct call: the popup is hidden, and a hidden object hears no message.
+    KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupPlayer>(eCtrl::PopupPlayer).SetPopupPlayer(false);
 }
 
 void KZPCtrlPopupPlayerList::OnClickExit() {
