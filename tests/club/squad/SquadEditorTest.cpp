@@ -507,6 +507,20 @@ TEST_F(SquadEditor, TacticsAndRolesAreSetOnTheirTabs) {
     EXPECT_EQ(Presets().GetSquadRolls(4), benched);
 }
 
+TEST_F(SquadEditor, ARefreshInPlaceKeepsTheSelectionAndWhereItMayGo) {
+    const int reserve = Reserves(eKZPPosition::DF).front();
+    ChooseReserve(reserve);
+    const std::vector<int> offered = Offered();
+    ASSERT_FALSE(offered.empty());
+    Cards().m_bChangedJustProperty = true;
+    KZPWebServer::inst().RequestMyClubData();
+    UntilQuiet();
+    Frames(2);
+    ASSERT_TRUE(Editor().m_srcPlayer);
+    EXPECT_EQ(Editor().m_srcPlayer->GetID(), reserve);
+    EXPECT_EQ(Offered(), offered);
+}
+
 TEST_F(SquadEditor, ANewListAfterAnAnnouncementOrAPresetChangeLeavesNoCardOnTheWrongPlayer) {
     // A stale announcement, and a list of the same players in another order.
     Cards().m_bChangedJustProperty = true;
