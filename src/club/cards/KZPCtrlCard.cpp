@@ -318,7 +318,7 @@ void KZPCtrlCard::OnFixedStep() {
         if (auto* option = GetObject().Get<KZPCheckboxOption>())
             option->OnActivateCheckMark();
         controls.GetCtrl(eCtrl::PopupSquad).GetObject().SendMessage("OnClickCard");
-        // A message would not reach the popup, which is hidden until it opens.
+        // A direct call: the popup is hidden, and a hidden object hears no message.
         if (auto* popup = controls.FindCtrl<KZPCtrlPopupPlayer>(eCtrl::PopupPlayer))
             popup->SetPopupPlayer(false);
         return;

@@ -168,6 +168,7 @@ void KZPCtrlPopupPlayerList::OnClickCard() {
 }
 
 void KZPCtrlPopupPlayerList::OnClickDetail() {
+    // A direct call: the popup is hidden, and a hidden object hears no message.
     KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupPlayer>(eCtrl::PopupPlayer).SetPopupPlayer(false);
 }
 

@@ -185,6 +185,9 @@ void KZPCtrlPopupSquad::RefreshInPlace() {
     UpdateRolePosition();
     if (m_srcPlayer && m_srcPlayer->m_sprFocus && m_ctrlGroupSqaud->IsSameRoot(m_srcPlayer->GetObject()))
         m_srcPlayer->m_sprFocus->Show();
+    // Filling a card hides its swap button, so the places offered to the selection are shown again.
+    if (m_eCurrent == eTab::Lineup)
+        FocusEnable();
     KZPGridController::ArrangeGrid(m_ctrlPlayerList->m_ctrlView->m_grid, false);
 }
 

@@ -4,6 +4,7 @@
 #include "club/cards/KZPCardManager.h"
 #include "club/cards/KZPCtrlCard.h"
 #include "club/cards/KZPCtrlPopupPlayerList.h"
+#include "club/player/KZPCtrlPopupPlayer.h"
 #include "club/squad/KZPCtrlFieldItem.h"
 #include "club/squad/KZPCtrlGroup.h"
 #include "club/squad/KZPCtrlItemSetpiece.h"
@@ -245,6 +246,30 @@ TEST_F(SquadEditor, ADragMovesToAnEmptySlotOrSwapsAndTheBadgeTellsTheFit) {
     Frames(2);
     EXPECT_NE(IdAt(0), 0);
     EXPECT_TRUE(IsShown(R"("That player cannot go there.")"));
+}
+
+TEST_F(SquadEditor, AHoldOrTheDetailButtonOpensThePlayerPopup) {
+    const auto& popup = KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupPlayer>(eCtrl::PopupPlayer);
+    const int slot = PitchSlotOf(eKZPPosition::MF);
+    const int id = IdAt(slot);
+    Hold(CardIn(slot), 0.5);
+    Frames(2);
+    EXPECT_FALSE(popup.IsShown()) << "a short press opens nothing";
+    EXPECT_EQ(At(slot)->m_sprPressed->GetObject().transform.scale, Vec3(0, 0, 1));
+
+    Hold(CardIn(slot), 1);
+    Frames(2);
+    ASSERT_TRUE(popup.IsShown());
+    EXPECT_EQ(popup.m_ctrlCardDetail->GetID(), id);
+    EXPECT_EQ(Editor().m_srcPlayer.Get(), At(slot));
+    Tap("PopupPlayer/btnExit");
+    Frames(2);
+    EXPECT_FALSE(popup.IsShown());
+
+    Tap("btnDetail");
+    Frames(2);
+    EXPECT_TRUE(popup.IsShown());
+    EXPECT_EQ(popup.m_ctrlCardDetail->GetID(), id);
 }
 
 TEST_F(SquadEditor, ThePositionRuleDecidesEachExchange) {
@@ -504,6 +529,20 @@ TEST_F(SquadEditor, TacticsAndRolesAreSetOnTheirTabs) {
     Frames(2);
     EXPECT_EQ(VisibleText(RequireTarget("roles/4/lblHolder")), "Left to the match");
     EXPECT_EQ(Presets().GetSquadRolls(4), benched);
+}
+
+TEST_F(SquadEditor, ARefreshInPlaceKeepsTheSelectionAndWhereItMayGo) {
+    const int reserve = Reserves(eKZPPosition::DF).front();
+    ChooseReserve(reserve);
+    const std::vector<int> offered = Offered();
+    ASSERT_FALSE(offered.empty());
+    Cards().m_bChangedJustProperty = true;
+    KZPWebServer::inst().RequestMyClubData();
+    UntilQuiet();
+    Frames(2);
+    ASSERT_TRUE(Editor().m_srcPlayer);
+    EXPECT_EQ(Editor().m_srcPlayer->GetID(), reserve);
+    EXPECT_EQ(Offered(), offered);
 }
 
 TEST_F(SquadEditor, ANewListAfterAnAnnouncementOrAPresetChangeLeavesNoCardOnTheWrongPlayer) {
