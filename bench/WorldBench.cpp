@@ -23,7 +23,8 @@ void TwentyTwoModels(benchmark::State& state) {
     const std::shared_ptr<Mesh> model = MakeBall(20, 20);
     for (int index = 0; index < 22; ++index) {
         Object& player = world.AddChild();
-        player.transform.position = {static_cast<float>(index % 11 - 5) * 2, 0, static_cast<float>(index / 11) * 3};
+        player.transform.position = {static_cast<float>(index % 11 - 5) * 2, 0,
+                                     static_cast<float>(index / 11) * 3};
         player.Add<MeshRenderer>().mesh = model;
     }
     run.Frames(2);

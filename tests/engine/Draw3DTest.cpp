@@ -77,7 +77,8 @@ TEST_F(Drawing3D, TheWorldLiesUnderTheCanvasWhereItProjects) {
     camera->resolution = Vec2(0);
     const Vec3 place{2, 1, 3};
     AddBox(Vec3(0.5f), place, kRed);
-    Load(R"(<Panel name="banner" width="200" height="40" anchor="top start"><Sprite sprite="solid" color="#0000FF" grow="1"/></Panel>)");
+    Load(
+        R"(<Panel name="banner" width="200" height="40" anchor="top start"><Sprite sprite="solid" color="#0000FF" grow="1"/></Panel>)");
     const space::PicturePoint point = camera->Project(place);
     ASSERT_TRUE(point.inFront);
     const Vec2 canvas = camera->ToCanvas(point);

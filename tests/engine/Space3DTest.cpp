@@ -109,11 +109,10 @@ TEST(Space, PointsProjectIntoThePictureAndBack) {
         Vec2 fraction;
         bool inFront;
     } cases[] = {
-        {perspective, {0, 1, 0}, {0.5f, 0.5f}, true},
-        {perspective, {0, 1, -20}, {0.5f, 0.5f}, false},
-        {flat, {4, 1, 0}, {1, 0.5f}, true},     // right is right
-        {flat, {4, 1, 500}, {1, 0.5f}, true},   // whatever the distance
-        {flat, {-2, 3, 5}, {0.25f, 0}, true},   // up is towards the top row
+        {perspective, {0, 1, 0}, {0.5f, 0.5f}, true}, {perspective, {0, 1, -20}, {0.5f, 0.5f}, false},
+        {flat, {4, 1, 0}, {1, 0.5f}, true},   // right is right
+        {flat, {4, 1, 500}, {1, 0.5f}, true}, // whatever the distance
+        {flat, {-2, 3, 5}, {0.25f, 0}, true}, // up is towards the top row
         {flat, {0, 1, -10.5f}, {0.5f, 0.5f}, false},
     };
     for (const auto& each : cases) {

@@ -23,10 +23,11 @@ std::shared_ptr<Mesh> MakeBox(Vec3 size) {
             v[(axis + 2) % 3] = 1;
             const auto first = static_cast<Index>(data.vertices.size());
             for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
-                data.vertices.push_back({(normal + u * corner.x + v * corner.y) * half, normal,
-                                         (corner + 1.f) / 2.f});
+                data.vertices.push_back(
+                    {(normal + u * corner.x + v * corner.y) * half, normal, (corner + 1.f) / 2.f});
             // Clockwise for a viewer who looks against the normal.
-            data.indices.insert(data.indices.end(), {first, first + 2, first + 1, first, first + 3, first + 2});
+            data.indices.insert(data.indices.end(),
+                                {first, first + 2, first + 1, first, first + 3, first + 2});
         }
     }
     return std::make_shared<Mesh>(std::move(data));
@@ -38,7 +39,8 @@ std::shared_ptr<Mesh> MakeBall(int bands, int slices) {
         const float down = glm::pi<float>() * static_cast<float>(band) / static_cast<float>(bands);
         for (int slice = 0; slice <= slices; ++slice) {
             const float round = 2 * glm::pi<float>() * static_cast<float>(slice) / static_cast<float>(slices);
-            const Vec3 point(std::sin(down) * std::cos(round), std::cos(down), std::sin(down) * std::sin(round));
+            const Vec3 point(std::sin(down) * std::cos(round), std::cos(down),
+                             std::sin(down) * std::sin(round));
             data.vertices.push_back({point, point, Vec2(slice, band) / Vec2(slices, bands)});
         }
     }

@@ -53,7 +53,8 @@ void DrawCanvas(Renderer& renderer) {
     // The 3D world lies under the canvas, so the menus stand over it.
     const bool drewWorld = Camera3D::RenderAllShown(renderer);
     Camera::RenderAllShown();
-    renderer.Begin(nullptr, Engine::GetWindow().PixelSize(), drewWorld ? std::nullopt : std::optional(kBlack));
+    renderer.Begin(nullptr, Engine::GetWindow().PixelSize(),
+                   drewWorld ? std::nullopt : std::optional(kBlack));
     DrawObjects(renderer, VisibleObjects(), Canvas::ToPixels());
 }
 

@@ -52,7 +52,8 @@ public:
     /// Draws a mesh of this renderer's, hiding what lies behind it and its faces that are turned away. Its
     /// colour is `color` times the texture, or `color` alone when that is null. One draw call. Only after
     /// Begin3D.
-    virtual void DrawMesh(const DeviceMesh& mesh, const glm::mat4& toWorld, Color color, const Texture* texture) = 0;
+    virtual void DrawMesh(const DeviceMesh& mesh, const glm::mat4& toWorld, Color color,
+                          const Texture* texture) = 0;
 
     /// What has been drawn since Begin.
     virtual Image Read() = 0;

@@ -61,13 +61,15 @@ Vec2 Camera3D::ToCanvas(const space::PicturePoint& point) const {
 void Camera3D::Render(Renderer& renderer) {
     const std::shared_ptr<Surface> target = Target();
     Texture* texture = target ? &target->TextureOn(renderer) : nullptr;
-    renderer.Begin3D(texture, PictureSize(), clearColor, ViewToClip() * WorldToView(), DirectionalLight::Current());
+    renderer.Begin3D(texture, PictureSize(), clearColor, ViewToClip() * WorldToView(),
+                     DirectionalLight::Current());
     for (MeshRenderer* shown : MeshRenderer::AllShown()) {
         if (!shown->mesh || !Sees(shown->layer))
             continue;
         const Material& material = shown->material;
         const Texture* picture = material.texture ? &material.texture->TextureOn(renderer) : nullptr;
-        renderer.DrawMesh(shown->mesh->On(renderer), ToWorld(shown->GetObject()), material.baseColor, picture);
+        renderer.DrawMesh(shown->mesh->On(renderer), ToWorld(shown->GetObject()), material.baseColor,
+                          picture);
     }
 }
 
@@ -99,8 +101,8 @@ void Camera3D::OnHide() {
 }
 
 ENGINE_COMPONENT(Camera3D, Component) {
-    ENGINE_FIELDS(orthographic, fieldOfView, orthographicSize, nearPlane, farPlane, layerMask, clearColor, depth,
-                  resolution);
+    ENGINE_FIELDS(orthographic, fieldOfView, orthographicSize, nearPlane, farPlane, layerMask, clearColor,
+                  depth, resolution);
 }
 
 } // namespace engine

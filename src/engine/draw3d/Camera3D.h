@@ -20,8 +20,8 @@ public:
     float farPlane = 1000;
     int layerMask = -1; ///< bit n sees layer n
     Color clearColor = kBlack;
-    int depth = 0;         ///< the lower draws first
-    Vec2 resolution{0};    ///< zero for the window
+    int depth = 0;      ///< the lower draws first
+    Vec2 resolution{0}; ///< zero for the window
 
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (layerMask >> layer & 1) != 0; }
 

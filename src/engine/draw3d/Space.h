@@ -34,8 +34,8 @@ Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 /// zero or parallel quaternions give a sound turn.
 Quat Slerp(Quat from, Quat to, float t);
 
-/// The same for directions: the angle moves evenly, and the length linearly. A zero vector moves in a straight
-/// line; opposite ones turn about an axis across them.
+/// The same for directions: the angle moves evenly, and the length linearly. A zero vector moves in a
+/// straight line; opposite ones turn about an axis across them.
 Vec3 Slerp(Vec3 from, Vec3 to, float t);
 
 /// The angle between two directions, 0 to 180; 0 when either is all zero.
@@ -54,8 +54,8 @@ glm::mat4 Orthographic(float halfHeight, float aspect, float near, float far);
 
 /// Where a world point falls in a picture.
 struct PicturePoint {
-    Vec2 fraction{0};    ///< 0 to 1 across the picture from its top left corner, and beyond it outside
-    float distance = 0;  ///< along the eye's forward; negative behind it
+    Vec2 fraction{0};     ///< 0 to 1 across the picture from its top left corner, and beyond it outside
+    float distance = 0;   ///< along the eye's forward; negative behind it
     bool inFront = false; ///< distance > 0. Behind the eye, `fraction` is the mirrored point
 };
 

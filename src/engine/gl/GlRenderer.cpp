@@ -155,7 +155,8 @@ public:
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                      data.vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                      data.indices.data(), GL_STATIC_DRAW);
         AddAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
         AddAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
@@ -210,7 +211,9 @@ public:
         glUniform4f(m_program.Uniform("toClip"), 2.f / size.x, 2 * down / size.y, -1, -down);
     }
 
-    std::unique_ptr<DeviceMesh> MakeMesh(const MeshData& data) override { return std::make_unique<GlMesh>(data); }
+    std::unique_ptr<DeviceMesh> MakeMesh(const MeshData& data) override {
+        return std::make_unique<GlMesh>(data);
+    }
 
     // Into a texture the picture is drawn upside down, as the flat drawing is, which turns the winding too.
     void Begin3D(Texture* target, Size size, Color background, const glm::mat4& worldToClip,
@@ -228,16 +231,20 @@ public:
         glDisable(GL_BLEND);
         glUseProgram(m_meshProgram);
         const glm::mat4 flip = glm::scale(glm::mat4(1), Vec3(1, m_toWindow ? 1 : -1, 1));
-        glUniformMatrix4fv(m_meshProgram.Uniform("worldToClip"), 1, GL_FALSE, glm::value_ptr(flip * worldToClip));
+        glUniformMatrix4fv(m_meshProgram.Uniform("worldToClip"), 1, GL_FALSE,
+                           glm::value_ptr(flip * worldToClip));
         glUniform3fv(m_meshProgram.Uniform("towardsLight"), 1, glm::value_ptr(lighting.towardsLight));
         glUniform3f(m_meshProgram.Uniform("light"), lighting.light.r, lighting.light.g, lighting.light.b);
-        glUniform3f(m_meshProgram.Uniform("ambient"), lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
+        glUniform3f(m_meshProgram.Uniform("ambient"), lighting.ambient.r, lighting.ambient.g,
+                    lighting.ambient.b);
     }
 
-    void DrawMesh(const DeviceMesh& mesh, const glm::mat4& toWorld, Color color, const Texture* texture) override {
+    void DrawMesh(const DeviceMesh& mesh, const glm::mat4& toWorld, Color color,
+                  const Texture* texture) override {
         const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
         glUniformMatrix4fv(m_meshProgram.Uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(toWorld));
-        glUniformMatrix3fv(m_meshProgram.Uniform("normalToWorld"), 1, GL_FALSE, glm::value_ptr(normalToWorld));
+        glUniformMatrix3fv(m_meshProgram.Uniform("normalToWorld"), 1, GL_FALSE,
+                           glm::value_ptr(normalToWorld));
         glUniform4f(m_meshProgram.Uniform("color"), color.r, color.g, color.b, color.a);
         glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture*>(texture ? texture : &m_white)->Name());
         static_cast<const GlMesh&>(mesh).Draw();
