@@ -5,6 +5,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Graphic.h"
 #include "engine/draw/Painter.h"
+#include "engine/draw3d/Camera3D.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Visible.h"
 #include "engine/scene/RunState.h"
@@ -49,8 +50,11 @@ void DrawObjects(Renderer& renderer, const std::vector<VisibleObject>& objects, 
 void DrawCanvas(Renderer& renderer) {
     RunState<DrawingState>().drawCalls = 0;
     AtlasFor(renderer).BeginFrame();
+    // The 3D world lies under the canvas, so the menus stand over it.
+    const bool drewWorld = Camera3D::RenderAllShown(renderer);
     Camera::RenderAllShown();
-    renderer.Begin(nullptr, Engine::GetWindow().PixelSize(), kBlack);
+    renderer.Begin(nullptr, Engine::GetWindow().PixelSize(),
+                   drewWorld ? std::nullopt : std::optional(kBlack));
     DrawObjects(renderer, VisibleObjects(), Canvas::ToPixels());
 }
 

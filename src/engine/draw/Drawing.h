@@ -6,7 +6,8 @@ namespace engine {
 
 class Object;
 
-/// Lets every shown camera film, then draws the canvas into the window.
+/// Lets every shown 3D camera draw the world and every shown camera film, then draws the canvas into the
+/// window, over the world.
 void DrawCanvas(Renderer& renderer);
 
 /// Draws one subtree so that it fills a texture.

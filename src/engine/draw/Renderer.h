@@ -1,11 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/draw/Image.h"
 
 namespace engine {
+
+class DeviceMesh;
+struct Lighting;
+struct MeshData;
 
 struct Vertex {
     Vec2 position; ///< in pixels from the top left corner
@@ -29,11 +34,26 @@ public:
     /// Its pixels are undefined until written or drawn to.
     virtual std::shared_ptr<Texture> MakeTexture(Size size) = 0;
 
-    /// Clears a texture, or the window when `target` is null, and draws there from now on.
-    virtual void Begin(Texture* target, Size size, Color background) = 0;
+    /// Draws flat into a texture, or the window when `target` is null, from now on; clears it first when
+    /// given a background.
+    virtual void Begin(Texture* target, Size size, std::optional<Color> background) = 0;
 
-    /// Blends triangles, three vertices each, over what is there. One draw call.
+    /// Blends triangles, three vertices each, over what is there. One draw call. Only after Begin.
     virtual void Draw(const Texture& texture, std::span<const Vertex> triangles) = 0;
+
+    /// Copies a mesh to the device. The result lives no longer than the renderer.
+    virtual std::unique_ptr<DeviceMesh> MakeMesh(const MeshData& data) = 0;
+
+    /// Clears a texture, or the window when `target` is null, and its depth, and draws meshes there from now
+    /// on, seen through `worldToClip` and lit by `lighting`.
+    virtual void Begin3D(Texture* target, Size size, Color background, const glm::mat4& worldToClip,
+                         const Lighting& lighting) = 0;
+
+    /// Draws a mesh of this renderer's, hiding what lies behind it and its faces that are turned away. Its
+    /// colour is `color` times the texture, or `color` alone when that is null. One draw call. Only after
+    /// Begin3D.
+    virtual void DrawMesh(const DeviceMesh& mesh, const glm::mat4& toWorld, Color color,
+                          const Texture* texture) = 0;
 
     /// What has been drawn since Begin.
     virtual Image Read() = 0;

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/draw3d/Material.h"
+#include "engine/draw3d/Mesh.h"
 
 namespace engine {
 namespace {
@@ -28,6 +33,37 @@ in vec4 tint;
 out vec4 result;
 void main() {
     result = texture(picture, texel) * tint;
+})";
+
+constexpr const char* kMeshVertexShader = R"(#version 300 es
+uniform mat4 worldToClip;
+uniform mat4 toWorld;
+uniform mat3 normalToWorld;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+out vec3 worldNormal;
+out vec2 texel;
+void main() {
+    worldNormal = normalToWorld * normal;
+    texel = uv;
+    gl_Position = worldToClip * toWorld * vec4(position, 1.0);
+})";
+
+constexpr const char* kMeshFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+uniform vec4 color;
+uniform vec3 towardsLight;
+uniform vec3 light;
+uniform vec3 ambient;
+in vec3 worldNormal;
+in vec2 texel;
+out vec4 result;
+void main() {
+    vec4 base = texture(picture, texel) * color;
+    float facing = max(dot(normalize(worldNormal), towardsLight), 0.0);
+    result = vec4(base.rgb * (ambient + light * facing), base.a);
 })";
 
 /// Owns one OpenGL object of a kind that is made and deleted in arrays.
@@ -72,45 +108,146 @@ private:
     Size m_size;
 };
 
-class GlRenderer final : public Renderer {
+/// A linked pair of shaders.
+class GlProgram {
 public:
-    GlRenderer() {
-        AddShader(GL_VERTEX_SHADER, kVertexShader);
-        AddShader(GL_FRAGMENT_SHADER, kFragmentShader);
-        glLinkProgram(m_program);
-        glBindVertexArray(m_vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-        AddAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-        AddAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-        AddAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    GlProgram(const char* vertexShader, const char* fragmentShader) {
+        AddShader(GL_VERTEX_SHADER, vertexShader);
+        AddShader(GL_FRAGMENT_SHADER, fragmentShader);
+        glLinkProgram(m_name);
     }
+    ~GlProgram() { glDeleteProgram(m_name); }
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
 
-    ~GlRenderer() override { glDeleteProgram(m_program); }
+    operator GLuint() const { return m_name; }
 
     bool Works() const {
         GLint linked = GL_FALSE;
-        glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
+        glGetProgramiv(m_name, GL_LINK_STATUS, &linked);
         return linked == GL_TRUE;
     }
+
+    GLint Uniform(const char* name) const { return glGetUniformLocation(m_name, name); }
+
+private:
+    void AddShader(GLenum kind, const char* source) const {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(m_name, shader);
+        glDeleteShader(shader);
+    }
+
+    GLuint m_name = glCreateProgram();
+};
+
+void AddAttribute(GLuint index, GLint count, GLenum type, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
+}
+
+class GlMesh final : public DeviceMesh {
+public:
+    explicit GlMesh(const MeshData& data) : m_count(static_cast<GLsizei>(data.indices.size())) {
+        glBindVertexArray(m_vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        AddAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+        AddAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+        AddAttribute(2, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+        glBindVertexArray(0);
+    }
+
+    void Draw() const {
+        glBindVertexArray(m_vertexArray);
+        glDrawElements(GL_TRIANGLES, m_count, GL_UNSIGNED_INT, nullptr);
+    }
+
+private:
+    GlName m_vertexArray{glGenVertexArrays, glDeleteVertexArrays};
+    GlName m_vertices{glGenBuffers, glDeleteBuffers};
+    GlName m_indices{glGenBuffers, glDeleteBuffers};
+    GLsizei m_count;
+};
+
+class GlRenderer final : public Renderer {
+public:
+    GlRenderer() {
+        glBindVertexArray(m_vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+        AddAttribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+        AddAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+        AddAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+        Image white(Size(1));
+        white.pixels[0] = Pixel(255);
+        m_white.Write(Size(0), white);
+    }
+
+    bool Works() const { return m_program.Works() && m_meshProgram.Works(); }
 
     std::shared_ptr<Texture> MakeTexture(Size size) override { return std::make_shared<GlTexture>(size); }
 
     // The window's first row is its bottom one, while a texture's is its top one, as in every image.
-    void Begin(Texture* target, Size size, Color background) override {
-        m_size = size;
-        m_toWindow = target == nullptr;
-        glBindFramebuffer(GL_FRAMEBUFFER, target ? m_framebuffer : 0u);
-        if (target)
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                                   static_cast<GlTexture*>(target)->Name(), 0);
-        glViewport(0, 0, size.x, size.y);
-        glClearColor(background.r, background.g, background.b, background.a);
-        glClear(GL_COLOR_BUFFER_BIT);
+    void Begin(Texture* target, Size size, std::optional<Color> background) override {
+        Aim(target, size, false);
+        if (background) {
+            glClearColor(background->r, background->g, background->b, background->a);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glUseProgram(m_program);
+        glBindVertexArray(m_vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
         const float down = m_toWindow ? -1 : 1;
-        glUniform4f(glGetUniformLocation(m_program, "toClip"), 2.f / size.x, 2 * down / size.y, -1, -down);
+        glUniform4f(m_program.Uniform("toClip"), 2.f / size.x, 2 * down / size.y, -1, -down);
+    }
+
+    std::unique_ptr<DeviceMesh> MakeMesh(const MeshData& data) override {
+        return std::make_unique<GlMesh>(data);
+    }
+
+    // Into a texture the picture is drawn upside down, as the flat drawing is, which turns the winding too.
+    void Begin3D(Texture* target, Size size, Color background, const glm::mat4& worldToClip,
+                 const Lighting& lighting) override {
+        Aim(target, size, true);
+        glClearColor(background.r, background.g, background.b, background.a);
+        glClearDepthf(1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(m_toWindow ? GL_CW : GL_CCW);
+        glDisable(GL_BLEND);
+        glUseProgram(m_meshProgram);
+        const glm::mat4 flip = glm::scale(glm::mat4(1), Vec3(1, m_toWindow ? 1 : -1, 1));
+        glUniformMatrix4fv(m_meshProgram.Uniform("worldToClip"), 1, GL_FALSE,
+                           glm::value_ptr(flip * worldToClip));
+        glUniform3fv(m_meshProgram.Uniform("towardsLight"), 1, glm::value_ptr(lighting.towardsLight));
+        glUniform3f(m_meshProgram.Uniform("light"), lighting.light.r, lighting.light.g, lighting.light.b);
+        glUniform3f(m_meshProgram.Uniform("ambient"), lighting.ambient.r, lighting.ambient.g,
+                    lighting.ambient.b);
+    }
+
+    void DrawMesh(const DeviceMesh& mesh, const glm::mat4& toWorld, Color color,
+                  const Texture* texture) override {
+        const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
+        glUniformMatrix4fv(m_meshProgram.Uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(toWorld));
+        glUniformMatrix3fv(m_meshProgram.Uniform("normalToWorld"), 1, GL_FALSE,
+                           glm::value_ptr(normalToWorld));
+        glUniform4f(m_meshProgram.Uniform("color"), color.r, color.g, color.b, color.a);
+        glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture*>(texture ? texture : &m_white)->Name());
+        static_cast<const GlMesh&>(mesh).Draw();
     }
 
     void Draw(const Texture& texture, std::span<const Vertex> triangles) override {
@@ -131,21 +268,31 @@ public:
     void Finish() override { glFinish(); }
 
 private:
-    void AddShader(GLenum kind, const char* source) const {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(m_program, shader);
-        glDeleteShader(shader);
+    /// Draws into the texture or the window from now on. A texture gets a depth buffer of its size when the
+    /// drawing needs one.
+    void Aim(Texture* target, Size size, bool withDepth) {
+        m_size = size;
+        m_toWindow = target == nullptr;
+        glBindFramebuffer(GL_FRAMEBUFFER, target ? m_framebuffer : 0u);
+        if (target) {
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                   static_cast<GlTexture*>(target)->Name(), 0);
+            if (withDepth && m_depthSize != size) {
+                glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
+                glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+                m_depthSize = size;
+            }
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                      withDepth ? static_cast<GLuint>(m_depth) : 0u);
+        }
+        glViewport(0, 0, size.x, size.y);
     }
 
-    static void AddAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<void*>(offset));
-    }
-
-    GLuint m_program = glCreateProgram();
+    GlProgram m_program{kVertexShader, kFragmentShader};
+    GlProgram m_meshProgram{kMeshVertexShader, kMeshFragmentShader};
+    GlTexture m_white{Size(1)};
+    GlName m_depth{glGenRenderbuffers, glDeleteRenderbuffers};
+    Size m_depthSize{0};
     GlName m_vertexArray{glGenVertexArrays, glDeleteVertexArrays};
     GlName m_buffer{glGenBuffers, glDeleteBuffers};
     GlName m_framebuffer{glGenFramebuffers, glDeleteFramebuffers};

@@ -1,0 +1,108 @@
+#include "engine/draw3d/Camera3D.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Window.h"
+#include "engine/draw3d/MeshRenderer.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/RunState.h"
+
+namespace engine {
+namespace {
+
+struct ShownCameras3D : std::vector<Camera3D*> {};
+
+bool DrawsIntoWindow(const Camera3D& camera) {
+    return camera.resolution.x <= 0 || camera.resolution.y <= 0;
+}
+
+} // namespace
+
+std::shared_ptr<Surface> Camera3D::Target() {
+    if (DrawsIntoWindow(*this))
+        return nullptr;
+    const Size size = glm::max(Size(resolution), 1);
+    if (!m_target || m_target->GetSize() != size)
+        m_target = std::make_shared<Surface>(size);
+    return m_target;
+}
+
+Size Camera3D::PictureSize() const {
+    return DrawsIntoWindow(*this) ? Engine::GetWindow().PixelSize() : glm::max(Size(resolution), 1);
+}
+
+glm::mat4 Camera3D::WorldToView() const {
+    const glm::mat4 toWorld = ToWorld(GetObject());
+    // The eye keeps its place and its turn, but not its scale.
+    const Vec3 position(toWorld[3]);
+    const glm::mat3 turn(glm::normalize(Vec3(toWorld[0])), glm::normalize(Vec3(toWorld[1])),
+                         glm::normalize(Vec3(toWorld[2])));
+    return space::ViewOf(position, glm::quat_cast(turn));
+}
+
+glm::mat4 Camera3D::ViewToClip() const {
+    const Vec2 size(glm::max(PictureSize(), 1));
+    const float aspect = size.x / size.y;
+    return orthographic ? space::Orthographic(orthographicSize, aspect, nearPlane, farPlane)
+                        : space::Perspective(fieldOfView, aspect, nearPlane, farPlane);
+}
+
+space::PicturePoint Camera3D::Project(Vec3 world) const {
+    return space::Project(ViewToClip(), WorldToView(), world);
+}
+
+Vec2 Camera3D::ToCanvas(const space::PicturePoint& point) const {
+    const Vec2 pixels = point.fraction * Vec2(PictureSize());
+    return DrawsIntoWindow(*this) ? Canvas::ToPixels().Inverse()(pixels) : pixels;
+}
+
+void Camera3D::Render(Renderer& renderer) {
+    const std::shared_ptr<Surface> target = Target();
+    Texture* texture = target ? &target->TextureOn(renderer) : nullptr;
+    renderer.Begin3D(texture, PictureSize(), clearColor, ViewToClip() * WorldToView(),
+                     DirectionalLight::Current());
+    for (MeshRenderer* shown : MeshRenderer::AllShown()) {
+        if (!shown->mesh || !Sees(shown->layer))
+            continue;
+        const Material& material = shown->material;
+        const Texture* picture = material.texture ? &material.texture->TextureOn(renderer) : nullptr;
+        renderer.DrawMesh(shown->mesh->On(renderer), ToWorld(shown->GetObject()), material.baseColor,
+                          picture);
+    }
+}
+
+Image Camera3D::Capture() {
+    Renderer* renderer = Engine::GetWindow().GetRenderer();
+    if (!renderer)
+        return {};
+    Render(*renderer);
+    return renderer->Read();
+}
+
+bool Camera3D::RenderAllShown(Renderer& renderer) {
+    std::vector<Camera3D*> cameras = RunState<ShownCameras3D>();
+    std::ranges::stable_sort(cameras, {}, &Camera3D::depth);
+    bool intoWindow = false;
+    for (Camera3D* camera : cameras) {
+        camera->Render(renderer);
+        intoWindow = intoWindow || DrawsIntoWindow(*camera);
+    }
+    return intoWindow;
+}
+
+void Camera3D::OnShow() {
+    RunState<ShownCameras3D>().push_back(this);
+}
+
+void Camera3D::OnHide() {
+    std::erase(RunState<ShownCameras3D>(), this);
+}
+
+ENGINE_COMPONENT(Camera3D, Component) {
+    ENGINE_FIELDS(orthographic, fieldOfView, orthographicSize, nearPlane, farPlane, layerMask, clearColor,
+                  depth, resolution);
+}
+
+} // namespace engine

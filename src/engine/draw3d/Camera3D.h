@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/draw/Surface.h"
+#include "engine/draw3d/Space.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// Draws the shown meshes of its layers, every frame while it is shown, from where its object stands and
+/// looking along its forward. It draws into the window, under the canvas, or into its own surface when it
+/// has a resolution. Cameras draw in the order of their depth.
+class Camera3D : public Component {
+public:
+    bool orthographic = false;
+    float fieldOfView = 60;     ///< vertical, in degrees, when in perspective
+    float orthographicSize = 5; ///< half the height of the world seen, when orthographic
+    float nearPlane = 0.3f;
+    float farPlane = 1000;
+    int layerMask = -1; ///< bit n sees layer n
+    Color clearColor = kBlack;
+    int depth = 0;      ///< the lower draws first
+    Vec2 resolution{0}; ///< zero for the window
+
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && (layerMask >> layer & 1) != 0; }
+
+    /// Its surface, the same for as long as the resolution stays. Null while it draws into the window.
+    std::shared_ptr<Surface> Target();
+
+    /// Draws now and gives the pixels, top row first. They are empty when there is nothing to draw with.
+    Image Capture();
+
+    /// The size in pixels of the picture it draws.
+    Size PictureSize() const;
+
+    glm::mat4 WorldToView() const;
+    glm::mat4 ViewToClip() const;
+
+    /// Where a world point falls in its picture, now.
+    space::PicturePoint Project(Vec3 world) const;
+
+    /// The same point on the canvas, for a camera of the window; in the surface's pixels for one that has its
+    /// own.
+    Vec2 ToCanvas(const space::PicturePoint& point) const;
+
+    /// Lets every shown camera draw, and tells whether any drew into the window.
+    static bool RenderAllShown(Renderer& renderer);
+
+    void OnShow() override;
+    void OnHide() override;
+
+private:
+    void Render(Renderer& renderer);
+
+    std::shared_ptr<Surface> m_target;
+};
+
+} // namespace engine
