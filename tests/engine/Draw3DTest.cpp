@@ -23,13 +23,24 @@ protected:
     }
 
     Object& AddBox(Vec3 size, Vec3 position, Color color, int layer = 0) {
-        Object& box = m_world.AddChild();
-        box.transform.position = position;
-        auto& shown = box.Add<MeshRenderer>();
-        shown.mesh = MakeBox(size);
-        shown.material.baseColor = color;
-        shown.layer = layer;
+        Object& box = AddMesh(MakeBox(size), position, color).GetObject();
+        box.Get<MeshRenderer>()->layer = layer;
         return box;
+    }
+
+    MeshRenderer& AddMesh(std::shared_ptr<Mesh> mesh, Vec3 position, Color color) {
+        Object& object = m_world.AddChild();
+        object.transform.position = position;
+        auto& shown = object.Add<MeshRenderer>();
+        shown.mesh = std::move(mesh);
+        shown.material.baseColor = color;
+        return shown;
+    }
+
+    /// Whether the point of the world is drawn red in the picture.
+    bool RedAt(const Image& picture, Vec3 world) const {
+        const Vec2 at = camera->Project(world).fraction * Vec2(picture.size);
+        return picture.At(static_cast<int>(at.x), static_cast<int>(at.y)) == ToPixel(kRed);
     }
 
     void AddLight(Quat rotation) {
@@ -91,6 +102,92 @@ TEST_F(Drawing3D, TheWorldLiesUnderTheCanvasWhereItProjects) {
     EXPECT_EQ(screen.At(pixel.x, pixel.y), ToPixel(kRed));
     EXPECT_EQ(screen.At(pixel.x, screen.size.y - 2), ToPixel(kSky));
     EXPECT_EQ(screen.At(4, 4), Pixel(0, 0, 255, 255));
+}
+
+/// A strip 2 long along x and 0.6 tall, facing the camera: its left half hangs on bone 0 and its right half
+/// on bone 1. Its one morph lifts its top edge by 1.
+std::shared_ptr<Mesh> MakeSkinnedStrip() {
+    MeshData data;
+    for (const float x : {-1.f, -0.5f, 0.f, 0.5f, 1.f}) {
+        for (const float y : {-0.3f, 0.3f}) {
+            data.vertices.push_back({{x, y, 0}, -space::kForward, {}});
+            data.skin.push_back({.bones = {x > 0 ? std::uint8_t(1) : std::uint8_t(0)}, .weights = {1, 0, 0, 0}});
+        }
+    }
+    Morph lift{.name = "lift", .deltas = {}};
+    for (std::uint32_t column = 0; column < 5; ++column) {
+        const std::uint32_t a = column * 2, b = a + 1;
+        lift.deltas.push_back({.vertex = b, .position = {0, 1, 0}, .normal = {}});
+        if (column < 4)
+            data.indices.insert(data.indices.end(), {a, b, b + 2, a, b + 2, a + 2});
+    }
+    data.morphs = {Morph{.name = "unused", .deltas = {}}, std::move(lift)};
+    return std::make_shared<Mesh>(std::move(data));
+}
+
+TEST_F(Drawing3D, ASkinnedStripBendsWithItsBone) {
+    MeshRenderer& strip = AddMesh(MakeSkinnedStrip(), Vec3(0), kRed);
+    const Vec3 tip{0.8f, 0, 0};
+    const Vec3 root{-0.8f, 0, 0};
+    // Unposed, it stands at rest.
+    Image picture = camera->Capture();
+    EXPECT_TRUE(RedAt(picture, tip));
+    EXPECT_TRUE(RedAt(picture, root));
+
+    const glm::mat4 turn = glm::mat4_cast(space::AngleAxis(90, space::kForward));
+    const std::array<glm::mat4, 2> bones{glm::mat4(1), turn};
+    strip.SetBoneMatrices(bones);
+    picture = camera->Capture();
+    EXPECT_TRUE(RedAt(picture, root));
+    EXPECT_FALSE(RedAt(picture, tip));
+    EXPECT_TRUE(RedAt(picture, Vec3(turn * glm::vec4(tip, 1))));
+
+    // The bones place it in the world, not its object.
+    strip.GetObject().transform.position = {0, 5, 0};
+    EXPECT_TRUE(RedAt(camera->Capture(), root));
+}
+
+TEST_F(Drawing3D, AMorphMovesOnlyWhileItHasAWeight) {
+    MeshRenderer& strip = AddMesh(MakeSkinnedStrip(), Vec3(0), kRed);
+    const Vec3 lifted{-0.5f, 0.9f, 0};
+    const Vec3 bottom{-0.5f, -0.2f, 0};
+    EXPECT_FALSE(RedAt(camera->Capture(), lifted));
+
+    EXPECT_TRUE(strip.SetMorphWeight(1, 1));
+    Image picture = camera->Capture();
+    EXPECT_TRUE(RedAt(picture, lifted));
+    EXPECT_TRUE(RedAt(picture, bottom));
+
+    // Half a weight lifts it half way; back to 0 it is at rest again.
+    EXPECT_TRUE(strip.SetMorphWeight(1, 0.5f));
+    picture = camera->Capture();
+    EXPECT_FALSE(RedAt(picture, lifted));
+    EXPECT_TRUE(RedAt(picture, {-0.5f, 0.6f, 0}));
+    EXPECT_TRUE(strip.SetMorphWeight(1, 0));
+    EXPECT_FALSE(RedAt(camera->Capture(), {-0.5f, 0.6f, 0}));
+
+    // A slot the mesh does not have changes nothing.
+    for (const int slot : {-1, 2, 425})
+        EXPECT_FALSE(strip.SetMorphWeight(slot, 1)) << slot;
+    EXPECT_EQ(strip.MorphWeight(425), 0);
+}
+
+TEST_F(Drawing3D, TheLevelOfDetailFollowsTheSizeOnScreen) {
+    // The finest is a cube; the coarser a long bar, which only it reaches the far sides with.
+    MeshRenderer& shown = AddMesh(nullptr, Vec3(0), kRed);
+    shown.details = {{MakeBox(Vec3(2)), 0.4f}, {MakeBox({6, 0.5f, 0.5f}), 0.2f}};
+    struct Case {
+        float z;
+        bool centre;
+        bool side;
+    };
+    // Seen from 5, the cube is 0.6 of the picture tall; from 10, 0.3; from 20, smaller than any level.
+    for (const Case& each : {Case{0, true, false}, Case{5, true, true}, Case{15, false, false}}) {
+        shown.GetObject().transform.position = {0, 0, each.z};
+        const Image picture = camera->Capture();
+        EXPECT_EQ(RedAt(picture, {0, 0, each.z}), each.centre) << each.z;
+        EXPECT_EQ(RedAt(picture, {2.5f, 0, each.z}), each.side) << each.z;
+    }
 }
 
 } // namespace

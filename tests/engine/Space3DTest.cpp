@@ -139,6 +139,14 @@ TEST(Space, AMeshRefusesIndicesOutsideItsVertices) {
     EXPECT_NO_THROW(Mesh({three, {0, 1, 2}}));
     EXPECT_THROW(Mesh({three, {0, 1, 3}}), DataError);
     EXPECT_THROW(Mesh({three, {0, 1}}), DataError);
+    // Skins and morphs that reach outside the mesh or its bones.
+    const std::vector<SkinWeights> skin(3);
+    std::vector<SkinWeights> pastBones = skin;
+    pastBones[1].bones[2] = kMaxBones;
+    EXPECT_NO_THROW(Mesh({three, {0, 1, 2}, skin, {{"smile", {{.vertex = 2}}}}}));
+    EXPECT_THROW(Mesh({three, {0, 1, 2}, pastBones, {}}), DataError);
+    EXPECT_THROW(Mesh({three, {0, 1, 2}, {SkinWeights{}}, {}}), DataError);
+    EXPECT_THROW(Mesh({three, {0, 1, 2}, {}, {{"smile", {{.vertex = 3}}}}}), DataError);
 }
 
 } // namespace

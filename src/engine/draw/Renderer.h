@@ -11,6 +11,7 @@ namespace engine {
 class DeviceMesh;
 struct Lighting;
 struct MeshData;
+struct MeshVertex;
 
 struct Vertex {
     Vec2 position; ///< in pixels from the top left corner
@@ -24,6 +25,19 @@ public:
     virtual ~Texture() = default;
     virtual Size GetSize() const = 0;
     virtual void Write(Size corner, const Image& image) = 0;
+};
+
+/// One mesh of a renderer's, as it is to be drawn.
+struct MeshDraw {
+    const DeviceMesh& mesh;
+    glm::mat4 toWorld{1};
+    Color color = kWhite;
+    const Texture* texture = nullptr; ///< multiplies the colour; none is plain white
+    /// For a skinned mesh, each bone's world transform times its inverse bind matrix, in the order of the
+    /// skin's bone numbers; they place it, instead of `toWorld`. Empty draws it at rest.
+    std::span<const glm::mat4> bones;
+    /// The vertices with the morphs blended in, one for each of the mesh's; empty for its own.
+    std::span<const MeshVertex> morphed;
 };
 
 /// All that the engine asks of a graphics device.
@@ -49,11 +63,9 @@ public:
     virtual void Begin3D(Texture* target, Size size, Color background, const glm::mat4& worldToClip,
                          const Lighting& lighting) = 0;
 
-    /// Draws a mesh of this renderer's, hiding what lies behind it and its faces that are turned away. Its
-    /// colour is `color` times the texture, or `color` alone when that is null. One draw call. Only after
-    /// Begin3D.
-    virtual void DrawMesh(const DeviceMesh& mesh, const glm::mat4& toWorld, Color color,
-                          const Texture* texture) = 0;
+    /// Draws a mesh of this renderer's, hiding what lies behind it and its faces that are turned away.
+    /// One draw call. Only after Begin3D.
+    virtual void DrawMesh(const MeshDraw& draw) = 0;
 
     /// What has been drawn since Begin.
     virtual Image Read() = 0;

@@ -1,6 +1,8 @@
 #include "engine/draw3d/Camera3D.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/Window.h"
@@ -53,6 +55,14 @@ space::PicturePoint Camera3D::Project(Vec3 world) const {
     return space::Project(ViewToClip(), WorldToView(), world);
 }
 
+float Camera3D::ScreenHeight(Vec3 center, float radius) const {
+    if (orthographic)
+        return orthographicSize > 0 ? radius / orthographicSize : std::numeric_limits<float>::max();
+    const float distance = (WorldToView() * glm::vec4(center, 1)).z;
+    const float halfHeight = distance * std::tan(glm::radians(fieldOfView) / 2);
+    return halfHeight > 0 ? radius / halfHeight : std::numeric_limits<float>::max();
+}
+
 Vec2 Camera3D::ToCanvas(const space::PicturePoint& point) const {
     const Vec2 pixels = point.fraction * Vec2(PictureSize());
     return DrawsIntoWindow(*this) ? Canvas::ToPixels().Inverse()(pixels) : pixels;
@@ -64,12 +74,21 @@ void Camera3D::Render(Renderer& renderer) {
     renderer.Begin3D(texture, PictureSize(), clearColor, ViewToClip() * WorldToView(),
                      DirectionalLight::Current());
     for (MeshRenderer* shown : MeshRenderer::AllShown()) {
-        if (!shown->mesh || !Sees(shown->layer))
+        if (!Sees(shown->layer))
             continue;
+        Mesh* chosen = shown->MeshFor(*this);
+        if (!chosen)
+            continue;
+        Mesh& mesh = *chosen;
         const Material& material = shown->material;
-        const Texture* picture = material.texture ? &material.texture->TextureOn(renderer) : nullptr;
-        renderer.DrawMesh(shown->mesh->On(renderer), ToWorld(shown->GetObject()), material.baseColor,
-                          picture);
+        renderer.DrawMesh({
+            .mesh = mesh.On(renderer),
+            .toWorld = ToWorld(shown->GetObject()),
+            .color = material.baseColor,
+            .texture = material.texture ? &material.texture->TextureOn(renderer) : nullptr,
+            .bones = mesh.Skinned() ? shown->BoneMatrices() : std::span<const glm::mat4>(),
+            .morphed = shown->MorphedVertices(mesh),
+        });
     }
 }
 

@@ -37,6 +37,10 @@ public:
     glm::mat4 WorldToView() const;
     glm::mat4 ViewToClip() const;
 
+    /// The fraction of its picture's height that a ball of that radius around a world point spans, now;
+    /// very large for one at or behind the eye.
+    float ScreenHeight(Vec3 center, float radius) const;
+
     /// Where a world point falls in its picture, now.
     space::PicturePoint Project(Vec3 world) const;
 

@@ -1,5 +1,8 @@
 #include "engine/draw3d/MeshRenderer.h"
 
+#include <algorithm>
+
+#include "engine/draw3d/Camera3D.h"
 #include "engine/draw3d/Space.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/RunState.h"
@@ -14,6 +17,74 @@ struct ShownLights : std::vector<DirectionalLight*> {};
 
 const std::vector<MeshRenderer*>& MeshRenderer::AllShown() {
     return RunState<ShownMeshes>();
+}
+
+void MeshRenderer::SetBoneMatrices(std::span<const glm::mat4> bones) {
+    m_bones.assign(bones.begin(), bones.begin() + std::min<std::ptrdiff_t>(std::ssize(bones), kMaxBones));
+}
+
+const Mesh* MeshRenderer::MorphedMesh() const {
+    return details.empty() ? mesh.get() : details.front().mesh.get();
+}
+
+bool MeshRenderer::SetMorphWeight(int slot, float weight) {
+    const Mesh* morphed = MorphedMesh();
+    if (!morphed || slot < 0 || slot >= morphed->MorphCount())
+        return false;
+    if (m_weights.size() < static_cast<size_t>(morphed->MorphCount()))
+        m_weights.resize(static_cast<size_t>(morphed->MorphCount()));
+    float& current = m_weights[static_cast<size_t>(slot)];
+    if (current == weight)
+        return true;
+    if (current == 0)
+        m_active.push_back(slot);
+    else if (weight == 0)
+        std::erase(m_active, slot);
+    current = weight;
+    m_morphedFrom = nullptr;
+    return true;
+}
+
+float MeshRenderer::MorphWeight(int slot) const {
+    return slot >= 0 && static_cast<size_t>(slot) < m_weights.size() ? m_weights[static_cast<size_t>(slot)] : 0;
+}
+
+void MeshRenderer::ClearMorphs() {
+    m_weights.clear();
+    m_active.clear();
+    m_morphed.clear();
+    m_morphedFrom = nullptr;
+}
+
+std::span<const MeshVertex> MeshRenderer::MorphedVertices(const Mesh& shown) {
+    const auto hasMorph = [&](int slot) { return slot < shown.MorphCount(); };
+    if (std::ranges::none_of(m_active, hasMorph))
+        return {};
+    if (m_morphedFrom != &shown) {
+        std::vector<int> active;
+        std::ranges::copy_if(m_active, std::back_inserter(active), hasMorph);
+        ApplyMorphs(shown.Data(), m_weights, active, m_morphed);
+        m_morphedFrom = &shown;
+    }
+    return m_morphed;
+}
+
+Mesh* MeshRenderer::MeshFor(const Camera3D& camera) const {
+    if (details.empty())
+        return mesh.get();
+    const Mesh* finest = details.front().mesh.get();
+    const glm::mat4 toWorld = ToWorld(GetObject());
+    const float scale = std::max({glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])),
+                                  glm::length(Vec3(toWorld[2]))});
+    const float radius = (finest ? finest->Radius() : 0) * scale;
+    const int chosen = ChooseDetail(details, camera.ScreenHeight(Vec3(toWorld[3]), radius));
+    return chosen < 0 ? nullptr : details[static_cast<size_t>(chosen)].mesh.get();
+}
+
+int ChooseDetail(std::span<const MeshRenderer::Detail> details, float screenHeight) {
+    const auto found = std::ranges::find_if(
+        details, [&](const MeshRenderer::Detail& detail) { return screenHeight >= detail.screenHeight; });
+    return found == details.end() ? -1 : static_cast<int>(found - details.begin());
 }
 
 void MeshRenderer::OnShow() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/draw3d/Material.h"
 #include "engine/draw3d/Mesh.h"
@@ -12,16 +14,57 @@ namespace engine {
 /// shown. A 3D object is placed by its transform and its ancestors' alone; the layout does not move it.
 class MeshRenderer : public Component {
 public:
-    std::shared_ptr<Mesh> mesh; ///< nothing is drawn without one
+    /// One level of detail: its mesh is drawn while the object stands at least `screenHeight` of the
+    /// picture's height tall (the height of the ball around the finest mesh, as a fraction).
+    struct Detail {
+        std::shared_ptr<Mesh> mesh;
+        float screenHeight = 0;
+    };
+
+    std::shared_ptr<Mesh> mesh; ///< nothing is drawn without one, unless there are levels of detail
+    /// Finest first, each needing less of the picture than the one before. When there are any, the first
+    /// that the object is tall enough for is drawn instead of `mesh`, and none when it is smaller than all.
+    std::vector<Detail> details;
     Material material;
     int layer = 0; ///< 0 to 31
+
+    /// Poses a skinned mesh: each bone's world transform times its inverse bind matrix, as the skin numbers
+    /// them. Those from kMaxBones on are ignored. Until it is first posed, or once posed with none, the mesh
+    /// is drawn at rest where its object stands.
+    void SetBoneMatrices(std::span<const glm::mat4> bones);
+    std::span<const glm::mat4> BoneMatrices() const { return m_bones; }
+
+    /// How much of a morph of the shown mesh (or the finest level of detail) is blended in, usually 0 to 1.
+    /// Only morphs of a weight other than 0 cost anything to draw. False, and nothing changes, when the mesh
+    /// has no such morph.
+    bool SetMorphWeight(int slot, float weight);
+    float MorphWeight(int slot) const;
+    void ClearMorphs();
+
+    /// The mesh that this camera sees, or null when none is.
+    Mesh* MeshFor(const class Camera3D& camera) const;
+
+    /// The vertices with the morphs blended in; empty while no morph has a weight.
+    std::span<const MeshVertex> MorphedVertices(const Mesh& shown);
 
     /// The shown ones, in the order of their showing. Good until the tree next changes.
     static const std::vector<MeshRenderer*>& AllShown();
 
     void OnShow() override;
     void OnHide() override;
+
+private:
+    const Mesh* MorphedMesh() const;
+
+    std::vector<glm::mat4> m_bones;
+    std::vector<float> m_weights; ///< one a morph, once any is set
+    std::vector<int> m_active;    ///< the slots whose weight is not 0
+    std::vector<MeshVertex> m_morphed;
+    const Mesh* m_morphedFrom = nullptr; ///< what m_morphed was blended for; null when it must be again
 };
+
+/// The index of the level of detail for an object `screenHeight` of the picture tall, or -1 for none.
+int ChooseDetail(std::span<const MeshRenderer::Detail> details, float screenHeight);
 
 /// The light of the 3D world, shining along its object's forward. The first one shown lights every camera's
 /// picture; without one, meshes show their own colours unlit.

@@ -35,19 +35,36 @@ void main() {
     result = texture(picture, texel) * tint;
 })";
 
+// A skinned vertex is placed in the world by its bones alone. Its normal turns by the same blend, which is
+// right for bones that scale evenly, as a skeleton's do.
 constexpr const char* kMeshVertexShader = R"(#version 300 es
 uniform mat4 worldToClip;
 uniform mat4 toWorld;
 uniform mat3 normalToWorld;
+uniform bool skinned;
+layout(std140) uniform Bones {
+    mat4 bones[64];
+};
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
+layout(location = 3) in uvec4 boneIndex;
+layout(location = 4) in vec4 boneWeight;
 out vec3 worldNormal;
 out vec2 texel;
 void main() {
-    worldNormal = normalToWorld * normal;
+    vec4 world;
+    if (skinned) {
+        mat4 skin = boneWeight.x * bones[boneIndex.x] + boneWeight.y * bones[boneIndex.y] +
+                    boneWeight.z * bones[boneIndex.z] + boneWeight.w * bones[boneIndex.w];
+        world = skin * vec4(position, 1.0);
+        worldNormal = mat3(skin) * normal;
+    } else {
+        world = toWorld * vec4(position, 1.0);
+        worldNormal = normalToWorld * normal;
+    }
     texel = uv;
-    gl_Position = worldToClip * toWorld * vec4(position, 1.0);
+    gl_Position = worldToClip * world;
 })";
 
 constexpr const char* kMeshFragmentShader = R"(#version 300 es
@@ -147,33 +164,69 @@ void AddAttribute(GLuint index, GLint count, GLenum type, GLsizei stride, size_t
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
 }
 
+void AddVertexAttributes() {
+    AddAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    AddAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    AddAttribute(2, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+}
+
+/// A mesh keeps its vertices on the device. Morphed vertices, which change with every weight, come each
+/// draw through a buffer of its own, beside the same skin and indices.
 class GlMesh final : public DeviceMesh {
 public:
-    explicit GlMesh(const MeshData& data) : m_count(static_cast<GLsizei>(data.indices.size())) {
-        glBindVertexArray(m_vertexArray);
+    explicit GlMesh(const MeshData& data)
+        : m_count(static_cast<GLsizei>(data.indices.size())), m_vertexCount(data.vertices.size()) {
         glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                      data.vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        AddAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
-        AddAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-        AddAttribute(2, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+        if (!data.skin.empty()) {
+            glBindBuffer(GL_ARRAY_BUFFER, m_skin);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.skin.size() * sizeof(SkinWeights)),
+                         data.skin.data(), GL_STATIC_DRAW);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, m_morphed);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     nullptr, GL_STREAM_DRAW);
+        for (const GLuint buffer : {GLuint(m_vertices), GLuint(m_morphed)}) {
+            glBindVertexArray(buffer == m_vertices ? m_vertexArray : m_morphedArray);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+            if (buffer == m_vertices)
+                glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                             static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                             data.indices.data(), GL_STATIC_DRAW);
+            glBindBuffer(GL_ARRAY_BUFFER, buffer);
+            AddVertexAttributes();
+            if (!data.skin.empty()) {
+                glBindBuffer(GL_ARRAY_BUFFER, m_skin);
+                glEnableVertexAttribArray(3);
+                glVertexAttribIPointer(3, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights),
+                                       reinterpret_cast<void*>(offsetof(SkinWeights, bones)));
+                AddAttribute(4, 4, GL_FLOAT, sizeof(SkinWeights), offsetof(SkinWeights, weights));
+            }
+        }
         glBindVertexArray(0);
     }
 
-    void Draw() const {
-        glBindVertexArray(m_vertexArray);
+    void Draw(std::span<const MeshVertex> morphed) const {
+        if (morphed.size() == m_vertexCount) {
+            glBindBuffer(GL_ARRAY_BUFFER, m_morphed);
+            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(morphed.size_bytes()), morphed.data());
+            glBindVertexArray(m_morphedArray);
+        } else {
+            glBindVertexArray(m_vertexArray);
+        }
         glDrawElements(GL_TRIANGLES, m_count, GL_UNSIGNED_INT, nullptr);
     }
 
 private:
     GlName m_vertexArray{glGenVertexArrays, glDeleteVertexArrays};
+    GlName m_morphedArray{glGenVertexArrays, glDeleteVertexArrays};
     GlName m_vertices{glGenBuffers, glDeleteBuffers};
+    GlName m_skin{glGenBuffers, glDeleteBuffers};
+    GlName m_morphed{glGenBuffers, glDeleteBuffers};
     GlName m_indices{glGenBuffers, glDeleteBuffers};
     GLsizei m_count;
+    size_t m_vertexCount;
 };
 
 class GlRenderer final : public Renderer {
@@ -187,6 +240,10 @@ public:
         Image white(Size(1));
         white.pixels[0] = Pixel(255);
         m_white.Write(Size(0), white);
+        glBindBuffer(GL_UNIFORM_BUFFER, m_bones);
+        glBufferData(GL_UNIFORM_BUFFER, kMaxBones * sizeof(glm::mat4), nullptr, GL_STREAM_DRAW);
+        glUniformBlockBinding(m_meshProgram, glGetUniformBlockIndex(m_meshProgram, "Bones"), 0);
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_bones);
     }
 
     bool Works() const { return m_program.Works() && m_meshProgram.Works(); }
@@ -239,15 +296,26 @@ public:
                     lighting.ambient.b);
     }
 
-    void DrawMesh(const DeviceMesh& mesh, const glm::mat4& toWorld, Color color,
-                  const Texture* texture) override {
-        const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
-        glUniformMatrix4fv(m_meshProgram.Uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(toWorld));
-        glUniformMatrix3fv(m_meshProgram.Uniform("normalToWorld"), 1, GL_FALSE,
-                           glm::value_ptr(normalToWorld));
+    void DrawMesh(const MeshDraw& draw) override {
+        const bool skinned = !draw.bones.empty();
+        glUniform1i(m_meshProgram.Uniform("skinned"), skinned ? 1 : 0);
+        if (skinned) {
+            glBindBuffer(GL_UNIFORM_BUFFER, m_bones);
+            glBufferSubData(GL_UNIFORM_BUFFER, 0,
+                            static_cast<GLsizeiptr>(std::min<size_t>(draw.bones.size(), kMaxBones) *
+                                                    sizeof(glm::mat4)),
+                            draw.bones.data());
+        } else {
+            const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(draw.toWorld)));
+            glUniformMatrix4fv(m_meshProgram.Uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(draw.toWorld));
+            glUniformMatrix3fv(m_meshProgram.Uniform("normalToWorld"), 1, GL_FALSE,
+                               glm::value_ptr(normalToWorld));
+        }
+        const Color color = draw.color;
         glUniform4f(m_meshProgram.Uniform("color"), color.r, color.g, color.b, color.a);
-        glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture*>(texture ? texture : &m_white)->Name());
-        static_cast<const GlMesh&>(mesh).Draw();
+        const Texture* texture = draw.texture ? draw.texture : &m_white;
+        glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture*>(texture)->Name());
+        static_cast<const GlMesh&>(draw.mesh).Draw(draw.morphed);
     }
 
     void Draw(const Texture& texture, std::span<const Vertex> triangles) override {
@@ -296,6 +364,7 @@ private:
     GlName m_vertexArray{glGenVertexArrays, glDeleteVertexArrays};
     GlName m_buffer{glGenBuffers, glDeleteBuffers};
     GlName m_framebuffer{glGenFramebuffers, glDeleteFramebuffers};
+    GlName m_bones{glGenBuffers, glDeleteBuffers};
     Size m_size{0};
     bool m_toWindow = true;
 };
