@@ -37,4 +37,66 @@ void TwentyTwoModels(benchmark::State& state) {
 }
 BENCHMARK(TwentyTwoModels)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// A ball of 800 triangles whose upper half hangs on a second bone, with 425 morphs of 20 vertices each.
+std::shared_ptr<Mesh> MakeFigure() {
+    MeshData data = MakeBall(20, 20)->Data();
+    for (const MeshVertex& vertex : data.vertices)
+        data.skin.push_back({.bones = {vertex.position.y > 0 ? std::uint8_t(1) : std::uint8_t(0)},
+                             .weights = {1, 0, 0, 0}});
+    const auto count = static_cast<std::uint32_t>(data.vertices.size());
+    for (std::uint32_t slot = 0; slot < 425; ++slot) {
+        Morph& morph = data.morphs.emplace_back();
+        for (std::uint32_t step = 0; step < 20; ++step)
+            morph.deltas.push_back({.vertex = (slot * 7 + step) % count, .position = {0, 0.05f, 0}, .normal = {}});
+    }
+    return std::make_shared<Mesh>(std::move(data));
+}
+
+/// The same window of 22 footballers, each posed afresh every frame with three morphs that change.
+void TwentyTwoSkinnedModels(benchmark::State& state) {
+    TestRun run({.size = Size(1280, 720)});
+    run.GetWindow().drawsEveryFrame = true;
+    Object& world = run.Load(R"(<Panel/>)");
+    Object& eye = world.AddChild();
+    eye.transform.position = {0, 4, -14};
+    eye.transform.rotation = space::FromEuler({15, 0, 0});
+    eye.Add<Camera3D>();
+    world.AddChild().Add<DirectionalLight>();
+    const std::shared_ptr<Mesh> model = MakeFigure();
+    std::vector<MeshRenderer*> players;
+    for (int index = 0; index < 22; ++index) {
+        Object& player = world.AddChild();
+        player.transform.position = {static_cast<float>(index % 11 - 5) * 2, 0,
+                                     static_cast<float>(index / 11) * 3};
+        players.push_back(&player.Add<MeshRenderer>());
+        players.back()->mesh = model;
+    }
+    const auto pose = [&](int frame) {
+        const float phase = static_cast<float>(frame % 20) / 20;
+        for (MeshRenderer* player : players) {
+            const glm::mat4 place = ToWorld(player->GetObject());
+            const std::array<glm::mat4, 2> bones{
+                place, place * glm::mat4_cast(space::AngleAxis(30 * phase, space::kForward))};
+            player->SetBoneMatrices(bones);
+            for (const int slot : {3, 120, 400})
+                player->SetMorphWeight(slot, phase);
+        }
+    };
+    pose(0);
+    run.Frames(2);
+    std::vector<double> times;
+    std::vector<double> posing;
+    int frame = 0;
+    for ([[maybe_unused]] auto each : state) {
+        ++frame;
+        posing.push_back(bench::Milliseconds([&] { pose(frame); }));
+        times.push_back(posing.back() + bench::Milliseconds([&] { run.Frames(); }));
+    }
+    std::ranges::sort(times);
+    std::ranges::sort(posing);
+    bench::Report("World: a frame of 22 skinned models with 3 morphs each", times[times.size() / 2], "ms");
+    bench::Report("World: posing 22 skinned models (bones and morphs)", posing[posing.size() / 2], "ms");
+}
+BENCHMARK(TwentyTwoSkinnedModels)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
