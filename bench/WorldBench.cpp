@@ -41,13 +41,14 @@ BENCHMARK(TwentyTwoModels)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRe
 std::shared_ptr<Mesh> MakeFigure() {
     MeshData data = MakeBall(20, 20)->Data();
     for (const MeshVertex& vertex : data.vertices)
-        data.skin.push_back({.bones = {vertex.position.y > 0 ? std::uint8_t(1) : std::uint8_t(0)},
-                             .weights = {1, 0, 0, 0}});
+        data.skin.push_back(
+            {.bones = {vertex.position.y > 0 ? std::uint8_t(1) : std::uint8_t(0)}, .weights = {1, 0, 0, 0}});
     const auto count = static_cast<std::uint32_t>(data.vertices.size());
     for (std::uint32_t slot = 0; slot < 425; ++slot) {
         Morph& morph = data.morphs.emplace_back();
         for (std::uint32_t step = 0; step < 20; ++step)
-            morph.deltas.push_back({.vertex = (slot * 7 + step) % count, .position = {0, 0.05f, 0}, .normal = {}});
+            morph.deltas.push_back(
+                {.vertex = (slot * 7 + step) % count, .position = {0, 0.05f, 0}, .normal = {}});
     }
     return std::make_shared<Mesh>(std::move(data));
 }

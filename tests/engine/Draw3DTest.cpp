@@ -111,7 +111,8 @@ std::shared_ptr<Mesh> MakeSkinnedStrip() {
     for (const float x : {-1.f, -0.5f, 0.f, 0.5f, 1.f}) {
         for (const float y : {-0.3f, 0.3f}) {
             data.vertices.push_back({{x, y, 0}, -space::kForward, {}});
-            data.skin.push_back({.bones = {x > 0 ? std::uint8_t(1) : std::uint8_t(0)}, .weights = {1, 0, 0, 0}});
+            data.skin.push_back(
+                {.bones = {x > 0 ? std::uint8_t(1) : std::uint8_t(0)}, .weights = {1, 0, 0, 0}});
         }
     }
     Morph lift{.name = "lift", .deltas = {}};

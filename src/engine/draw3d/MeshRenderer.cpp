@@ -46,7 +46,8 @@ bool MeshRenderer::SetMorphWeight(int slot, float weight) {
 }
 
 float MeshRenderer::MorphWeight(int slot) const {
-    return slot >= 0 && static_cast<size_t>(slot) < m_weights.size() ? m_weights[static_cast<size_t>(slot)] : 0;
+    return slot >= 0 && static_cast<size_t>(slot) < m_weights.size() ? m_weights[static_cast<size_t>(slot)]
+                                                                     : 0;
 }
 
 void MeshRenderer::ClearMorphs() {
@@ -74,8 +75,8 @@ Mesh* MeshRenderer::MeshFor(const Camera3D& camera) const {
         return mesh.get();
     const Mesh* finest = details.front().mesh.get();
     const glm::mat4 toWorld = ToWorld(GetObject());
-    const float scale = std::max({glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])),
-                                  glm::length(Vec3(toWorld[2]))});
+    const float scale = std::max(
+        {glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])), glm::length(Vec3(toWorld[2]))});
     const float radius = (finest ? finest->Radius() : 0) * scale;
     const int chosen = ChooseDetail(details, camera.ScreenHeight(Vec3(toWorld[3]), radius));
     return chosen < 0 ? nullptr : details[static_cast<size_t>(chosen)].mesh.get();

@@ -210,7 +210,8 @@ public:
     void Draw(std::span<const MeshVertex> morphed) const {
         if (morphed.size() == m_vertexCount) {
             glBindBuffer(GL_ARRAY_BUFFER, m_morphed);
-            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(morphed.size_bytes()), morphed.data());
+            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(morphed.size_bytes()),
+                            morphed.data());
             glBindVertexArray(m_morphedArray);
         } else {
             glBindVertexArray(m_vertexArray);
@@ -301,10 +302,10 @@ public:
         glUniform1i(m_meshProgram.Uniform("skinned"), skinned ? 1 : 0);
         if (skinned) {
             glBindBuffer(GL_UNIFORM_BUFFER, m_bones);
-            glBufferSubData(GL_UNIFORM_BUFFER, 0,
-                            static_cast<GLsizeiptr>(std::min<size_t>(draw.bones.size(), kMaxBones) *
-                                                    sizeof(glm::mat4)),
-                            draw.bones.data());
+            glBufferSubData(
+                GL_UNIFORM_BUFFER, 0,
+                static_cast<GLsizeiptr>(std::min<size_t>(draw.bones.size(), kMaxBones) * sizeof(glm::mat4)),
+                draw.bones.data());
         } else {
             const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(draw.toWorld)));
             glUniformMatrix4fv(m_meshProgram.Uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(draw.toWorld));
