@@ -73,34 +73,36 @@ void ClipPlayback::Advance(float seconds, const ClipEventSink& sink) {
     // Events at exactly `from` were raised by the step that reached it, unless playing has just begun.
     const bool takesFrom = !m_started;
     m_started = true;
-    std::vector<const ClipEvent*> passed;
-    const auto pass = [&](float start, float end, bool takesStart, bool takesEnd) {
+    // Each event passed, at the moment of its first passing in this step.
+    std::vector<std::pair<float, const ClipEvent*>> passed;
+    const auto pass = [&](float start, float end, bool takesStart, bool takesEnd, float lapStart) {
         for (const ClipEvent& event : clip.events) {
             // In a loop the end is the next lap's start.
             const float time = clip.loops && event.time >= duration ? 0 : event.time;
             if ((time > start || (takesStart && time == start)) && (time < end || (takesEnd && time == end)) &&
-                std::ranges::find(passed, &event) == passed.end())
-                passed.push_back(&event);
+                std::ranges::find(passed, &event, &std::pair<float, const ClipEvent*>::second) == passed.end())
+                passed.emplace_back(lapStart + time, &event);
         }
     };
     if (!clip.loops || !(duration > 0)) {
-        pass(from, std::min(to, duration), takesFrom, true);
+        pass(from, std::min(to, duration), takesFrom, true, 0);
         m_time = std::min(to, duration);
         m_ended = to >= duration;
     } else if (to < duration) {
-        pass(from, to, takesFrom, true);
+        pass(from, to, takesFrom, true, 0);
         m_time = to;
     } else {
         // Up to the end of this lap, then the laps after it from their starts.
-        pass(from, duration, takesFrom, false);
+        pass(from, duration, takesFrom, false, 0);
         const float laps = std::floor(to / duration);
         const float rest = to - laps * duration;
-        pass(0, laps >= 2 ? duration : rest, true, laps < 2);
+        pass(0, laps >= 2 ? duration : rest, true, laps < 2, duration);
         m_laps += static_cast<int>(laps);
         m_time = rest;
     }
+    std::ranges::stable_sort(passed, {}, &std::pair<float, const ClipEvent*>::first);
     if (sink) {
-        for (const ClipEvent* event : passed)
+        for (const auto& [at, event] : passed)
             sink(*event);
     }
 }
