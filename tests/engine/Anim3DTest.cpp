@@ -124,5 +124,118 @@ TEST(Clip, RaisesEachEventOnceAsPlaybackPassesIt) {
     EXPECT_TRUE(Raised(ended, {1}).empty());
 }
 
+struct Match {
+    Clip idle = Turning("idle", 1, 0);
+    Clip walk = Turning("walk", 1, 40);
+    Clip run = Turning("run", 0.5f, 80);
+    Clip kick = [] {
+        Clip clip = Turning("kick", 1, -90, false);
+        clip.events = {{0.3f, "KickStart", 7}, {0.9f, "KickEnd"}};
+        return clip;
+    }();
+    std::shared_ptr<const Skeleton> body = Body();
+    std::shared_ptr<AnimationGraph> graph = [this] {
+        using Test = AnimationGraph::Condition::Test;
+        auto graph = std::make_shared<AnimationGraph>();
+        graph->parameters = {{"Speed", AnimationGraph::Kind::Float},
+                             {"Kick_Type", AnimationGraph::Kind::Int},
+                             {"IsCatchBall", AnimationGraph::Kind::Bool},
+                             {"Kick", AnimationGraph::Kind::Trigger}};
+        graph->states = {{"Move", {{&idle, 0}, {&walk, 1}, {&run, 2}}, "Speed"}, {"Kick", {{&kick, 0}}}};
+        graph->transitions = {{"Move", "Kick", {{"Kick"}, {"Kick_Type", Test::Equals, 1}}, 0.2f},
+                              {"Kick", "Move", {}, 0.1f, 1.f}};
+        graph->lookAt = AnimationGraph::LookAt{"head", kForward, 60};
+        return graph;
+    }();
+
+    float SpineYaw(const AnimationController& controller) const { return Yaw(controller.GetPose().local[1].rotation); }
+};
+
+TEST(AnimationController, BlendsTheMotionsOnEitherSideOfAParameter) {
+    Match match;
+    AnimationController controller(match.body, match.graph);
+    const struct {
+        float speed, yaw;
+    } cases[] = {{-1, 0}, {0, 0}, {0.5f, 5}, {1, 10}, {1.5f, 20}, {2, 40}, {9, 40}};
+    for (const auto& each : cases) {
+        AnimationController at(match.body, match.graph);
+        at.SetFloat("Speed", each.speed);
+        at.Update(0.25f); // half of the run's lap, a quarter of the walk's: the two keep in step
+        EXPECT_NEAR(match.SpineYaw(at), each.yaw, 1e-3f) << each.speed;
+    }
+    controller.SetSpeed(2); // the whole controller plays twice as fast
+    controller.SetFloat("Speed", 1);
+    controller.Update(0.125f);
+    EXPECT_NEAR(match.SpineYaw(controller), 10, 1e-3f);
+}
+
+TEST(AnimationController, CrossFadesOnConditionsAndRaisesTheNewStatesEvents) {
+    Match match;
+    AnimationController controller(match.body, match.graph);
+    std::vector<std::pair<std::string, int>> raised;
+    controller.events = [&](const ClipEvent& event) { raised.emplace_back(event.name, event.value); };
+
+    controller.SetTrigger("Kick");
+    controller.Update(0.1f);
+    EXPECT_EQ(controller.CurrentState(), "Move") << "the kick type does not match";
+    EXPECT_TRUE(controller.GetBool("Kick")) << "an unused trigger stays set";
+    controller.SetInt("Kick_Type", 1);
+    controller.Update(0.1f);
+    EXPECT_EQ(controller.CurrentState(), "Kick");
+    EXPECT_FALSE(controller.GetBool("Kick")) << "the transition uses the trigger up";
+    EXPECT_TRUE(controller.IsFading());
+    EXPECT_NEAR(match.SpineYaw(controller), -9 * 0.5f, 1e-2f) << "half way from idle to a tenth of the kick";
+    controller.Update(0.1f);
+    EXPECT_FALSE(controller.IsFading());
+    EXPECT_NEAR(match.SpineYaw(controller), -18, 1e-2f);
+
+    controller.Update(0.5f);
+    EXPECT_EQ(controller.CurrentState(), "Kick") << "the way back waits for the kick's end";
+    controller.Update(0.5f);
+    controller.Update(0.02f);
+    EXPECT_EQ(controller.CurrentState(), "Move");
+    EXPECT_EQ(raised, (std::vector<std::pair<std::string, int>>{{"KickStart", 7}, {"KickEnd", 0}}));
+}
+
+TEST(AnimationController, RefusesUnknownParametersAndStates) {
+    Match match;
+    AnimationController controller(match.body, match.graph);
+    EXPECT_THROW(controller.SetFloat("Tense", 1), DataError);
+    EXPECT_THROW(controller.SetBool("Speed", true), DataError);
+    EXPECT_THROW(controller.SetTrigger("IsCatchBall"), DataError);
+    EXPECT_NO_THROW(controller.SetFloat("Kick_Type", 2)); // an int reads as a float
+    EXPECT_EQ(controller.GetInt("Kick_Type"), 2);
+
+    match.graph->transitions.push_back({"Move", "Dive"});
+    EXPECT_THROW(AnimationController(match.body, match.graph), DataError);
+    match.graph->transitions.pop_back();
+    match.graph->lookAt->bone = "neck";
+    EXPECT_THROW(AnimationController(match.body, match.graph), DataError);
+}
+
+TEST(AnimationController, TurnsTheHeadTowardsAPointWithinItsLimit) {
+    Match match;
+    const struct {
+        Vec3 target;
+        float weight, yaw, pitch;
+    } cases[] = {
+        {{1, 3, 1}, 1, 45, 0},  {{1, 3, 1}, 0.5f, 27.5f, 0}, {{-1, 3, 0}, 1, -50, 0},
+        {{0, 3, -1}, 1, 70, 0}, {{0, 3, 0}, 1, 10, 0},       {{0, 13, 10}, 1, 0, -45},
+    };
+    for (const auto& each : cases) {
+        AnimationController controller(match.body, match.graph);
+        controller.SetFloat("Speed", 1);
+        controller.SetLookAt(each.target, each.weight);
+        controller.Update(0.25f); // the clips turn the head 10 degrees, and the look-at 60 at most from there
+        const std::vector<glm::mat4> model = controller.GetPose().ToModel(*match.body);
+        const Vec3 facing = glm::normalize(glm::mat3(model[2]) * kForward);
+        const float yaw = glm::degrees(std::atan2(facing.x, facing.z));
+        const float pitch = glm::degrees(std::asin(-facing.y));
+        EXPECT_NEAR(yaw, each.yaw, 0.1f) << each.target.x << " " << each.target.z;
+        EXPECT_LE(space::Angle(facing, AngleAxis(10, kUp) * kForward), 60.01f);
+        EXPECT_NEAR(pitch, each.pitch, 0.1f) << each.target.y;
+    }
+}
+
 } // namespace
 } // namespace engine
