@@ -68,8 +68,8 @@ TEST(Clip, SamplesBetweenKeysAndHoldsBeyondThem) {
         const Clip& clip;
         float time, yaw, hipY;
     } cases[] = {
-        {once, 0, 0, 1},     {once, 1, 45, 1.5f}, {once, 1.5f, 67.5f, 1.75f}, {once, 2, 90, 2},
-        {once, 5, 90, 2},    {once, -1, 0, 1},    {loop, 3, 45, 1.5f},        {loop, -0.5f, 67.5f, 1.75f},
+        {once, 0, 0, 1},        {once, 1, 45, 1.5f}, {once, 1.5f, 67.5f, 1.75f}, {once, 2, 90, 2},
+        {once, 5, 90, 2},       {once, -1, 0, 1},    {loop, 3, 45, 1.5f},        {loop, -0.5f, 67.5f, 1.75f},
         {opposite, 0.5f, 0, 1},
     };
     for (const auto& each : cases) {
@@ -148,7 +148,9 @@ struct Match {
         return graph;
     }();
 
-    float SpineYaw(const AnimationController& controller) const { return Yaw(controller.GetPose().local[1].rotation); }
+    float SpineYaw(const AnimationController& controller) const {
+        return Yaw(controller.GetPose().local[1].rotation);
+    }
 };
 
 TEST(AnimationController, BlendsTheMotionsOnEitherSideOfAParameter) {

@@ -236,7 +236,8 @@ void AnimationController::ApplyLook() {
     const Quat weighted = space::Slerp(Quat(1, 0, 0, 0), limited, m_look->weight);
     // The turn is made in the model's space, so undo the parent's turn to find the bone's own.
     const int parent = (*m_skeleton)[m_lookBone].parent;
-    const Quat parentTurn = parent < 0 ? Quat(1, 0, 0, 0) : space::Normalized(glm::quat_cast(glm::mat3(model[parent])));
+    const Quat parentTurn =
+        parent < 0 ? Quat(1, 0, 0, 0) : space::Normalized(glm::quat_cast(glm::mat3(model[parent])));
     BoneTransform& local = m_pose.local[m_lookBone];
     local.rotation = space::Normalized(glm::inverse(parentTurn) * weighted * parentTurn * local.rotation);
 }

@@ -71,7 +71,8 @@ struct AnimationGraph {
 /// throws DataError, and so does a graph that names a missing state or parameter.
 class AnimationController {
 public:
-    AnimationController(std::shared_ptr<const Skeleton> skeleton, std::shared_ptr<const AnimationGraph> graph);
+    AnimationController(std::shared_ptr<const Skeleton> skeleton,
+                        std::shared_ptr<const AnimationGraph> graph);
 
     void SetFloat(std::string_view name, float value);
     void SetInt(std::string_view name, int value);

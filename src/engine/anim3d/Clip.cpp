@@ -79,8 +79,10 @@ void ClipPlayback::Advance(float seconds, const ClipEventSink& sink) {
         for (const ClipEvent& event : clip.events) {
             // In a loop the end is the next lap's start.
             const float time = clip.loops && event.time >= duration ? 0 : event.time;
-            if ((time > start || (takesStart && time == start)) && (time < end || (takesEnd && time == end)) &&
-                std::ranges::find(passed, &event, &std::pair<float, const ClipEvent*>::second) == passed.end())
+            if ((time > start || (takesStart && time == start)) &&
+                (time < end || (takesEnd && time == end)) &&
+                std::ranges::find(passed, &event, &std::pair<float, const ClipEvent*>::second) ==
+                    passed.end())
                 passed.emplace_back(lapStart + time, &event);
         }
     };
