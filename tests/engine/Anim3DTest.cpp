@@ -32,8 +32,8 @@ std::shared_ptr<const Skeleton> Body() {
 }
 
 /// Turns the spine `degrees` about y over the clip, and moves the hip up by `rise`.
-Clip Turning(std::string name, float duration, float degrees, bool loops = true, float rise = 0) {
-    Clip clip{std::move(name), duration, loops};
+BoneClip Turning(std::string name, float duration, float degrees, bool loops = true, float rise = 0) {
+    BoneClip clip{std::move(name), duration, loops};
     clip.tracks.push_back({"spine", {}, {{0, Quat(1, 0, 0, 0)}, {duration, AngleAxis(degrees, kUp)}}});
     clip.tracks.push_back({"hip", {{0, Vec3(0, 1, 0)}, {duration, Vec3(0, 1 + rise, 0)}}, {}});
     clip.tracks.push_back({"tail", {{0, Vec3(9)}}, {}}); // no such bone
@@ -58,14 +58,14 @@ TEST(Skeleton, SkinsTheBindPoseToNothingAndMovesWithItsParents) {
     EXPECT_THROW(Skeleton({{"a", -1}, {"a", 0}}), DataError);
 }
 
-TEST(Clip, SamplesBetweenKeysAndHoldsBeyondThem) {
+TEST(BoneClip, SamplesBetweenKeysAndHoldsBeyondThem) {
     const auto body = Body();
-    const Clip once = Turning("once", 2, 90, false, 1);
-    const Clip loop = Turning("loop", 2, 90, true, 1);
-    Clip opposite{"opposite", 1};
+    const BoneClip once = Turning("once", 2, 90, false, 1);
+    const BoneClip loop = Turning("loop", 2, 90, true, 1);
+    BoneClip opposite{"opposite", 1};
     opposite.tracks.push_back({"spine", {}, {{0, Quat(0, 0, 0, 0)}, {1, Quat(-1, 0, 0, 0)}}});
     const struct {
-        const Clip& clip;
+        const BoneClip& clip;
         float time, yaw, hipY;
     } cases[] = {
         {once, 0, 0, 1},        {once, 1, 45, 1.5f}, {once, 1.5f, 67.5f, 1.75f}, {once, 2, 90, 2},
@@ -89,14 +89,14 @@ std::vector<std::string> Raised(ClipPlayback& playback, std::initializer_list<fl
     return names;
 }
 
-TEST(Clip, RaisesEachEventOnceAsPlaybackPassesIt) {
+TEST(BoneClip, RaisesEachEventOnceAsPlaybackPassesIt) {
     using Names = std::vector<std::string>;
-    Clip clip{"kick", 1, false, {}, {{0, "start"}, {0.5f, "touch"}, {1, "end"}}};
-    Clip loop = clip;
+    BoneClip clip{"kick", 1, false, {}, {{0, "start"}, {0.5f, "touch"}, {1, "end"}}};
+    BoneClip loop = clip;
     loop.name = "loop";
     loop.loops = true;
     const struct {
-        const Clip& clip;
+        const BoneClip& clip;
         std::initializer_list<float> steps;
         Names raised;
     } cases[] = {
@@ -125,11 +125,11 @@ TEST(Clip, RaisesEachEventOnceAsPlaybackPassesIt) {
 }
 
 struct Match {
-    Clip idle = Turning("idle", 1, 0);
-    Clip walk = Turning("walk", 1, 40);
-    Clip run = Turning("run", 0.5f, 80);
-    Clip kick = [] {
-        Clip clip = Turning("kick", 1, -90, false);
+    BoneClip idle = Turning("idle", 1, 0);
+    BoneClip walk = Turning("walk", 1, 40);
+    BoneClip run = Turning("run", 0.5f, 80);
+    BoneClip kick = [] {
+        BoneClip clip = Turning("kick", 1, -90, false);
         clip.events = {{0.3f, "KickStart", 7}, {0.9f, "KickEnd"}};
         return clip;
     }();

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/anim3d/Clip.h"
+#include "engine/anim3d/BoneClip.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ struct AnimationGraph {
 
     /// One clip of a state, placed on its blend parameter's scale.
     struct Motion {
-        const Clip* clip = nullptr; ///< outlives the graph
+        const BoneClip* clip = nullptr; ///< outlives the graph
         float threshold = 0;
     };
 

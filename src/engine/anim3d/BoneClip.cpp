@@ -1,4 +1,4 @@
-#include "engine/anim3d/Clip.h"
+#include "engine/anim3d/BoneClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,20 +17,20 @@ Quat Between(Quat from, Quat to, float t) {
 }
 
 template <typename Value>
-Value ValueAt(const std::vector<Clip::Key<Value>>& keys, float time) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Clip::Key<Value>::time);
+Value ValueAt(const std::vector<BoneClip::Key<Value>>& keys, float time) {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &BoneClip::Key<Value>::time);
     if (next == keys.begin())
         return keys.front().value;
     if (next == keys.end())
         return keys.back().value;
-    const Clip::Key<Value>& previous = *std::prev(next);
+    const BoneClip::Key<Value>& previous = *std::prev(next);
     const float span = next->time - previous.time;
     return Between(previous.value, next->value, span > 0 ? (time - previous.time) / span : 1);
 }
 
 } // namespace
 
-void Clip::Sample(const Skeleton& skeleton, float time, Pose& pose) const {
+void BoneClip::Sample(const Skeleton& skeleton, float time, Pose& pose) const {
     if (loops && duration > 0) {
         time = std::fmod(time, duration);
         if (time < 0)
@@ -66,7 +66,7 @@ void ClipPlayback::SetProgress(float fraction) {
 void ClipPlayback::Advance(float seconds, const ClipEventSink& sink) {
     if (!m_clip || m_ended)
         return;
-    const Clip& clip = *m_clip;
+    const BoneClip& clip = *m_clip;
     const float duration = std::max(clip.duration, 0.f);
     const float from = m_time;
     const float to = m_time + std::max(seconds, 0.f);

@@ -19,7 +19,7 @@ struct ClipEvent {
 using ClipEventSink = std::function<void(const ClipEvent&)>;
 
 /// Keyframed bone movements over time. A bone that a clip does not move keeps its pose.
-struct Clip {
+struct BoneClip {
     template <typename Value>
     struct Key {
         float time; ///< seconds; keys are in time order
@@ -48,9 +48,9 @@ struct Clip {
 class ClipPlayback {
 public:
     ClipPlayback() = default;
-    explicit ClipPlayback(const Clip& clip) : m_clip(&clip) {}
+    explicit ClipPlayback(const BoneClip& clip) : m_clip(&clip) {}
 
-    const Clip* GetClip() const { return m_clip; }
+    const BoneClip* GetClip() const { return m_clip; }
 
     /// Seconds from the clip's start, within its duration.
     float Time() const { return m_time; }
@@ -70,7 +70,7 @@ public:
     void SetProgress(float fraction);
 
 private:
-    const Clip* m_clip = nullptr;
+    const BoneClip* m_clip = nullptr;
     float m_time = 0;
     int m_laps = 0;
     bool m_ended = false;
