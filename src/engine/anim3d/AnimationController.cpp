@@ -17,7 +17,8 @@ using Test = AnimationGraph::Condition::Test;
 
 AnimationController::AnimationController(std::shared_ptr<const Skeleton> skeleton,
                                          std::shared_ptr<const AnimationGraph> graph)
-    : m_skeleton(std::move(skeleton)), m_graph(std::move(graph)), m_pose(m_skeleton->BindPose()) {
+    : m_skeleton(std::move(skeleton)), m_graph(std::move(graph)), m_pose(m_skeleton->BindPose()),
+      m_bind(m_pose) {
     for (const AnimationGraph::Parameter& parameter : m_graph->parameters)
         m_values.push_back(parameter.initial);
     for (const AnimationGraph::State& state : m_graph->states) {
@@ -25,6 +26,9 @@ AnimationController::AnimationController(std::shared_ptr<const Skeleton> skeleto
             throw DataError(fmt::format("the animation state \"{}\" has no clip", state.name));
         if (!state.blendBy.empty())
             Parameter(state.blendBy, Kind::Float);
+        auto& bones = m_bones.emplace_back();
+        for (const AnimationGraph::Motion& motion : state.motions)
+            bones.push_back(motion.clip->BonesIn(*m_skeleton));
     }
     for (const AnimationGraph::Transition& transition : m_graph->transitions) {
         if (!transition.from.empty())
@@ -38,7 +42,7 @@ AnimationController::AnimationController(std::shared_ptr<const Skeleton> skeleto
     if (m_graph->states.empty())
         throw DataError("an animation graph without states");
     Start(0, 0);
-    m_pose = Sample(m_current);
+    Sample(m_current, m_pose);
 }
 
 int AnimationController::ParameterNamed(std::string_view name) const {
@@ -186,26 +190,26 @@ void AnimationController::Advance(Playing& playing, float seconds, bool raises) 
     }
 }
 
-Pose AnimationController::Sample(const Playing& playing) const {
+void AnimationController::Sample(const Playing& playing, Pose& pose) {
     const auto [below, above, t] = Blend(playing);
-    Pose pose = m_skeleton->BindPose();
+    const std::vector<std::vector<int>>& bones = m_bones[playing.state];
+    pose.local = m_bind.local;
     const ClipPlayback& first = playing.motions[below];
-    first.GetClip()->Sample(*m_skeleton, first.Time(), pose);
+    first.GetClip()->Sample(bones[below], first.Time(), pose);
     if (t <= 0 || below == above)
-        return pose;
-    Pose second = m_skeleton->BindPose();
+        return;
+    m_blended.local = m_bind.local;
     const ClipPlayback& other = playing.motions[above];
-    other.GetClip()->Sample(*m_skeleton, other.Time(), second);
+    other.GetClip()->Sample(bones[above], other.Time(), m_blended);
     for (std::size_t bone = 0; bone < pose.local.size(); ++bone)
-        pose.local[bone] = BoneTransform::Mix(pose.local[bone], second.local[bone], t);
-    return pose;
+        pose.local[bone] = BoneTransform::Mix(pose.local[bone], m_blended.local[bone], t);
 }
 
 void AnimationController::Update(float seconds) {
     TakeTransitions();
     seconds = std::max(seconds, 0.f) * m_speed;
     Advance(m_current, seconds, true);
-    m_pose = Sample(m_current);
+    Sample(m_current, m_pose);
     if (m_fade) {
         if (m_fade->from)
             Advance(*m_fade->from, seconds, false);
@@ -214,7 +218,9 @@ void AnimationController::Update(float seconds) {
         if (t >= 1) {
             m_fade.reset();
         } else {
-            const Pose from = m_fade->from ? Sample(*m_fade->from) : m_fade->held;
+            if (m_fade->from)
+                Sample(*m_fade->from, m_fading);
+            const Pose& from = m_fade->from ? m_fading : m_fade->held;
             for (std::size_t bone = 0; bone < m_pose.local.size(); ++bone)
                 m_pose.local[bone] = BoneTransform::Mix(from.local[bone], m_pose.local[bone], t);
         }

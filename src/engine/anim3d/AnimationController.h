@@ -126,7 +126,7 @@ private:
     /// The motion on either side of the blend parameter, and how far towards the second.
     std::tuple<int, int, float> Blend(const Playing& playing) const;
     void Advance(Playing& playing, float seconds, bool raises);
-    Pose Sample(const Playing& playing) const;
+    void Sample(const Playing& playing, Pose& pose);
     void ApplyLook();
 
     std::shared_ptr<const Skeleton> m_skeleton;
@@ -135,6 +135,10 @@ private:
     Playing m_current;
     std::optional<Fade> m_fade;
     Pose m_pose;
+    Pose m_bind;
+    Pose m_blended; ///< room for the second clip of a blend, kept to spare allocations
+    Pose m_fading;
+    std::vector<std::vector<std::vector<int>>> m_bones; ///< by state, motion and track
     float m_speed = 1;
     struct LookTarget {
         Vec3 target;

@@ -30,14 +30,26 @@ Value ValueAt(const std::vector<BoneClip::Key<Value>>& keys, float time) {
 
 } // namespace
 
+std::vector<int> BoneClip::BonesIn(const Skeleton& skeleton) const {
+    std::vector<int> bones;
+    for (const Track& track : tracks)
+        bones.push_back(skeleton.Find(track.bone));
+    return bones;
+}
+
 void BoneClip::Sample(const Skeleton& skeleton, float time, Pose& pose) const {
+    Sample(BonesIn(skeleton), time, pose);
+}
+
+void BoneClip::Sample(std::span<const int> bones, float time, Pose& pose) const {
     if (loops && duration > 0) {
         time = std::fmod(time, duration);
         if (time < 0)
             time += duration;
     }
-    for (const Track& track : tracks) {
-        const int bone = skeleton.Find(track.bone);
+    for (std::size_t each = 0; each < tracks.size() && each < bones.size(); ++each) {
+        const Track& track = tracks[each];
+        const int bone = bones[each];
         if (bone < 0 || bone >= static_cast<int>(pose.local.size()))
             continue;
         BoneTransform& transform = pose.local[bone];

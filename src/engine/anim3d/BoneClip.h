@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ struct BoneClip {
     /// spherical interpolation; before the first key and after the last the nearest holds. The time wraps
     /// when the clip loops. Tracks of bones that the skeleton lacks are skipped.
     void Sample(const Skeleton& skeleton, float time, Pose& pose) const;
+
+    /// The same with the bone of each track found beforehand, by BonesIn().
+    void Sample(std::span<const int> bones, float time, Pose& pose) const;
+
+    /// The skeleton's bone for each track, or -1 where it has none.
+    std::vector<int> BonesIn(const Skeleton& skeleton) const;
 };
 
 /// Where a clip is in its playing, and the events it has passed.
