@@ -197,6 +197,14 @@ TEST(AnimationController, CrossFadesOnConditionsAndRaisesTheNewStatesEvents) {
     controller.Update(0.02f);
     EXPECT_EQ(controller.CurrentState(), "Move");
     EXPECT_EQ(raised, (std::vector<std::pair<std::string, int>>{{"KickStart", 7}, {"KickEnd", 0}}));
+
+    // A fade cut short by another carries on from where it had got to, without a jump.
+    ASSERT_TRUE(controller.IsFading());
+    const float before = match.SpineYaw(controller);
+    controller.SetTrigger("Kick");
+    controller.Update(0.001f);
+    EXPECT_EQ(controller.CurrentState(), "Kick");
+    EXPECT_NEAR(match.SpineYaw(controller), before, 1);
 }
 
 TEST(AnimationController, RefusesUnknownParametersAndStates) {
