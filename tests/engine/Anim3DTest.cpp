@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+
+#include "engine/anim3d/AnimationController.h"
+#include "engine/base/DataError.h"
+#include "engine/draw3d/Space.h"
+
+namespace engine {
+namespace {
+
+using space::AngleAxis;
+using space::kForward;
+using space::kUp;
+
+constexpr float kNear = 1e-4f;
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_NEAR(glm::distance(actual, expected), 0, kNear) << actual.x << " " << actual.y << " " << actual.z;
+}
+
+float Yaw(Quat rotation) {
+    const Vec3 facing = rotation * kForward;
+    return glm::degrees(std::atan2(facing.x, facing.z));
+}
+
+/// A hip, a spine a unit above it and a head a unit above that.
+std::shared_ptr<const Skeleton> Body() {
+    return std::make_shared<Skeleton>(std::vector<Skeleton::Bone>{
+        {"hip", -1, {Vec3(0, 1, 0)}},
+        {"spine", 0, {Vec3(0, 1, 0)}},
+        {"head", 1, {Vec3(0, 1, 0)}},
+    });
+}
+
+/// Turns the spine `degrees` about y over the clip, and moves the hip up by `rise`.
+BoneClip Turning(std::string name, float duration, float degrees, bool loops = true, float rise = 0) {
+    BoneClip clip{std::move(name), duration, loops};
+    clip.tracks.push_back({"spine", {}, {{0, Quat(1, 0, 0, 0)}, {duration, AngleAxis(degrees, kUp)}}});
+    clip.tracks.push_back({"hip", {{0, Vec3(0, 1, 0)}, {duration, Vec3(0, 1 + rise, 0)}}, {}});
+    clip.tracks.push_back({"tail", {{0, Vec3(9)}}, {}}); // no such bone
+    return clip;
+}
+
+TEST(Skeleton, SkinsTheBindPoseToNothingAndMovesWithItsParents) {
+    const auto body = Body();
+    for (const glm::mat4& matrix : body->BindPose().ToSkinning(*body))
+        EXPECT_NEAR(glm::distance(glm::vec4(matrix[3]), glm::vec4(0, 0, 0, 1)), 0, kNear);
+
+    Pose pose = body->BindPose();
+    pose.local[1].rotation = AngleAxis(90, space::kForward); // the spine leans over to the left
+    const std::vector<glm::mat4> model = pose.ToModel(*body);
+    ExpectNear(Vec3(model[2][3]), Vec3(-1, 2, 0));
+    const std::vector<glm::mat4> skin = pose.ToSkinning(*body);
+    ExpectNear(Vec3(skin[2] * glm::vec4(0, 3, 0, 1)), Vec3(-1, 2, 0)); // a vertex bound at the head
+
+    EXPECT_EQ(body->Find("head"), 2);
+    EXPECT_EQ(body->Find("tail"), -1);
+    EXPECT_THROW(Skeleton({{"a", 1}, {"b", 0}}), DataError);
+    EXPECT_THROW(Skeleton({{"a", -1}, {"a", 0}}), DataError);
+}
+
+TEST(BoneClip, SamplesBetweenKeysAndHoldsBeyondThem) {
+    const auto body = Body();
+    const BoneClip once = Turning("once", 2, 90, false, 1);
+    const BoneClip loop = Turning("loop", 2, 90, true, 1);
+    BoneClip opposite{"opposite", 1};
+    opposite.tracks.push_back({"spine", {}, {{0, Quat(0, 0, 0, 0)}, {1, Quat(-1, 0, 0, 0)}}});
+    const struct {
+        const BoneClip& clip;
+        float time, yaw, hipY;
+    } cases[] = {
+        {once, 0, 0, 1},        {once, 1, 45, 1.5f}, {once, 1.5f, 67.5f, 1.75f}, {once, 2, 90, 2},
+        {once, 5, 90, 2},       {once, -1, 0, 1},    {loop, 3, 45, 1.5f},        {loop, -0.5f, 67.5f, 1.75f},
+        {opposite, 0.5f, 0, 1},
+    };
+    for (const auto& each : cases) {
+        Pose pose = body->BindPose();
+        each.clip.Sample(*body, each.time, pose);
+        EXPECT_NEAR(Yaw(pose.local[1].rotation), each.yaw, 1e-3f) << each.clip.name << " at " << each.time;
+        EXPECT_NEAR(glm::length(pose.local[1].rotation), 1, kNear);
+        EXPECT_NEAR(pose.local[0].position.y, each.hipY, kNear) << each.clip.name << " at " << each.time;
+        ExpectNear(pose.local[2].position, Vec3(0, 1, 0));
+    }
+}
+
+std::vector<std::string> Raised(ClipPlayback& playback, std::initializer_list<float> steps) {
+    std::vector<std::string> names;
+    for (float step : steps)
+        playback.Advance(step, [&](const ClipEvent& event) { names.push_back(event.name); });
+    return names;
+}
+
+TEST(BoneClip, RaisesEachEventOnceAsPlaybackPassesIt) {
+    using Names = std::vector<std::string>;
+    BoneClip clip{"kick", 1, false, {}, {{0, "start"}, {0.5f, "touch"}, {1, "end"}}};
+    BoneClip loop = clip;
+    loop.name = "loop";
+    loop.loops = true;
+    const struct {
+        const BoneClip& clip;
+        std::initializer_list<float> steps;
+        Names raised;
+    } cases[] = {
+        {clip, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f}, {"start", "touch", "end"}},
+        {clip, {0, 0, 0.5f, 0}, {"start", "touch"}},
+        {clip, {7}, {"start", "touch", "end"}},
+        {clip, {0.4f, -3, 0.2f}, {"start", "touch"}},
+        // In a loop the end is the next lap's start.
+        {loop, {0.25f, 0.5f, 0.5f}, {"start", "end", "touch", "start", "end"}},
+        {loop, {0.75f, 0.5f}, {"start", "end", "touch", "start", "end"}},
+        {loop, {0.6f, 10}, {"start", "end", "touch", "start", "end", "touch"}},
+    };
+    for (const auto& each : cases) {
+        ClipPlayback playback(each.clip);
+        EXPECT_EQ(Raised(playback, each.steps), each.raised) << each.clip.name;
+    }
+
+    ClipPlayback laps(loop);
+    Raised(laps, {2.5f});
+    EXPECT_NEAR(laps.Progress(), 2.5f, kNear);
+    EXPECT_NEAR(laps.Time(), 0.5f, kNear);
+    ClipPlayback ended(clip);
+    Raised(ended, {1.5f});
+    EXPECT_TRUE(ended.Ended());
+    EXPECT_TRUE(Raised(ended, {1}).empty());
+}
+
+struct Match {
+    BoneClip idle = Turning("idle", 1, 0);
+    BoneClip walk = Turning("walk", 1, 40);
+    BoneClip run = Turning("run", 0.5f, 80);
+    BoneClip kick = [] {
+        BoneClip clip = Turning("kick", 1, -90, false);
+        clip.events = {{0.3f, "KickStart", 7}, {0.9f, "KickEnd"}};
+        return clip;
+    }();
+    std::shared_ptr<const Skeleton> body = Body();
+    std::shared_ptr<AnimationGraph> graph = [this] {
+        using Test = AnimationGraph::Condition::Test;
+        auto graph = std::make_shared<AnimationGraph>();
+        graph->parameters = {{"Speed", AnimationGraph::Kind::Float},
+                             {"Kick_Type", AnimationGraph::Kind::Int},
+                             {"IsCatchBall", AnimationGraph::Kind::Bool},
+                             {"Kick", AnimationGraph::Kind::Trigger}};
+        graph->states = {{"Move", {{&idle, 0}, {&walk, 1}, {&run, 2}}, "Speed"}, {"Kick", {{&kick, 0}}}};
+        graph->transitions = {{"Move", "Kick", {{"Kick"}, {"Kick_Type", Test::Equals, 1}}, 0.2f},
+                              {"Kick", "Move", {}, 0.1f, 1.f}};
+        graph->lookAt = AnimationGraph::LookAt{"head", kForward, 60};
+        return graph;
+    }();
+
+    float SpineYaw(const AnimationController& controller) const {
+        return Yaw(controller.GetPose().local[1].rotation);
+    }
+};
+
+TEST(AnimationController, BlendsTheMotionsOnEitherSideOfAParameter) {
+    Match match;
+    AnimationController controller(match.body, match.graph);
+    const struct {
+        float speed, yaw;
+    } cases[] = {{-1, 0}, {0, 0}, {0.5f, 5}, {1, 10}, {1.5f, 20}, {2, 40}, {9, 40}};
+    for (const auto& each : cases) {
+        AnimationController at(match.body, match.graph);
+        at.SetFloat("Speed", each.speed);
+        at.Update(0.25f); // half of the run's lap, a quarter of the walk's: the two keep in step
+        EXPECT_NEAR(match.SpineYaw(at), each.yaw, 1e-3f) << each.speed;
+    }
+    controller.SetSpeed(2); // the whole controller plays twice as fast
+    controller.SetFloat("Speed", 1);
+    controller.Update(0.125f);
+    EXPECT_NEAR(match.SpineYaw(controller), 10, 1e-3f);
+}
+
+TEST(AnimationController, CrossFadesOnConditionsAndRaisesTheNewStatesEvents) {
+    Match match;
+    AnimationController controller(match.body, match.graph);
+    std::vector<std::pair<std::string, int>> raised;
+    controller.events = [&](const ClipEvent& event) { raised.emplace_back(event.name, event.value); };
+
+    controller.SetTrigger("Kick");
+    controller.Update(0.1f);
+    EXPECT_EQ(controller.CurrentState(), "Move") << "the kick type does not match";
+    EXPECT_TRUE(controller.GetBool("Kick")) << "an unused trigger stays set";
+    controller.SetInt("Kick_Type", 1);
+    controller.Update(0.1f);
+    EXPECT_EQ(controller.CurrentState(), "Kick");
+    EXPECT_FALSE(controller.GetBool("Kick")) << "the transition uses the trigger up";
+    EXPECT_TRUE(controller.IsFading());
+    EXPECT_NEAR(match.SpineYaw(controller), -9 * 0.5f, 1e-2f) << "half way from idle to a tenth of the kick";
+    controller.Update(0.1f);
+    EXPECT_FALSE(controller.IsFading());
+    EXPECT_NEAR(match.SpineYaw(controller), -18, 1e-2f);
+
+    controller.Update(0.5f);
+    EXPECT_EQ(controller.CurrentState(), "Kick") << "the way back waits for the kick's end";
+    controller.Update(0.5f);
+    controller.Update(0.02f);
+    EXPECT_EQ(controller.CurrentState(), "Move");
+    EXPECT_EQ(raised, (std::vector<std::pair<std::string, int>>{{"KickStart", 7}, {"KickEnd", 0}}));
+
+    // A fade cut short by another carries on from where it had got to, without a jump.
+    ASSERT_TRUE(controller.IsFading());
+    const float before = match.SpineYaw(controller);
+    controller.SetTrigger("Kick");
+    controller.Update(0.001f);
+    EXPECT_EQ(controller.CurrentState(), "Kick");
+    EXPECT_NEAR(match.SpineYaw(controller), before, 1);
+}
+
+TEST(AnimationController, RefusesUnknownParametersAndStates) {
+    Match match;
+    AnimationController controller(match.body, match.graph);
+    EXPECT_THROW(controller.SetFloat("Tense", 1), DataError);
+    EXPECT_THROW(controller.SetBool("Speed", true), DataError);
+    EXPECT_THROW(controller.SetTrigger("IsCatchBall"), DataError);
+    EXPECT_NO_THROW(controller.SetFloat("Kick_Type", 2)); // an int reads as a float
+    EXPECT_EQ(controller.GetInt("Kick_Type"), 2);
+
+    match.graph->transitions.push_back({"Move", "Dive"});
+    EXPECT_THROW(AnimationController(match.body, match.graph), DataError);
+    match.graph->transitions.pop_back();
+    match.graph->lookAt->bone = "neck";
+    EXPECT_THROW(AnimationController(match.body, match.graph), DataError);
+}
+
+TEST(AnimationController, TurnsTheHeadTowardsAPointWithinItsLimit) {
+    Match match;
+    const struct {
+        Vec3 target;
+        float weight, yaw, pitch;
+    } cases[] = {
+        {{1, 3, 1}, 1, 45, 0},  {{1, 3, 1}, 0.5f, 27.5f, 0}, {{-1, 3, 0}, 1, -50, 0},
+        {{0, 3, -1}, 1, 70, 0}, {{0, 3, 0}, 1, 10, 0},       {{0, 13, 10}, 1, 0, -45},
+    };
+    for (const auto& each : cases) {
+        AnimationController controller(match.body, match.graph);
+        controller.SetFloat("Speed", 1);
+        controller.SetLookAt(each.target, each.weight);
+        controller.Update(0.25f); // the clips turn the head 10 degrees, and the look-at 60 at most from there
+        const std::vector<glm::mat4> model = controller.GetPose().ToModel(*match.body);
+        const Vec3 facing = glm::normalize(glm::mat3(model[2]) * kForward);
+        const float yaw = glm::degrees(std::atan2(facing.x, facing.z));
+        const float pitch = glm::degrees(std::asin(-facing.y));
+        EXPECT_NEAR(yaw, each.yaw, 0.1f) << each.target.x << " " << each.target.z;
+        EXPECT_LE(space::Angle(facing, AngleAxis(10, kUp) * kForward), 60.01f);
+        EXPECT_NEAR(pitch, each.pitch, 0.1f) << each.target.y;
+    }
+}
+
+} // namespace
+} // namespace engine
