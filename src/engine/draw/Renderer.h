@@ -60,7 +60,8 @@ public:
     virtual std::unique_ptr<DeviceMesh> MakeMesh(const MeshData& data) = 0;
 
     /// Clears the light's depth map and draws only the depth of meshes into it from now on, both their faces,
-    /// as the light sees them through `worldToShadow`. The next Begin3D whose lighting casts shadows reads it.
+    /// as the light sees them through `worldToShadow`. The next Begin3D whose lighting casts shadows reads
+    /// it.
     virtual void BeginShadows(const glm::mat4& worldToShadow) = 0;
 
     /// Clears a texture, or the window when `target` is null, and its depth, and draws meshes there from now

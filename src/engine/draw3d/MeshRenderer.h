@@ -26,9 +26,9 @@ public:
     /// that the object is tall enough for is drawn instead of `mesh`, and none when it is smaller than all.
     std::vector<Detail> details;
     Material material;
-    int layer = 0; ///< 0 to 31
-    bool castsShadow = true;     ///< into the shadows of a light that casts them
-    bool receivesShadow = true;  ///< darkened where a caster hides it from that light
+    int layer = 0;              ///< 0 to 31
+    bool castsShadow = true;    ///< into the shadows of a light that casts them
+    bool receivesShadow = true; ///< darkened where a caster hides it from that light
 
     /// Poses a skinned mesh: each bone's world transform times its inverse bind matrix, as the skin numbers
     /// them. Those from kMaxBones on are ignored. Until it is first posed, or once posed with none, the mesh

@@ -166,10 +166,12 @@ private:
 /// A linked pair of shaders.
 class GlProgram {
 public:
-    GlProgram(const char* vertexShader, const char* fragmentShader) : GlProgram({vertexShader}, {fragmentShader}) {}
+    GlProgram(const char* vertexShader, const char* fragmentShader)
+        : GlProgram({vertexShader}, {fragmentShader}) {}
 
     /// Each shader is the concatenation of its parts.
-    GlProgram(std::initializer_list<const char*> vertexShader, std::initializer_list<const char*> fragmentShader) {
+    GlProgram(std::initializer_list<const char*> vertexShader,
+              std::initializer_list<const char*> fragmentShader) {
         AddShader(GL_VERTEX_SHADER, vertexShader);
         AddShader(GL_FRAGMENT_SHADER, fragmentShader);
         glLinkProgram(m_name);
@@ -293,7 +295,8 @@ public:
     }
 
     bool Works() const {
-        return m_program.Works() && m_litProgram.Works() && m_shadowedProgram.Works() && m_depthProgram.Works();
+        return m_program.Works() && m_litProgram.Works() && m_shadowedProgram.Works() &&
+               m_depthProgram.Works();
     }
 
     std::shared_ptr<Texture> MakeTexture(Size size) override { return std::make_shared<GlTexture>(size); }
@@ -460,7 +463,8 @@ private:
     GlProgram m_shadowedProgram{{kVersion, kWithShadows, kMeshVertexShader},
                                 {kVersion, kWithShadows, kMeshFragmentShader}};
     GlProgram m_depthProgram{{kVersion, kMeshVertexShader}, {kVersion, kDepthFragmentShader}};
-    const GlProgram* m_mesh = &m_litProgram; ///< the one that draws meshes since the last Begin3D or BeginShadows
+    const GlProgram* m_mesh =
+        &m_litProgram; ///< the one that draws meshes since the last Begin3D or BeginShadows
     std::optional<ShadowMap> m_shadowMap;
     GlTexture m_white{Size(1)};
     GlName m_depth{glGenRenderbuffers, glDeleteRenderbuffers};
