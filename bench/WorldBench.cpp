@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Figures.h"
+#include "engine/draw/Drawing.h"
 #include "engine/draw3d/Camera3D.h"
 #include "engine/draw3d/MeshRenderer.h"
 #include "tests/support/Shapes3D.h"
@@ -53,26 +54,39 @@ std::shared_ptr<Mesh> MakeFigure() {
     return std::make_shared<Mesh>(std::move(data));
 }
 
-/// The same window of 22 footballers, each posed afresh every frame with three morphs that change.
-void TwentyTwoSkinnedModels(benchmark::State& state) {
-    TestRun run({.size = Size(1280, 720)});
-    run.GetWindow().drawsEveryFrame = true;
-    Object& world = run.Load(R"(<Panel/>)");
-    Object& eye = world.AddChild();
-    eye.transform.position = {0, 4, -14};
-    eye.transform.rotation = space::FromEuler({15, 0, 0});
-    eye.Add<Camera3D>();
-    world.AddChild().Add<DirectionalLight>();
-    const std::shared_ptr<Mesh> model = MakeFigure();
-    std::vector<MeshRenderer*> players;
-    for (int index = 0; index < 22; ++index) {
-        Object& player = world.AddChild();
-        player.transform.position = {static_cast<float>(index % 11 - 5) * 2, 0,
-                                     static_cast<float>(index / 11) * 3};
-        players.push_back(&player.Add<MeshRenderer>());
-        players.back()->mesh = model;
+/// 22 footballers on a pitch, each posed afresh every frame with three morphs that change, under a light that
+/// casts shadows or does not.
+class SkinnedMatch {
+public:
+    SkinnedMatch(bool withPitch, bool shadows) {
+        run.GetWindow().drawsEveryFrame = true;
+        Object& world = run.Load(R"(<Panel/>)");
+        Object& eye = world.AddChild();
+        eye.transform.position = {0, 4, -14};
+        eye.transform.rotation = space::FromEuler({15, 0, 0});
+        eye.Add<Camera3D>();
+        Object& sun = world.AddChild();
+        DirectionalLight& light = sun.Add<DirectionalLight>();
+        if (withPitch) {
+            sun.transform.rotation = space::FromEuler({50, 30, 0});
+            light.shadows = shadows;
+            light.shadowSize = 20;
+            Object& pitch = world.AddChild();
+            pitch.transform.position = {0, -1, 10};
+            pitch.Add<MeshRenderer>().mesh = MakeBox({60, 0.1f, 40});
+        }
+        for (int index = 0; index < 22; ++index) {
+            Object& player = world.AddChild();
+            player.transform.position = {static_cast<float>(index % 11 - 5) * 2, 0,
+                                         static_cast<float>(index / 11) * 3};
+            players.push_back(&player.Add<MeshRenderer>());
+            players.back()->mesh = model;
+        }
+        Pose(0);
+        run.Frames(2);
     }
-    const auto pose = [&](int frame) {
+
+    void Pose(int frame) {
         const float phase = static_cast<float>(frame % 20) / 20;
         for (MeshRenderer* player : players) {
             const glm::mat4 place = ToWorld(player->GetObject());
@@ -82,22 +96,51 @@ void TwentyTwoSkinnedModels(benchmark::State& state) {
             for (const int slot : {3, 120, 400})
                 player->SetMorphWeight(slot, phase);
         }
-    };
-    pose(0);
-    run.Frames(2);
-    std::vector<double> times;
-    std::vector<double> posing;
-    int frame = 0;
-    for ([[maybe_unused]] auto each : state) {
-        ++frame;
-        posing.push_back(bench::Milliseconds([&] { pose(frame); }));
-        times.push_back(posing.back() + bench::Milliseconds([&] { run.Frames(); }));
     }
-    std::ranges::sort(times);
-    std::ranges::sort(posing);
-    bench::Report("World: a frame of 22 skinned models with 3 morphs each", times[times.size() / 2], "ms");
-    bench::Report("World: posing 22 skinned models (bones and morphs)", posing[posing.size() / 2], "ms");
+
+    /// The median frame, posing included, and the median posing alone.
+    std::pair<double, double> Time(benchmark::State& state) {
+        std::vector<double> times;
+        std::vector<double> posing;
+        int frame = 0;
+        for ([[maybe_unused]] auto each : state) {
+            ++frame;
+            posing.push_back(bench::Milliseconds([&] { Pose(frame); }));
+            times.push_back(posing.back() + bench::Milliseconds([&] { run.Frames(); }));
+        }
+        std::ranges::sort(times);
+        std::ranges::sort(posing);
+        return {times[times.size() / 2], posing[posing.size() / 2]};
+    }
+
+    TestRun run{{.size = Size(1280, 720)}};
+    const std::shared_ptr<Mesh> model = MakeFigure();
+    std::vector<MeshRenderer*> players;
+};
+
+/// The same window of 22 footballers, each posed afresh every frame with three morphs that change.
+void TwentyTwoSkinnedModels(benchmark::State& state) {
+    SkinnedMatch match(false, false);
+    const auto [frame, posing] = match.Time(state);
+    bench::Report("World: a frame of 22 skinned models with 3 morphs each", frame, "ms");
+    bench::Report("World: posing 22 skinned models (bones and morphs)", posing, "ms");
 }
 BENCHMARK(TwentyTwoSkinnedModels)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same on a pitch, with the light's shadows off and then on.
+void TwentyTwoSkinnedModelsInShadow(benchmark::State& state) {
+    const bool shadows = state.range(0) != 0;
+    SkinnedMatch match(true, shadows);
+    const std::string name = shadows ? "World: 22 skinned models on a pitch, shadows on"
+                                     : "World: 22 skinned models on a pitch, shadows off";
+    bench::Report(name, match.Time(state).first, "ms", bench::AtMost(shadows ? 50 : 33));
+    bench::Report(name + ", draw calls", LastDrawCalls(), "", bench::AtMost(150));
+}
+BENCHMARK(TwentyTwoSkinnedModelsInShadow)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

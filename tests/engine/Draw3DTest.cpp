@@ -1,3 +1,4 @@
+#include "engine/draw/Drawing.h"
 #include "engine/draw3d/Camera3D.h"
 #include "engine/draw3d/MeshRenderer.h"
 #include "engine/layout/Layout.h"
@@ -43,10 +44,12 @@ protected:
         return picture.At(static_cast<int>(at.x), static_cast<int>(at.y)) == ToPixel(kRed);
     }
 
-    void AddLight(Quat rotation) {
+    DirectionalLight& AddLight(Quat rotation) {
         Object& light = m_world.AddChild("light");
         light.transform.rotation = rotation;
-        light.Add<DirectionalLight>().ambient = Color{0.1f, 0.1f, 0.1f, 1};
+        DirectionalLight& added = light.Add<DirectionalLight>();
+        added.ambient = Color{0.1f, 0.1f, 0.1f, 1};
+        return added;
     }
 
     Camera3D* camera = nullptr;
@@ -189,6 +192,100 @@ TEST_F(Drawing3D, TheLevelOfDetailFollowsTheSizeOnScreen) {
         EXPECT_EQ(RedAt(picture, {0, 0, each.z}), each.centre) << each.z;
         EXPECT_EQ(RedAt(picture, {2.5f, 0, each.z}), each.side) << each.z;
     }
+}
+
+/// A red floor under a box that hovers over its middle, seen from above and before it, lit from high up and a
+/// little to the left and behind.
+class Shadows : public Drawing3D {
+protected:
+    Shadows() {
+        camera->resolution = Vec2(128);
+        camera->GetObject().transform.position = {0, 6, -6};
+        camera->GetObject().transform.rotation = space::LookRotation({0, -1, 1});
+        floor = &AddBox({8, 0.1f, 8}, Vec3(0), kRed).Require<MeshRenderer>();
+        box = &AddBox(Vec3(1), {0, 1.5f, 0}, kRed).Require<MeshRenderer>();
+        light = &AddLight(space::LookRotation(kAlong));
+    }
+
+    /// How bright the red is where a world point is drawn.
+    int Brightness(Vec3 world) {
+        const Image picture = camera->Capture();
+        const Vec2 at = camera->Project(world).fraction * Vec2(picture.size);
+        return picture.At(static_cast<int>(at.x), static_cast<int>(at.y)).r;
+    }
+
+    /// Where the light, passing the box's centre, meets the floor's top.
+    static Vec3 UnderTheBox() { return Vec3(0, 1.5f, 0) + kAlong * (1.45f / -kAlong.y); }
+
+    static constexpr Vec3 kAlong{0.3f, -1, 0.2f};
+    MeshRenderer* floor = nullptr;
+    MeshRenderer* box = nullptr;
+    DirectionalLight* light = nullptr;
+};
+
+TEST_F(Shadows, ACasterDarkensOnlyWhatItHidesFromTheLight) {
+    const int lit = Brightness(UnderTheBox());
+    EXPECT_GT(lit, 200);
+    struct Case {
+        bool shadows;
+        bool casts;
+        bool receives;
+        bool dark;
+    };
+    for (const Case& each : {Case{true, true, true, true}, Case{false, true, true, false},
+                             Case{true, false, true, false}, Case{true, true, false, false}}) {
+        light->shadows = each.shadows;
+        box->castsShadow = each.casts;
+        floor->receivesShadow = each.receives;
+        const int under = Brightness(UnderTheBox());
+        if (each.dark)
+            EXPECT_LT(under, 40) << each.casts << each.receives;
+        else
+            EXPECT_EQ(under, lit) << each.shadows << each.casts << each.receives;
+    }
+}
+
+TEST_F(Shadows, LitFacesAwayFromCastersKeepTheirLight) {
+    // The floor far from the box, the box's own top, and its front, which the light grazes, shadow nothing of
+    // themselves.
+    const std::array<Vec3, 4> points{Vec3{-3, 0.05f, -3}, Vec3{3, 0.05f, 3}, Vec3{0.2f, 2, 0.1f},
+                                     Vec3{0.1f, 1.4f, -0.5f}};
+    std::array<int, 4> without{};
+    for (size_t index = 0; index < points.size(); ++index)
+        without[index] = Brightness(points[index]);
+    light->shadows = true;
+    for (size_t index = 0; index < points.size(); ++index)
+        EXPECT_EQ(Brightness(points[index]), without[index]) << index;
+    // Past the edge of the light's box nothing is shadowed, and nothing breaks.
+    light->shadowSize = 1;
+    EXPECT_EQ(Brightness(points[0]), without[0]);
+}
+
+TEST_F(Shadows, ASkinnedMeshCastsItsPose) {
+    // Its bones lay the strip flat over the floor's left side, far from where its object stands.
+    box->castsShadow = false;
+    MeshRenderer& strip = AddMesh(MakeSkinnedStrip(), {0, 0, -20}, kRed);
+    const glm::mat4 laid = glm::translate(glm::mat4(1), Vec3(-2.5f, 1.5f, 0)) *
+                           glm::mat4_cast(space::AngleAxis(90, space::kRight));
+    const std::array<glm::mat4, 2> bones{laid, laid};
+    strip.SetBoneMatrices(bones);
+    light->shadows = true;
+    const Vec3 under = Vec3(-2.5f, 1.5f, 0) + kAlong * (1.45f / -kAlong.y);
+    EXPECT_LT(Brightness(under), 40);
+    EXPECT_GT(Brightness(UnderTheBox()), 200);
+}
+
+TEST_F(Shadows, OnlyAShadowedFrameDrawsTheCastersTwice) {
+    camera->resolution = Vec2(0);
+    GetWindow().drawsEveryFrame = true;
+    Frames();
+    const int unshadowed = LastDrawCalls();
+    light->shadows = true;
+    Frames();
+    EXPECT_EQ(LastDrawCalls(), unshadowed + 2);
+    box->castsShadow = false;
+    Frames();
+    EXPECT_EQ(LastDrawCalls(), unshadowed + 1);
 }
 
 } // namespace

@@ -51,10 +51,11 @@ void DrawCanvas(Renderer& renderer) {
     RunState<DrawingState>().drawCalls = 0;
     AtlasFor(renderer).BeginFrame();
     // The 3D world lies under the canvas, so the menus stand over it.
-    const bool drewWorld = Camera3D::RenderAllShown(renderer);
+    const Camera3D::Rendered world = Camera3D::RenderAllShown(renderer);
+    RunState<DrawingState>().drawCalls += world.drawCalls;
     Camera::RenderAllShown();
     renderer.Begin(nullptr, Engine::GetWindow().PixelSize(),
-                   drewWorld ? std::nullopt : std::optional(kBlack));
+                   world.intoWindow ? std::nullopt : std::optional(kBlack));
     DrawObjects(renderer, VisibleObjects(), Canvas::ToPixels());
 }
 

@@ -13,7 +13,7 @@ void DrawCanvas(Renderer& renderer);
 /// Draws one subtree so that it fills a texture.
 void DrawInto(Renderer& renderer, Texture& target, Object& subject);
 
-/// How many draw calls the last DrawCanvas made.
+/// How many draw calls the last DrawCanvas made, the 3D world's included.
 int LastDrawCalls();
 
 } // namespace engine

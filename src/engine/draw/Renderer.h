@@ -38,6 +38,7 @@ struct MeshDraw {
     std::span<const glm::mat4> bones;
     /// The vertices with the morphs blended in, one for each of the mesh's; empty for its own.
     std::span<const MeshVertex> morphed;
+    bool receivesShadow = true; ///< darkened where the shadow map hides it from the light
 };
 
 /// All that the engine asks of a graphics device.
@@ -58,13 +59,19 @@ public:
     /// Copies a mesh to the device. The result lives no longer than the renderer.
     virtual std::unique_ptr<DeviceMesh> MakeMesh(const MeshData& data) = 0;
 
+    /// Clears the light's depth map and draws only the depth of meshes into it from now on, both their faces,
+    /// as the light sees them through `worldToShadow`. The next Begin3D whose lighting casts shadows reads
+    /// it.
+    virtual void BeginShadows(const glm::mat4& worldToShadow) = 0;
+
     /// Clears a texture, or the window when `target` is null, and its depth, and draws meshes there from now
-    /// on, seen through `worldToClip` and lit by `lighting`.
+    /// on, seen through `worldToClip` and lit by `lighting`, in the shadows drawn since BeginShadows when it
+    /// casts them.
     virtual void Begin3D(Texture* target, Size size, Color background, const glm::mat4& worldToClip,
                          const Lighting& lighting) = 0;
 
     /// Draws a mesh of this renderer's, hiding what lies behind it and its faces that are turned away.
-    /// One draw call. Only after Begin3D.
+    /// One draw call. Only after Begin3D or BeginShadows.
     virtual void DrawMesh(const MeshDraw& draw) = 0;
 
     /// What has been drawn since Begin.

@@ -68,28 +68,50 @@ Vec2 Camera3D::ToCanvas(const space::PicturePoint& point) const {
     return DrawsIntoWindow(*this) ? Canvas::ToPixels().Inverse()(pixels) : pixels;
 }
 
-void Camera3D::Render(Renderer& renderer) {
-    const std::shared_ptr<Surface> target = Target();
-    Texture* texture = target ? &target->TextureOn(renderer) : nullptr;
-    renderer.Begin3D(texture, PictureSize(), clearColor, ViewToClip() * WorldToView(),
-                     DirectionalLight::Current());
+int Camera3D::Render(Renderer& renderer) {
+    struct Shown {
+        MeshRenderer* renderer;
+        Mesh* mesh;
+    };
+    std::vector<Shown> seen;
     for (MeshRenderer* shown : MeshRenderer::AllShown()) {
         if (!Sees(shown->layer))
             continue;
-        Mesh* chosen = shown->MeshFor(*this);
-        if (!chosen)
-            continue;
-        Mesh& mesh = *chosen;
-        const Material& material = shown->material;
+        if (Mesh* chosen = shown->MeshFor(*this))
+            seen.push_back({shown, chosen});
+    }
+    const auto draw = [&](const Shown& each) {
+        Mesh& mesh = *each.mesh;
+        const Material& material = each.renderer->material;
         renderer.DrawMesh({
             .mesh = mesh.On(renderer),
-            .toWorld = ToWorld(shown->GetObject()),
+            .toWorld = ToWorld(each.renderer->GetObject()),
             .color = material.baseColor,
             .texture = material.texture ? &material.texture->TextureOn(renderer) : nullptr,
-            .bones = mesh.Skinned() ? shown->BoneMatrices() : std::span<const glm::mat4>(),
-            .morphed = shown->MorphedVertices(mesh),
+            .bones = mesh.Skinned() ? each.renderer->BoneMatrices() : std::span<const glm::mat4>(),
+            .morphed = each.renderer->MorphedVertices(mesh),
+            .receivesShadow = each.renderer->receivesShadow,
         });
+    };
+
+    int drawCalls = 0;
+    const std::shared_ptr<Surface> target = Target();
+    Texture* texture = target ? &target->TextureOn(renderer) : nullptr;
+    const Lighting lighting = DirectionalLight::Current();
+    // The casters are those that this camera sees, at the level of detail that it sees them.
+    if (lighting.shadows) {
+        renderer.BeginShadows(lighting.worldToShadow);
+        for (const Shown& each : seen) {
+            if (each.renderer->castsShadow) {
+                draw(each);
+                ++drawCalls;
+            }
+        }
     }
+    renderer.Begin3D(texture, PictureSize(), clearColor, ViewToClip() * WorldToView(), lighting);
+    for (const Shown& each : seen)
+        draw(each);
+    return drawCalls + static_cast<int>(seen.size());
 }
 
 Image Camera3D::Capture() {
@@ -100,15 +122,15 @@ Image Camera3D::Capture() {
     return renderer->Read();
 }
 
-bool Camera3D::RenderAllShown(Renderer& renderer) {
+Camera3D::Rendered Camera3D::RenderAllShown(Renderer& renderer) {
     std::vector<Camera3D*> cameras = RunState<ShownCameras3D>();
     std::ranges::stable_sort(cameras, {}, &Camera3D::depth);
-    bool intoWindow = false;
+    Rendered rendered;
     for (Camera3D* camera : cameras) {
-        camera->Render(renderer);
-        intoWindow = intoWindow || DrawsIntoWindow(*camera);
+        rendered.drawCalls += camera->Render(renderer);
+        rendered.intoWindow = rendered.intoWindow || DrawsIntoWindow(*camera);
     }
-    return intoWindow;
+    return rendered;
 }
 
 void Camera3D::OnShow() {

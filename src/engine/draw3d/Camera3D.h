@@ -48,14 +48,20 @@ public:
     /// own.
     Vec2 ToCanvas(const space::PicturePoint& point) const;
 
-    /// Lets every shown camera draw, and tells whether any drew into the window.
-    static bool RenderAllShown(Renderer& renderer);
+    struct Rendered {
+        bool intoWindow = false; ///< whether any camera drew into the window
+        int drawCalls = 0;       ///< the shadows' included
+    };
+
+    /// Lets every shown camera draw.
+    static Rendered RenderAllShown(Renderer& renderer);
 
     void OnShow() override;
     void OnHide() override;
 
 private:
-    void Render(Renderer& renderer);
+    /// Gives the number of draw calls.
+    int Render(Renderer& renderer);
 
     std::shared_ptr<Surface> m_target;
 };

@@ -15,11 +15,14 @@ struct Material {
 };
 
 /// The one directional light of a picture, and the light that comes from everywhere.
-/// Shadows, when they come, are switched here, so that every camera's pass knows whether to cast them.
 struct Lighting {
     Vec3 towardsLight{0, 1, 0}; ///< of unit length, in the world
     Color light = kWhite;
     Color ambient{0.35f, 0.35f, 0.35f, 1};
+    /// Whether the light casts shadows: then every camera first draws the depth of its casters as the light
+    /// sees them, through `worldToShadow`, and what lies behind them gets only the ambient light.
+    bool shadows = false;
+    glm::mat4 worldToShadow{1}; ///< from the world to the light's clip space, when it casts shadows
 };
 
 } // namespace engine

@@ -101,9 +101,19 @@ Lighting DirectionalLight::Current() {
     if (lights.empty())
         return {.light = kBlack, .ambient = kWhite};
     const DirectionalLight& light = *lights.front();
-    const Vec3 along = glm::mat3(ToWorld(light.GetObject())) * space::kForward;
+    const glm::mat4 toWorld = ToWorld(light.GetObject());
+    const Vec3 along = glm::mat3(toWorld) * space::kForward;
     const float length = glm::length(along);
-    return {length > 0 ? -along / length : space::kUp, light.color, light.ambient};
+    const Vec3 towardsLight = length > 0 ? -along / length : space::kUp;
+    Lighting lighting{.towardsLight = towardsLight, .light = light.color, .ambient = light.ambient};
+    if (light.shadows && light.shadowSize > 0) {
+        lighting.shadows = true;
+        const float size = light.shadowSize;
+        const Quat turn = space::LookRotation(-towardsLight, glm::mat3(toWorld) * space::kUp);
+        lighting.worldToShadow =
+            space::Orthographic(size, 1, -size, size) * space::ViewOf(Vec3(toWorld[3]), turn);
+    }
+    return lighting;
 }
 
 void DirectionalLight::OnShow() {
@@ -121,11 +131,11 @@ glm::mat4 ToWorld(const Object& object) {
 }
 
 ENGINE_COMPONENT(MeshRenderer, Component) {
-    ENGINE_FIELDS(layer);
+    ENGINE_FIELDS(layer, castsShadow, receivesShadow);
 }
 
 ENGINE_COMPONENT(DirectionalLight, Component) {
-    ENGINE_FIELDS(color, ambient);
+    ENGINE_FIELDS(color, ambient, shadows, shadowSize);
 }
 
 } // namespace engine

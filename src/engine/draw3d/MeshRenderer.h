@@ -26,7 +26,9 @@ public:
     /// that the object is tall enough for is drawn instead of `mesh`, and none when it is smaller than all.
     std::vector<Detail> details;
     Material material;
-    int layer = 0; ///< 0 to 31
+    int layer = 0;              ///< 0 to 31
+    bool castsShadow = true;    ///< into the shadows of a light that casts them
+    bool receivesShadow = true; ///< darkened where a caster hides it from that light
 
     /// Poses a skinned mesh: each bone's world transform times its inverse bind matrix, as the skin numbers
     /// them. Those from kMaxBones on are ignored. Until it is first posed, or once posed with none, the mesh
@@ -68,10 +70,17 @@ int ChooseDetail(std::span<const MeshRenderer::Detail> details, float screenHeig
 
 /// The light of the 3D world, shining along its object's forward. The first one shown lights every camera's
 /// picture; without one, meshes show their own colours unlit.
+///
+/// With shadows on, it casts them within a square of `shadowSize` on each side of its object's position, as
+/// seen along the light, and as deep again in front of and behind it. Outside that box nothing is shadowed.
+/// A fixed box, rather than one fitted to each camera's view, keeps the shadows' edges still while cameras
+/// move, and gives every camera the same sharpness; the scene sets it around what it shows.
 class DirectionalLight : public Component {
 public:
     Color color = kWhite;
     Color ambient{0.35f, 0.35f, 0.35f, 1};
+    bool shadows = false;
+    float shadowSize = 10; ///< half the width of the box, in the world's units
 
     /// What the shown light gives.
     static Lighting Current();

@@ -1,6 +1,8 @@
 #include "engine/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -35,9 +37,14 @@ void main() {
     result = texture(picture, texel) * tint;
 })";
 
+// The mesh shaders come in three programs: lit, lit in the light's shadows, and the depth alone that makes
+// those shadows. Only the second pays for reading them.
+constexpr const char* kVersion = "#version 300 es\n";
+constexpr const char* kWithShadows = "#define SHADOWS\n";
+
 // A skinned vertex is placed in the world by its bones alone. Its normal turns by the same blend, which is
 // right for bones that scale evenly, as a skeleton's do.
-constexpr const char* kMeshVertexShader = R"(#version 300 es
+constexpr const char* kMeshVertexShader = R"(
 uniform mat4 worldToClip;
 uniform mat4 toWorld;
 uniform mat3 normalToWorld;
@@ -52,6 +59,10 @@ layout(location = 3) in uvec4 boneIndex;
 layout(location = 4) in vec4 boneWeight;
 out vec3 worldNormal;
 out vec2 texel;
+#ifdef SHADOWS
+uniform mat4 worldToShadow;
+out vec3 inShadowMap;
+#endif
 void main() {
     vec4 world;
     if (skinned) {
@@ -64,10 +75,15 @@ void main() {
         worldNormal = normalToWorld * normal;
     }
     texel = uv;
+#ifdef SHADOWS
+    inShadowMap = (worldToShadow * world).xyz * 0.5 + 0.5;
+#endif
     gl_Position = worldToClip * world;
 })";
 
-constexpr const char* kMeshFragmentShader = R"(#version 300 es
+// The map's texel is blurred with its neighbours', so a surface is compared a texel's slope nearer the light
+// than it lies, and a little more, lest it shadow itself.
+constexpr const char* kMeshFragmentShader = R"(
 precision highp float;
 uniform sampler2D picture;
 uniform vec4 color;
@@ -77,11 +93,33 @@ uniform vec3 ambient;
 in vec3 worldNormal;
 in vec2 texel;
 out vec4 result;
+#ifdef SHADOWS
+uniform highp sampler2DShadow shadowMap;
+uniform bool receivesShadow;
+uniform float shadowTexel;
+in vec3 inShadowMap;
+#endif
 void main() {
     vec4 base = texture(picture, texel) * color;
     float facing = max(dot(normalize(worldNormal), towardsLight), 0.0);
+#ifdef SHADOWS
+    if (receivesShadow && facing > 0.0 && all(greaterThanEqual(inShadowMap, vec3(0.0))) &&
+        all(lessThanEqual(inShadowMap, vec3(1.0)))) {
+        float slope = min(sqrt(1.0 - facing * facing) / facing, 8.0);
+        float bias = shadowTexel * (1.0 + 1.5 * slope);
+        facing *= texture(shadowMap, vec3(inShadowMap.xy, inShadowMap.z - bias));
+    }
+#endif
     result = vec4(base.rgb * (ambient + light * facing), base.a);
 })";
+
+constexpr const char* kDepthFragmentShader = R"(
+precision mediump float;
+void main() {
+})";
+
+/// The shadow map is square, this many texels on a side.
+constexpr int kShadowMapSize = 2048;
 
 /// Owns one OpenGL object of a kind that is made and deleted in arrays.
 class GlName {
@@ -128,7 +166,12 @@ private:
 /// A linked pair of shaders.
 class GlProgram {
 public:
-    GlProgram(const char* vertexShader, const char* fragmentShader) {
+    GlProgram(const char* vertexShader, const char* fragmentShader)
+        : GlProgram({vertexShader}, {fragmentShader}) {}
+
+    /// Each shader is the concatenation of its parts.
+    GlProgram(std::initializer_list<const char*> vertexShader,
+              std::initializer_list<const char*> fragmentShader) {
         AddShader(GL_VERTEX_SHADER, vertexShader);
         AddShader(GL_FRAGMENT_SHADER, fragmentShader);
         glLinkProgram(m_name);
@@ -148,9 +191,9 @@ public:
     GLint Uniform(const char* name) const { return glGetUniformLocation(m_name, name); }
 
 private:
-    void AddShader(GLenum kind, const char* source) const {
+    void AddShader(GLenum kind, std::initializer_list<const char*> parts) const {
         const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
+        glShaderSource(shader, static_cast<GLsizei>(parts.size()), parts.begin(), nullptr);
         glCompileShader(shader);
         glAttachShader(m_name, shader);
         glDeleteShader(shader);
@@ -243,11 +286,18 @@ public:
         m_white.Write(Size(0), white);
         glBindBuffer(GL_UNIFORM_BUFFER, m_bones);
         glBufferData(GL_UNIFORM_BUFFER, kMaxBones * sizeof(glm::mat4), nullptr, GL_STREAM_DRAW);
-        glUniformBlockBinding(m_meshProgram, glGetUniformBlockIndex(m_meshProgram, "Bones"), 0);
+        for (const GlProgram* program : {&m_litProgram, &m_shadowedProgram, &m_depthProgram})
+            glUniformBlockBinding(*program, glGetUniformBlockIndex(*program, "Bones"), 0);
         glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_bones);
+        glUseProgram(m_shadowedProgram);
+        glUniform1i(m_shadowedProgram.Uniform("shadowMap"), 1);
+        glUniform1f(m_shadowedProgram.Uniform("shadowTexel"), 1.f / kShadowMapSize);
     }
 
-    bool Works() const { return m_program.Works() && m_meshProgram.Works(); }
+    bool Works() const {
+        return m_program.Works() && m_litProgram.Works() && m_shadowedProgram.Works() &&
+               m_depthProgram.Works();
+    }
 
     std::shared_ptr<Texture> MakeTexture(Size size) override { return std::make_shared<GlTexture>(size); }
 
@@ -273,6 +323,24 @@ public:
         return std::make_unique<GlMesh>(data);
     }
 
+    void BeginShadows(const glm::mat4& worldToShadow) override {
+        if (!m_shadowMap)
+            m_shadowMap.emplace();
+        glBindFramebuffer(GL_FRAMEBUFFER, m_shadowMap->framebuffer);
+        glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+        glClearDepthf(1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        // Open meshes, such as a flag or a net, cast from both sides.
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        m_mesh = &m_depthProgram;
+        glUseProgram(*m_mesh);
+        glUniformMatrix4fv(m_mesh->Uniform("worldToClip"), 1, GL_FALSE, glm::value_ptr(worldToShadow));
+    }
+
     // Into a texture the picture is drawn upside down, as the flat drawing is, which turns the winding too.
     void Begin3D(Texture* target, Size size, Color background, const glm::mat4& worldToClip,
                  const Lighting& lighting) override {
@@ -287,19 +355,27 @@ public:
         glCullFace(GL_BACK);
         glFrontFace(m_toWindow ? GL_CW : GL_CCW);
         glDisable(GL_BLEND);
-        glUseProgram(m_meshProgram);
+        const bool shadowed = lighting.shadows && m_shadowMap;
+        m_mesh = shadowed ? &m_shadowedProgram : &m_litProgram;
+        glUseProgram(*m_mesh);
         const glm::mat4 flip = glm::scale(glm::mat4(1), Vec3(1, m_toWindow ? 1 : -1, 1));
-        glUniformMatrix4fv(m_meshProgram.Uniform("worldToClip"), 1, GL_FALSE,
-                           glm::value_ptr(flip * worldToClip));
-        glUniform3fv(m_meshProgram.Uniform("towardsLight"), 1, glm::value_ptr(lighting.towardsLight));
-        glUniform3f(m_meshProgram.Uniform("light"), lighting.light.r, lighting.light.g, lighting.light.b);
-        glUniform3f(m_meshProgram.Uniform("ambient"), lighting.ambient.r, lighting.ambient.g,
-                    lighting.ambient.b);
+        glUniformMatrix4fv(m_mesh->Uniform("worldToClip"), 1, GL_FALSE, glm::value_ptr(flip * worldToClip));
+        glUniform3fv(m_mesh->Uniform("towardsLight"), 1, glm::value_ptr(lighting.towardsLight));
+        glUniform3f(m_mesh->Uniform("light"), lighting.light.r, lighting.light.g, lighting.light.b);
+        glUniform3f(m_mesh->Uniform("ambient"), lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
+        if (shadowed) {
+            glUniformMatrix4fv(m_mesh->Uniform("worldToShadow"), 1, GL_FALSE,
+                               glm::value_ptr(lighting.worldToShadow));
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, m_shadowMap->depth);
+            glActiveTexture(GL_TEXTURE0);
+        }
     }
 
     void DrawMesh(const MeshDraw& draw) override {
+        const GlProgram& program = *m_mesh;
         const bool skinned = !draw.bones.empty();
-        glUniform1i(m_meshProgram.Uniform("skinned"), skinned ? 1 : 0);
+        glUniform1i(program.Uniform("skinned"), skinned ? 1 : 0);
         if (skinned) {
             glBindBuffer(GL_UNIFORM_BUFFER, m_bones);
             glBufferSubData(
@@ -308,14 +384,17 @@ public:
                 draw.bones.data());
         } else {
             const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(draw.toWorld)));
-            glUniformMatrix4fv(m_meshProgram.Uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(draw.toWorld));
-            glUniformMatrix3fv(m_meshProgram.Uniform("normalToWorld"), 1, GL_FALSE,
-                               glm::value_ptr(normalToWorld));
+            glUniformMatrix4fv(program.Uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(draw.toWorld));
+            glUniformMatrix3fv(program.Uniform("normalToWorld"), 1, GL_FALSE, glm::value_ptr(normalToWorld));
         }
-        const Color color = draw.color;
-        glUniform4f(m_meshProgram.Uniform("color"), color.r, color.g, color.b, color.a);
-        const Texture* texture = draw.texture ? draw.texture : &m_white;
-        glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture*>(texture)->Name());
+        if (&program != &m_depthProgram) {
+            const Color color = draw.color;
+            glUniform4f(program.Uniform("color"), color.r, color.g, color.b, color.a);
+            const Texture* texture = draw.texture ? draw.texture : &m_white;
+            glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture*>(texture)->Name());
+        }
+        if (&program == &m_shadowedProgram)
+            glUniform1i(program.Uniform("receivesShadow"), draw.receivesShadow ? 1 : 0);
         static_cast<const GlMesh&>(draw.mesh).Draw(draw.morphed);
     }
 
@@ -357,8 +436,36 @@ private:
         glViewport(0, 0, size.x, size.y);
     }
 
+    /// The depth of the casters as the light sees them, compared as it is read.
+    struct ShadowMap {
+        ShadowMap() {
+            glBindTexture(GL_TEXTURE_2D, depth);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+            const GLenum none = GL_NONE;
+            glDrawBuffers(1, &none);
+            glReadBuffer(GL_NONE);
+        }
+
+        GlName depth{glGenTextures, glDeleteTextures};
+        GlName framebuffer{glGenFramebuffers, glDeleteFramebuffers};
+    };
+
     GlProgram m_program{kVertexShader, kFragmentShader};
-    GlProgram m_meshProgram{kMeshVertexShader, kMeshFragmentShader};
+    GlProgram m_litProgram{{kVersion, kMeshVertexShader}, {kVersion, kMeshFragmentShader}};
+    GlProgram m_shadowedProgram{{kVersion, kWithShadows, kMeshVertexShader},
+                                {kVersion, kWithShadows, kMeshFragmentShader}};
+    GlProgram m_depthProgram{{kVersion, kMeshVertexShader}, {kVersion, kDepthFragmentShader}};
+    const GlProgram* m_mesh =
+        &m_litProgram; ///< the one that draws meshes since the last Begin3D or BeginShadows
+    std::optional<ShadowMap> m_shadowMap;
     GlTexture m_white{Size(1)};
     GlName m_depth{glGenRenderbuffers, glDeleteRenderbuffers};
     Size m_depthSize{0};
