@@ -232,7 +232,8 @@ void AnimationController::ApplyLook() {
     if (!m_look || m_lookBone < 0 || !(m_look->weight > 0))
         return;
     const AnimationGraph::LookAt& look = *m_graph->lookAt;
-    const std::vector<glm::mat4> model = m_pose.ToModel(*m_skeleton);
+    std::vector<glm::mat4>& model = m_model;
+    m_pose.ToModel(*m_skeleton, model);
     const glm::mat4& bone = model[m_lookBone];
     const Vec3 facing = glm::mat3(bone) * look.facing;
     const Vec3 wanted = m_look->target - Vec3(bone[3]);
@@ -246,6 +247,14 @@ void AnimationController::ApplyLook() {
         parent < 0 ? Quat(1, 0, 0, 0) : space::Normalized(glm::quat_cast(glm::mat3(model[parent])));
     BoneTransform& local = m_pose.local[m_lookBone];
     local.rotation = space::Normalized(glm::inverse(parentTurn) * weighted * parentTurn * local.rotation);
+}
+
+void AnimationController::Skinning(const glm::mat4& toWorld, std::vector<glm::mat4>& out) {
+    m_pose.ToModel(*m_skeleton, m_model);
+    const std::span<const glm::mat4> inverseBind = m_skeleton->InverseBind();
+    out.resize(m_model.size());
+    for (std::size_t bone = 0; bone < m_model.size(); ++bone)
+        out[bone] = toWorld * m_model[bone] * inverseBind[bone];
 }
 
 } // namespace engine

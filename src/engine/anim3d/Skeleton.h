@@ -31,6 +31,7 @@ struct Pose {
 
     /// Each bone's transform from its own space to the model's.
     std::vector<glm::mat4> ToModel(const Skeleton& skeleton) const;
+    void ToModel(const Skeleton& skeleton, std::vector<glm::mat4>& out) const; ///< reusing `out`
 
     /// What a skinned mesh is drawn with: each bone's model transform times its inverse bind matrix, written
     /// into `out`, which holds one matrix a bone.
