@@ -143,6 +143,8 @@ private:
     Pose m_blended; ///< room for the second clip of a blend, kept to spare allocations
     Pose m_fading;
     std::vector<glm::mat4> m_model; ///< each bone's model transform, kept to spare allocations
+    bool m_modelFresh = false;      ///< m_model is of the pose of the last update
+    std::vector<int> m_blendBy;     ///< by state, its blend parameter, or -1
     std::vector<std::vector<std::vector<int>>> m_bones; ///< by state, motion and track
     float m_speed = 1;
     struct LookTarget {
