@@ -107,28 +107,6 @@ TEST_F(Drawing3D, TheWorldLiesUnderTheCanvasWhereItProjects) {
     EXPECT_EQ(screen.At(4, 4), Pixel(0, 0, 255, 255));
 }
 
-/// A strip 2 long along x and 0.6 tall, facing the camera: its left half hangs on bone 0 and its right half
-/// on bone 1. Its one morph lifts its top edge by 1.
-std::shared_ptr<Mesh> MakeSkinnedStrip() {
-    MeshData data;
-    for (const float x : {-1.f, -0.5f, 0.f, 0.5f, 1.f}) {
-        for (const float y : {-0.3f, 0.3f}) {
-            data.vertices.push_back({{x, y, 0}, -space::kForward, {}});
-            data.skin.push_back(
-                {.bones = {x > 0 ? std::uint8_t(1) : std::uint8_t(0)}, .weights = {1, 0, 0, 0}});
-        }
-    }
-    Morph lift{.name = "lift", .deltas = {}};
-    for (std::uint32_t column = 0; column < 5; ++column) {
-        const std::uint32_t a = column * 2, b = a + 1;
-        lift.deltas.push_back({.vertex = b, .position = {0, 1, 0}, .normal = {}});
-        if (column < 4)
-            data.indices.insert(data.indices.end(), {a, b, b + 2, a, b + 2, a + 2});
-    }
-    data.morphs = {Morph{.name = "unused", .deltas = {}}, std::move(lift)};
-    return std::make_shared<Mesh>(std::move(data));
-}
-
 TEST_F(Drawing3D, ASkinnedStripBendsWithItsBone) {
     MeshRenderer& strip = AddMesh(MakeSkinnedStrip(), Vec3(0), kRed);
     const Vec3 tip{0.8f, 0, 0};

@@ -69,6 +69,14 @@ TEST(Space, QuaternionsSurviveZeroAndParallelOnes) {
         // q and -q are the same turn.
         EXPECT_NEAR(std::abs(glm::dot(each.actual, each.expected)), 1, kNear);
     }
+    // Close rotations, which take a cheaper blend, keep the even pace too.
+    for (const float degrees : {0.01f, 0.5f, 3.5f, 4.f, 40.f}) {
+        for (const float t : {0.2f, 0.5f, 0.9f}) {
+            const Vec3 actual = Slerp(AngleAxis(10, kUp), AngleAxis(10 + degrees, kUp), t) * kForward;
+            EXPECT_NEAR(glm::distance(actual, AngleAxis(10 + degrees * t, kUp) * kForward), 0, 2e-6f)
+                << degrees << " at " << t;
+        }
+    }
 }
 
 TEST(Space, DirectionsSlerpThroughZeroAndOppositeOnes) {

@@ -55,4 +55,24 @@ std::shared_ptr<Mesh> MakeBall(int bands, int slices) {
     return std::make_shared<Mesh>(std::move(data));
 }
 
+std::shared_ptr<Mesh> MakeSkinnedStrip() {
+    MeshData data;
+    for (const float x : {-1.f, -0.5f, 0.f, 0.5f, 1.f}) {
+        for (const float y : {-0.3f, 0.3f}) {
+            data.vertices.push_back({{x, y, 0}, -Vec3(0, 0, 1), {}});
+            data.skin.push_back(
+                {.bones = {x > 0 ? std::uint8_t(1) : std::uint8_t(0)}, .weights = {1, 0, 0, 0}});
+        }
+    }
+    Morph lift{.name = "lift", .deltas = {}};
+    for (std::uint32_t column = 0; column < 5; ++column) {
+        const std::uint32_t a = column * 2, b = a + 1;
+        lift.deltas.push_back({.vertex = b, .position = {0, 1, 0}, .normal = {}});
+        if (column < 4)
+            data.indices.insert(data.indices.end(), {a, b, b + 2, a, b + 2, a + 2});
+    }
+    data.morphs = {Morph{.name = "unused", .deltas = {}}, std::move(lift)};
+    return std::make_shared<Mesh>(std::move(data));
+}
+
 } // namespace engine

@@ -24,8 +24,7 @@ AnimationController::AnimationController(std::shared_ptr<const Skeleton> skeleto
     for (const AnimationGraph::State& state : m_graph->states) {
         if (state.motions.empty() || std::ranges::any_of(state.motions, [](auto& m) { return !m.clip; }))
             throw DataError(fmt::format("the animation state \"{}\" has no clip", state.name));
-        if (!state.blendBy.empty())
-            Parameter(state.blendBy, Kind::Float);
+        m_blendBy.push_back(state.blendBy.empty() ? -1 : Parameter(state.blendBy, Kind::Float));
         auto& bones = m_bones.emplace_back();
         for (const AnimationGraph::Motion& motion : state.motions)
             bones.push_back(motion.clip->BonesIn(*m_skeleton));
@@ -163,9 +162,10 @@ void AnimationController::Start(int state, float fade) {
 std::tuple<int, int, float> AnimationController::Blend(const Playing& playing) const {
     const AnimationGraph::State& state = m_graph->states[playing.state];
     const int last = static_cast<int>(state.motions.size()) - 1;
-    if (last == 0 || state.blendBy.empty())
+    const int blendBy = m_blendBy[playing.state];
+    if (last == 0 || blendBy < 0)
         return {0, 0, 0};
-    const float value = m_values[Parameter(state.blendBy, Kind::Float)];
+    const float value = m_values[blendBy];
     if (!(value > state.motions.front().threshold))
         return {0, 0, 0};
     for (int below = 0; below < last; ++below) {
@@ -206,6 +206,7 @@ void AnimationController::Sample(const Playing& playing, Pose& pose) {
 }
 
 void AnimationController::Update(float seconds) {
+    m_modelFresh = false;
     TakeTransitions();
     seconds = std::max(seconds, 0.f) * m_speed;
     Advance(m_current, seconds, true);
@@ -232,7 +233,9 @@ void AnimationController::ApplyLook() {
     if (!m_look || m_lookBone < 0 || !(m_look->weight > 0))
         return;
     const AnimationGraph::LookAt& look = *m_graph->lookAt;
-    const std::vector<glm::mat4> model = m_pose.ToModel(*m_skeleton);
+    std::vector<glm::mat4>& model = m_model;
+    m_pose.ToModel(*m_skeleton, model);
+    m_modelFresh = true;
     const glm::mat4& bone = model[m_lookBone];
     const Vec3 facing = glm::mat3(bone) * look.facing;
     const Vec3 wanted = m_look->target - Vec3(bone[3]);
@@ -246,6 +249,17 @@ void AnimationController::ApplyLook() {
         parent < 0 ? Quat(1, 0, 0, 0) : space::Normalized(glm::quat_cast(glm::mat3(model[parent])));
     BoneTransform& local = m_pose.local[m_lookBone];
     local.rotation = space::Normalized(glm::inverse(parentTurn) * weighted * parentTurn * local.rotation);
+    m_pose.ToModel(*m_skeleton, model, m_lookBone);
+}
+
+void AnimationController::Skinning(const glm::mat4& toWorld, std::vector<glm::mat4>& out) {
+    if (!m_modelFresh)
+        m_pose.ToModel(*m_skeleton, m_model);
+    m_modelFresh = true;
+    const std::span<const glm::mat4> inverseBind = m_skeleton->InverseBind();
+    out.resize(m_model.size());
+    for (std::size_t bone = 0; bone < m_model.size(); ++bone)
+        out[bone] = toWorld * m_model[bone] * inverseBind[bone];
 }
 
 } // namespace engine

@@ -105,6 +105,10 @@ public:
     /// The pose after the last update, in the bones' local spaces.
     const Pose& GetPose() const { return m_pose; }
 
+    /// What a skinned mesh of the pose after the last update is drawn with, placed by `toWorld`, written into
+    /// `out` with one matrix a bone. `out` is reused, so that a model posed every frame allocates nothing.
+    void Skinning(const glm::mat4& toWorld, std::vector<glm::mat4>& out);
+
 private:
     struct Playing {
         int state = -1;
@@ -138,6 +142,9 @@ private:
     Pose m_bind;
     Pose m_blended; ///< room for the second clip of a blend, kept to spare allocations
     Pose m_fading;
+    std::vector<glm::mat4> m_model; ///< each bone's model transform, kept to spare allocations
+    bool m_modelFresh = false;      ///< m_model is of the pose of the last update
+    std::vector<int> m_blendBy;     ///< by state, its blend parameter, or -1
     std::vector<std::vector<std::vector<int>>> m_bones; ///< by state, motion and track
     float m_speed = 1;
     struct LookTarget {

@@ -1,5 +1,7 @@
 #include "engine/anim3d/Skeleton.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/base/DataError.h"
@@ -17,13 +19,18 @@ BoneTransform BoneTransform::Mix(const BoneTransform& from, const BoneTransform&
 }
 
 std::vector<glm::mat4> Pose::ToModel(const Skeleton& skeleton) const {
-    std::vector<glm::mat4> model(skeleton.Count());
-    for (int bone = 0; bone < skeleton.Count(); ++bone) {
+    std::vector<glm::mat4> model;
+    ToModel(skeleton, model);
+    return model;
+}
+
+void Pose::ToModel(const Skeleton& skeleton, std::vector<glm::mat4>& model, int from) const {
+    model.resize(static_cast<std::size_t>(skeleton.Count()));
+    for (int bone = std::max(from, 0); bone < skeleton.Count(); ++bone) {
         const glm::mat4 own = bone < static_cast<int>(local.size()) ? local[bone].Matrix() : glm::mat4(1);
         const int parent = skeleton[bone].parent;
         model[bone] = parent < 0 ? own : model[parent] * own;
     }
-    return model;
 }
 
 void Pose::ToSkinning(const Skeleton& skeleton, std::span<glm::mat4> out) const {

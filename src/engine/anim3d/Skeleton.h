@@ -31,6 +31,9 @@ struct Pose {
 
     /// Each bone's transform from its own space to the model's.
     std::vector<glm::mat4> ToModel(const Skeleton& skeleton) const;
+    /// The same into `out`, whose bones before `from` already hold their transforms: parents come first, so
+    /// a change to one bone needs only it and those after it done again.
+    void ToModel(const Skeleton& skeleton, std::vector<glm::mat4>& out, int from = 0) const;
 
     /// What a skinned mesh is drawn with: each bone's model transform times its inverse bind matrix, written
     /// into `out`, which holds one matrix a bone.

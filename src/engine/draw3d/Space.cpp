@@ -10,6 +10,14 @@ namespace {
 
 constexpr float kTiny = 1e-6f;
 
+/// How far the squared length of a quaternion that is already unit may be from 1 after rounding.
+constexpr float kUnitSlack = 1e-6f;
+
+/// Above this cosine of half their angle apart (about 3.6 degrees), two rotations are blended by a normalised
+/// lerp, which strays from the even pace by far less than a thousandth of a degree there, at a fraction of
+/// the cost.
+constexpr float kNearlyEqual = 0.9995f;
+
 bool IsZero(Vec3 v) {
     return !(glm::dot(v, v) > kTiny * kTiny);
 }
@@ -23,7 +31,11 @@ Vec3 Across(Vec3 v) {
 } // namespace
 
 Quat Normalized(Quat rotation) {
-    const float length = glm::length(rotation);
+    // Most rotations arrive unit already. A NaN fails the test, and goes on to be refused below.
+    const float square = glm::dot(rotation, rotation);
+    if (std::abs(square - 1) < kUnitSlack)
+        return rotation;
+    const float length = std::sqrt(square);
     if (!(length > kTiny) || !std::isfinite(length))
         return {1, 0, 0, 0};
     return rotation / length;
@@ -69,10 +81,10 @@ Quat Slerp(Quat from, Quat to, float t) {
         to = -to;
         cosine = -cosine;
     }
-    if (cosine > 1 - kTiny)
+    if (cosine > kNearlyEqual)
         return Normalized(from + (to - from) * t);
     const float angle = std::acos(cosine);
-    const float sine = std::sin(angle);
+    const float sine = std::sqrt(1 - cosine * cosine);
     return Normalized(from * (std::sin((1 - t) * angle) / sine) + to * (std::sin(t * angle) / sine));
 }
 

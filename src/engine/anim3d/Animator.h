@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/anim3d/AnimationController.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Plays an animation controller on the skinned mesh of its own object. After every OnFrame and routine of a
+/// frame, it moves the controller on by the frame's game time, poses the object's MeshRenderer where the
+/// object then stands, and sends each clip event the controller raised to the object's components as a
+/// named message: its name, carrying its value as an integer. A handler without parameters hears it too.
+/// Nothing moves while there is no controller, or while the object is hidden.
+class Animator : public Component {
+public:
+    Animator() = default;
+    Animator(const Animator&) = delete; // a controller is one model's
+
+    /// Plays `controller` from now on; null stops. The controller's own event sink is taken over.
+    void SetController(std::unique_ptr<AnimationController> controller);
+    AnimationController* GetController() const { return m_controller.get(); }
+
+    void OnLateFrame() override;
+
+private:
+    std::unique_ptr<AnimationController> m_controller;
+    std::vector<ClipEvent> m_raised;   ///< by the update under way
+    std::vector<ClipEvent> m_sending;  ///< those of this frame's update, being sent
+    std::vector<glm::mat4> m_skinning; ///< kept between frames to spare allocations
+};
+
+} // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/anim3d/Animator.h"
+#include "engine/draw3d/MeshRenderer.h"
+#include "engine/draw3d/Space.h"
+#include "engine/scene/Reflect.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Shapes3D.h"
+
+namespace engine {
+
+/// Hears the clip events of a kick.
+class KickListener : public Component {
+public:
+    void Kick(int value) {
+        heard.push_back("Kick " + std::to_string(value));
+        if (onKick)
+            onKick();
+    }
+    void Land() { heard.emplace_back("Land"); }
+
+    std::vector<std::string> heard;
+    std::function<void()> onKick;
+};
+
+ENGINE_COMPONENT(KickListener, Component) {
+    ENGINE_HANDLERS(Kick, Land);
+}
+
+namespace {
+
+using space::AngleAxis;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A two-bone strip on an object, whose clip turns its right half 90 about z over a second, raising "Kick"
+/// at 0.45 s and "Land" at the end.
+class Animating : public EngineTest {
+protected:
+    Animating() : player(Load(R"(<Panel/>)").AddChild("player")) {
+        player.transform.position = {0, 5, 0};
+        renderer = &player.Add<MeshRenderer>();
+        renderer->mesh = MakeSkinnedStrip();
+        listener = &player.Add<KickListener>();
+        animator = &player.Add<Animator>();
+
+        kick.tracks.push_back({"tip", {}, {{0, Quat(1, 0, 0, 0)}, {1, AngleAxis(90, space::kForward)}}});
+        kick.events = {{0.45f, "Kick", 7}, {1, "Land", 0}};
+        auto graph = std::make_shared<AnimationGraph>();
+        graph->states.push_back({"kick", {{&kick, 0}}, {}, 1});
+        const auto strip = std::make_shared<Skeleton>(std::vector<Skeleton::Bone>{
+            {"root", -1, {}},
+            {"tip", 0, {}},
+        });
+        animator->SetController(std::make_unique<AnimationController>(strip, graph));
+    }
+
+    /// Where the strip's right end is drawn.
+    Vec3 Tip() const { return Vec3(renderer->BoneMatrices()[1] * glm::vec4(1, 0, 0, 1)); }
+
+    BoneClip kick{"kick", 1, false};
+    Object& player;
+    MeshRenderer* renderer = nullptr;
+    KickListener* listener = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST_F(Animating, PosesTheMeshWithTheFrameTimeWhereItsObjectStands) {
+    Frames(30); // half a second at 60 frames a second
+    ASSERT_EQ(renderer->BoneMatrices().size(), 2u);
+    const Vec3 expected = Vec3(0, 5, 0) + AngleAxis(45, space::kForward) * Vec3(1, 0, 0);
+    EXPECT_NEAR(glm::distance(Tip(), expected), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(Vec3(renderer->BoneMatrices()[0] * glm::vec4(-1, 0, 0, 1)), Vec3(-1, 5, 0)), 0,
+                1e-4f);
+    EXPECT_THAT(listener->heard, ElementsAre("Kick 7"));
+
+    Frames(40);
+    EXPECT_THAT(listener->heard, ElementsAre("Kick 7", "Land"));
+}
+
+TEST_F(Animating, AHiddenObjectNeitherMovesNorHears) {
+    Frames(20);
+    const Vec3 before = Tip();
+    player.Hide();
+    Frames(40);
+    EXPECT_NEAR(glm::distance(Tip(), before), 0, 1e-6f);
+    EXPECT_THAT(listener->heard, IsEmpty());
+
+    // Shown again, it goes on from where it stopped.
+    player.Show();
+    Frames(11);
+    EXPECT_THAT(listener->heard, ElementsAre("Kick 7"));
+}
+
+TEST_F(Animating, AHandlerMayHideTheObjectOrDropTheController) {
+    kick.events = {{0.45f, "Kick", 1}, {0.45f, "Land", 0}};
+    listener->onKick = [&] { player.Hide(); };
+    Frames(30);
+    EXPECT_THAT(listener->heard, ElementsAre("Kick 1")); // Land came to a hidden object
+
+    listener->onKick = [&] { animator->SetController(nullptr); };
+    player.Show();
+    kick.events = {{0.6f, "Kick", 2}, {0.6f, "Land", 0}};
+    Frames(10);
+    EXPECT_THAT(listener->heard, ElementsAre("Kick 1", "Kick 2", "Land"));
+    const Vec3 held = Tip();
+    Frames(5);
+    EXPECT_NEAR(glm::distance(Tip(), held), 0, 1e-6f);
+}
+
+} // namespace
+} // namespace engine
