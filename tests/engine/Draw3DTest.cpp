@@ -87,6 +87,15 @@ TEST_F(Drawing3D, DepthAndLayersChooseWhatIsSeen) {
     EXPECT_EQ(withoutLayer3.At(4, 32), ToPixel(kSky));
 }
 
+TEST_F(Drawing3D, AClonedCameraFilmsIntoASurfaceOfItsOwn) {
+    const std::shared_ptr<Surface> original = camera->Target();
+    Object& copy = camera->GetObject().Parent()->AddClone(camera->GetObject());
+    const std::shared_ptr<Surface> cloned = copy.Get<Camera3D>()->Target();
+    ASSERT_TRUE(original && cloned);
+    EXPECT_NE(original, cloned);
+    EXPECT_EQ(camera->Target(), original);
+}
+
 TEST_F(Drawing3D, TheWorldLiesUnderTheCanvasWhereItProjects) {
     camera->resolution = Vec2(0);
     const Vec3 place{2, 1, 3};

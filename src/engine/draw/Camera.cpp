@@ -14,10 +14,7 @@ struct ShownCameras : std::vector<Camera*> {};
 } // namespace
 
 const std::shared_ptr<Surface>& Camera::Target() {
-    const Size size = glm::max(Size(resolution), 1);
-    if (!m_target || m_target->GetSize() != size)
-        m_target = std::make_shared<Surface>(size);
-    return m_target;
+    return m_target.Of(glm::max(Size(resolution), 1));
 }
 
 Renderer* Camera::Render() {

@@ -26,7 +26,7 @@ public:
 private:
     Renderer* Render();
 
-    std::shared_ptr<Surface> m_target;
+    FilmedSurface m_target;
 };
 
 } // namespace engine

@@ -30,4 +30,26 @@ private:
     std::shared_ptr<Texture> m_texture;
 };
 
+/// The surface that a camera films into. A copy starts without one, so that each clone of a template films
+/// into a surface of its own.
+class FilmedSurface {
+public:
+    FilmedSurface() = default;
+    FilmedSurface(const FilmedSurface& /*other*/) {}
+    FilmedSurface& operator=(const FilmedSurface& /*other*/) {
+        m_surface.reset();
+        return *this;
+    }
+
+    /// The same surface for as long as the size stays.
+    const std::shared_ptr<Surface>& Of(Size size) {
+        if (!m_surface || m_surface->GetSize() != size)
+            m_surface = std::make_shared<Surface>(size);
+        return m_surface;
+    }
+
+private:
+    std::shared_ptr<Surface> m_surface;
+};
+
 } // namespace engine

@@ -25,10 +25,7 @@ bool DrawsIntoWindow(const Camera3D& camera) {
 std::shared_ptr<Surface> Camera3D::Target() {
     if (DrawsIntoWindow(*this))
         return nullptr;
-    const Size size = glm::max(Size(resolution), 1);
-    if (!m_target || m_target->GetSize() != size)
-        m_target = std::make_shared<Surface>(size);
-    return m_target;
+    return m_target.Of(glm::max(Size(resolution), 1));
 }
 
 Size Camera3D::PictureSize() const {

@@ -63,7 +63,7 @@ private:
     /// Gives the number of draw calls.
     int Render(Renderer& renderer);
 
-    std::shared_ptr<Surface> m_target;
+    FilmedSurface m_target;
 };
 
 } // namespace engine
