@@ -82,6 +82,19 @@ TEST(BoneClip, SamplesBetweenKeysAndHoldsBeyondThem) {
     }
 }
 
+TEST(BoneClip, GivesUnitRotationsFromKeysThatAreNot) {
+    const auto body = Body();
+    BoneClip scaled{"scaled", 2};
+    scaled.tracks.push_back({"spine", {}, {{0.5f, Quat(3, 0, 0, 0)}, {1.5f, AngleAxis(90, kUp) * 2.f}}});
+    // Before the first key, between them, and after the last.
+    for (const float time : {0.f, 1.f, 2.f}) {
+        Pose pose = body->BindPose();
+        scaled.Sample(*body, time, pose);
+        EXPECT_NEAR(glm::length(pose.local[1].rotation), 1, kNear) << time;
+        EXPECT_NEAR(Yaw(pose.local[1].rotation), 45 * time, 1e-3f) << time;
+    }
+}
+
 std::vector<std::string> Raised(ClipPlayback& playback, std::initializer_list<float> steps) {
     std::vector<std::string> names;
     for (float step : steps)

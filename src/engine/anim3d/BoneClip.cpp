@@ -12,17 +12,27 @@ Vec3 Between(Vec3 from, Vec3 to, float t) {
     return glm::mix(from, to, t);
 }
 
+/// Unit, as Slerp's results are.
 Quat Between(Quat from, Quat to, float t) {
     return space::Slerp(from, to, t);
+}
+
+/// A key's own value, where the time lies outside the keys; its rotation made unit.
+Vec3 Held(Vec3 value) {
+    return value;
+}
+
+Quat Held(Quat value) {
+    return space::Normalized(value);
 }
 
 template <typename Value>
 Value ValueAt(const std::vector<BoneClip::Key<Value>>& keys, float time) {
     const auto next = std::ranges::upper_bound(keys, time, {}, &BoneClip::Key<Value>::time);
     if (next == keys.begin())
-        return keys.front().value;
+        return Held(keys.front().value);
     if (next == keys.end())
-        return keys.back().value;
+        return Held(keys.back().value);
     const BoneClip::Key<Value>& previous = *std::prev(next);
     const float span = next->time - previous.time;
     return Between(previous.value, next->value, span > 0 ? (time - previous.time) / span : 1);
@@ -56,7 +66,7 @@ void BoneClip::Sample(std::span<const int> bones, float time, Pose& pose) const 
         if (!track.positions.empty())
             transform.position = ValueAt(track.positions, time);
         if (!track.rotations.empty())
-            transform.rotation = space::Normalized(ValueAt(track.rotations, time));
+            transform.rotation = ValueAt(track.rotations, time);
     }
 }
 

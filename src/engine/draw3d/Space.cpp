@@ -10,9 +10,6 @@ namespace {
 
 constexpr float kTiny = 1e-6f;
 
-/// How far the squared length of a quaternion that is already unit may be from 1 after rounding.
-constexpr float kUnitSlack = 1e-6f;
-
 /// Above this cosine of half their angle apart (about 3.6 degrees), two rotations are blended by a normalised
 /// lerp, which strays from the even pace by far less than a thousandth of a degree there, at a fraction of
 /// the cost.
@@ -30,15 +27,13 @@ Vec3 Across(Vec3 v) {
 
 } // namespace
 
-Quat Normalized(Quat rotation) {
-    // Most rotations arrive unit already. A NaN fails the test, and goes on to be refused below.
-    const float square = glm::dot(rotation, rotation);
-    if (std::abs(square - 1) < kUnitSlack)
-        return rotation;
-    const float length = std::sqrt(square);
+Quat Rescaled(Quat rotation) {
+    // Component by component, as in Normalized, to keep the quaternion in its registers.
+    const float length = std::sqrt(rotation.w * rotation.w + rotation.x * rotation.x +
+                                   rotation.y * rotation.y + rotation.z * rotation.z);
     if (!(length > kTiny) || !std::isfinite(length))
         return {1, 0, 0, 0};
-    return rotation / length;
+    return {rotation.w / length, rotation.x / length, rotation.y / length, rotation.z / length};
 }
 
 Quat AngleAxis(float degrees, Vec3 axis) {

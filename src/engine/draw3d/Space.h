@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include <glm/mat4x4.hpp>
 
 #include "engine/base/Geometry.h"
@@ -13,8 +15,20 @@ constexpr Vec3 kRight{1, 0, 0};
 constexpr Vec3 kUp{0, 1, 0};
 constexpr Vec3 kForward{0, 0, 1};
 
+/// Normalized for a rotation that is not unit already: no turn for one all zero or not a number.
+Quat Rescaled(Quat rotation);
+
 /// Of unit length. An all-zero quaternion, or one that is not a number, gives no turn.
-Quat Normalized(Quat rotation);
+inline Quat Normalized(Quat rotation) {
+    // Most rotations arrive unit already, and this is called for every bone several times a frame, so that
+    // test is made here, without a call. Summing the components one by one keeps the quaternion in its
+    // registers. A NaN fails the test, and is refused by Rescaled.
+    const float square =
+        rotation.w * rotation.w + rotation.x * rotation.x + rotation.y * rotation.y + rotation.z * rotation.z;
+    if (std::abs(square - 1) < 1e-6f) // what rounding leaves of a unit quaternion
+        return rotation;
+    return Rescaled(rotation);
+}
 
 /// The turns about z, then x, then y, in degrees.
 Quat FromEuler(Vec3 degrees);
