@@ -13,6 +13,7 @@ constexpr const char* kManagers[] = {
     "net/managers.xml",
     "club/state.xml",
     "club/card_manager.xml",
+    "live/scene.xml",
     "ui/managers.xml",
 };
 
