@@ -1,11 +1,18 @@
 #pragma once
 
+#include <map>
+
+#include "core/KZPDataManager.h"
 #include "core/Singleton.h"
+#include "live/players/KZPLivePlayer.h"
 #include "net/records/CallEnums.h"
 #include "net/records/ClubRecords.h"
 #include "net/records/PlayerRecords.h"
 
 namespace prxm2 {
+
+class KZPLiveMinimap;
+class KZPLiveScoreboard;
 
 /// Owns the live match.
 class KZPLiveManager : public Singleton<KZPLiveManager> {
@@ -20,6 +27,19 @@ public:
 
     /// Builds the two chosen sides and hands them to the engine. False, with no call, when one is unfit.
     static bool TransferTeamData();
+
+    // Stand-in members until the owner's version lands.
+    float m_fGameSpeed = 1;
+    std::map<int, Ref<KZPLivePlayer>> m_mapPlayerAll;
+    Ref<KZPLiveMinimap> mMinimap;
+    Ref<KZPLiveScoreboard> mScoreboard;
+    KZPLivePlayer* GetLivePlayer(int index) const {
+        const auto found = m_mapPlayerAll.find(index);
+        return found == m_mapPlayerAll.end() ? nullptr : found->second.Get();
+    }
+    void ChangeCamMode(eLiveCamMode mode) { KZPDataManager::inst().m_curCameraType = mode; }
+    void SetMinimapEnable(bool enable);
+    void EndLiveMode() { m_bIsEnable = false; }
 
 private:
     static void MakeHomeTeam();
