@@ -17,6 +17,9 @@ void MoveTo(Object& dot, Vec2 place) {
 } // namespace
 
 void KZPLiveMinimap::OnCreate() {
+    // The live scene has one map; the manager takes it unless the scene named another.
+    if (KZPLiveManager& live = KZPLiveManager::inst(); !live.mMinimap)
+        live.mMinimap = *this;
     m_sprPlayerPlayer->Hide();
     m_scaler *= GetObject().transform.scale.x;
     Object& root = m_sprPlayerPlayer->GetObject().Parent()->AddChild("_minimapPlayers");
