@@ -73,7 +73,8 @@ void KZPHUDDisplay::SetRoleIcon(eKZPRolePos role) {
 
 void KZPHUDDisplay::SetPositionColor(eKZPPosition position) {
     if (bInitial)
-        mText->m_sprPosition->color = ColorOf(KZPColorManager::inst().m_PositionColor, static_cast<int>(position));
+        mText->m_sprPosition->color =
+            ColorOf(KZPColorManager::inst().m_PositionColor, static_cast<int>(position));
 }
 
 void KZPHUDDisplay::SetFocusColor(Color color) {

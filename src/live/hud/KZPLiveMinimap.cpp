@@ -1,6 +1,7 @@
 #include "live/hud/KZPLiveMinimap.h"
 
 #include "engine/scene/Reflect.h"
+#include "engine/scene/World.h"
 #include "live/KZPLiveManager.h"
 
 namespace prxm2 {
@@ -17,9 +18,6 @@ void MoveTo(Object& dot, Vec2 place) {
 } // namespace
 
 void KZPLiveMinimap::OnCreate() {
-    // The live scene has one map; the manager takes it unless the scene named another.
-    if (KZPLiveManager& live = KZPLiveManager::inst(); !live.mMinimap)
-        live.mMinimap = *this;
     m_sprPlayerPlayer->Hide();
     m_scaler *= GetObject().transform.scale.x;
     Object& root = m_sprPlayerPlayer->GetObject().Parent()->AddChild("_minimapPlayers");
@@ -72,10 +70,17 @@ void KZPLiveMinimap::SetCenterColor(int index, Color color) {
     }
 }
 
-// The live manager's switch for the map that the scene gives it.
+KZPLiveMinimap* KZPLiveMinimap::OfLiveScene() {
+    // The live scene has one map, which the manager takes unless the scene named it.
+    Ref<KZPLiveMinimap>& minimap = KZPLiveManager::inst().mMinimap;
+    if (!minimap)
+        minimap = World::Find<KZPLiveMinimap>();
+    return minimap.Get();
+}
+
 void KZPLiveManager::SetMinimapEnable(bool enable) {
-    if (mMinimap)
-        mMinimap->SetVisible(enable);
+    if (KZPLiveMinimap* minimap = KZPLiveMinimap::OfLiveScene())
+        minimap->SetVisible(enable);
 }
 
 ENGINE_COMPONENT(KZPLiveMinimap, Component) {

@@ -34,6 +34,9 @@ public:
     void SetCenterColor(int index, Color color);
     void SetVisible(bool visible) { Show(visible); }
 
+    /// The live match's map, or null when the live scene has none.
+    static KZPLiveMinimap* OfLiveScene();
+
     void OnCreate() override;
 
 private:

@@ -43,10 +43,12 @@ void KZPLiveScoreboard::SetScoreboard(const sGameState& state) {
     const KZPClubManager& club = KZPClubManager::inst();
     const CClubInfo& away = *KZPLiveTeam::inst().GetTeamInfo(eTeam::Away).cClubInfo;
     const std::array<Side, 2> sides{{
-        {club.GetEmblem(), club.GetClubSTR(Field::Name), KZPGlobal::ParseClubNation(club.GetClubSTR(Field::Nation)),
-         state.iScore[sGameState::kHome], HomeColor(club.GetEmblem())},
-        {away.Texts<4>(Field::Emblem), away.Text(Field::Name), KZPGlobal::ParseClubNation(away.Text(Field::Nation)),
-         state.iScore[sGameState::kAway], AwayColor(away.Text(Field::EmblemParam2))},
+        {club.GetEmblem(), club.GetClubSTR(Field::Name),
+         KZPGlobal::ParseClubNation(club.GetClubSTR(Field::Nation)), state.iScore[sGameState::kHome],
+         HomeColor(club.GetEmblem())},
+        {away.Texts<4>(Field::Emblem), away.Text(Field::Name),
+         KZPGlobal::ParseClubNation(away.Text(Field::Nation)), state.iScore[sGameState::kAway],
+         AwayColor(away.Text(Field::EmblemParam2))},
     }};
     for (size_t index = 0; index < sides.size(); ++index) {
         const Side& side = sides[index];

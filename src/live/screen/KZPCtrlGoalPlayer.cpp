@@ -47,8 +47,9 @@ void KZPCtrlGoalPlayer::SetGoalPlayer(bool isGoaler, const sScorer& player, int 
         const auto field = SeasonField(type, isGoaler);
         const auto card = field ? club.GetPlayerbyPlayerID(player.m_iPlayerID) : nullptr;
         if (card) {
-            m_lblDesc1->SetText(Format(KZPDataManager::GetString(isGoaler ? "goalInfo" : "assistInfo", "season"),
-                                       card->Int(*field) + count));
+            m_lblDesc1->SetText(
+                Format(KZPDataManager::GetString(isGoaler ? "goalInfo" : "assistInfo", "season"),
+                       card->Int(*field) + count));
             m_lblDesc1->Show();
         }
     }

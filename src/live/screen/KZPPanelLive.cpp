@@ -11,6 +11,7 @@
 #include "live/teams/KZPLiveTeam.h"
 #include "net/ServerCalls.h"
 #include "tutorial/KZPTutorialManager.h"
+#include "ui/KZPCtrlBackButton.h"
 #include "ui/KZPCtrlManager.h"
 #include "ui/KZPPanelManager.h"
 
@@ -68,7 +69,7 @@ void KZPPanelLive::OnShow() {
     m_ctrlAssistPlayer->Hide();
     m_btnBottomRoot->Show();
     m_listScorer.clear();
-    if (KZPLiveMinimap* minimap = Live().mMinimap.Get())
+    if (KZPLiveMinimap* minimap = KZPLiveMinimap::OfLiveScene())
         minimap->InitMinimap();
     if (Object* tags = KZPHUDRoot::mRoot().Get())
         tags->Show();
@@ -99,7 +100,7 @@ void KZPPanelLive::OnFrame() {
         LiveExit(false);
         return;
     }
-    const KZPLiveMinimap* minimap = Live().mMinimap.Get();
+    const KZPLiveMinimap* minimap = KZPLiveMinimap::OfLiveScene();
     if (!IsTopView() && !m_ctrlGaolPlayer->IsShown() && minimap && !minimap->IsShown())
         Live().SetMinimapEnable(true);
     PlayEffectOf(State().m_State);
@@ -148,7 +149,8 @@ void KZPPanelLive::CreditGoal(const sGameState& state) {
     Live().SetMinimapEnable(false);
     m_listScorer.push_back({true, who, state.iMin, scorer->m_iGoals});
 
-    if (scorer->m_iTeam != 0 || state.assistPlayerIndex == -1 || state.assistPlayerIndex == state.mainPlayerIndex)
+    if (scorer->m_iTeam != 0 || state.assistPlayerIndex == -1 ||
+        state.assistPlayerIndex == state.mainPlayerIndex)
         return;
     KZPLivePlayer* assister = Live().GetLivePlayer(state.assistPlayerIndex);
     if (!assister || assister->m_iTeam != scorer->m_iTeam)
@@ -216,7 +218,8 @@ void KZPPanelLive::OnClickSquad() {
 }
 
 Routine KZPPanelLive::OnSetSquad() {
-    const Ref<KZPCtrlPopupSquad> editor = KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupSquad>(eCtrl::PopupSquad);
+    const Ref<KZPCtrlPopupSquad> editor =
+        KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupSquad>(eCtrl::PopupSquad);
     editor->SetPopup(kFromLiveMatch);
     const float normalSpeed = KZPDataManager::inst().m_curUseQuickview ? kQuickSpeed : 1;
     m_btnBottomRoot->Hide();
@@ -253,8 +256,8 @@ void KZPPanelLive::LiveExit(bool bIsGiveup) {
         return;
     }
     KZPLiveTeam& teams = KZPLiveTeam::inst();
-    KZPWebServer::inst().RequestMatchGiveup(teams.m_eMatchType,
-                                            teams.GetTeamInfo(eTeam::Away).cClubInfo->Int(eKZPMSGClubInfo::ID));
+    KZPWebServer::inst().RequestMatchGiveup(
+        teams.m_eMatchType, teams.GetTeamInfo(eTeam::Away).cClubInfo->Int(eKZPMSGClubInfo::ID));
     if (result)
         result->OnClickExit();
     else
@@ -264,12 +267,15 @@ void KZPPanelLive::LiveExit(bool bIsGiveup) {
 }
 
 void KZPPanelLive::EndWithoutResult() {
-    // Until the result has a popup of its own, the match simply ends and the user goes home.
+    // Until the result has a popup of its own, the match simply ends and the user goes back to where the
+    // match began, as the result's exit does.
     Live().EndLiveMode();
     if (Object* tags = KZPHUDRoot::mRoot().Get())
         tags->Hide();
-    Hide();
-    KZPPanelManager::inst().SetCurPanel(eKZPPanel::Home);
+    if (auto* back = KZPCtrlManager::inst().FindCtrl<KZPCtrlBackButton>(eCtrl::BackButton))
+        back->OnClickBack();
+    else
+        KZPPanelManager::inst().SetCurPanel(eKZPPanel::Home);
 }
 
 ENGINE_COMPONENT(KZPPanelLive, KZPPanel) {
