@@ -18,7 +18,7 @@ void Animator::OnLateFrame() {
     m_raised.clear();
     m_controller->Update(Time::Delta());
     if (MeshRenderer* renderer = GetObject().Get<MeshRenderer>()) {
-        m_controller->Skinning(ToWorld(GetObject()), m_skinning);
+        m_controller->Skinning(glm::mat4(1), m_skinning);
         renderer->SetBoneMatrices(m_skinning);
     }
     // A handler may hide or destroy the object, or replace the controller, so the events are sent last and
