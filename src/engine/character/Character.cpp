@@ -64,7 +64,7 @@ bool Character::SetItemVisible(int id, bool visible) {
 
 CharacterItem& Character::CopyItem(const CharacterItem& from) {
     for (CharacterItem* own : Items(from.Kind())) {
-        if (own->contentName == from.contentName)
+        if (own != &from && own->contentName == from.contentName)
             own->GetObject().DestroyNow();
     }
     CharacterItem& copy = GetObject().AddClone(from.GetObject()).Require<CharacterItem>();

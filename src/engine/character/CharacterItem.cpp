@@ -22,7 +22,7 @@ std::vector<MeshRenderer*> CharacterItem::Renderers(int level) const {
 MeshRenderer* CharacterItem::Renderer(int level, int slot) const {
     Object* object = Level(level);
     return object && slot >= 0 && slot < object->ChildCount() ? object->Child(slot).Get<MeshRenderer>()
-                                                               : nullptr;
+                                                              : nullptr;
 }
 
 void CharacterItem::KeepOnlyLevel(int level) {

@@ -19,9 +19,9 @@ public:
     int kind = static_cast<int>(ItemKind::Clothing); ///< an ItemKind
     std::string contentName;                         ///< what the item is, as its wearer asks for it
     int id = 0;                                      ///< unique within its character
-    std::string pack;  ///< the content pack it came from; empty for the character's own parts
+    std::string pack; ///< the content pack it came from; empty for the character's own parts
     bool visible = true;
-    int mainSlot = 0;  ///< the slot of the item's own material, such as the skin of a body
+    int mainSlot = 0; ///< the slot of the item's own material, such as the skin of a body
 
     ItemKind Kind() const { return static_cast<ItemKind>(kind); }
 

@@ -207,7 +207,8 @@ std::vector<CharacterItem*> KZPM3DModel::Clothing(const std::string& name, bool 
     return items;
 }
 
-void KZPM3DModel::SetClothing_Shirts(const Texture2D& texDiffuse, const Texture2D& texNumber, Color clrNumber) {
+void KZPM3DModel::SetClothing_Shirts(const Texture2D& texDiffuse, const Texture2D& texNumber,
+                                     Color clrNumber) {
     for (CharacterItem* shirt : Clothing("Rugby_Shirt", true))
         ForEachMesh(*shirt, 0, [&](MeshRenderer& mesh) { mesh.material.texture = texDiffuse; });
     SetClothing_Shirts_Backnumber(texNumber, clrNumber);
@@ -305,9 +306,9 @@ void KZPM3DModel::UpdateLOD(const engine::Camera3D* camera) {
     }
 }
 
-ENGINE_COMPONENT(KZPJointCorrective, Component) {}
+ENGINE_COMPONENT(KZPJointCorrective, engine::Component) {}
 
-ENGINE_COMPONENT(KZPM3DModel, Component) {
+ENGINE_COMPONENT(KZPM3DModel, engine::Component) {
     ENGINE_FIELDS(m_trmHandDummy);
 }
 

@@ -34,7 +34,7 @@ public:
         {3, 3, -1, -1}, // Masking
     }};
 
-    int activeLOD = -1; ///< the one level kept by RemoveBodyLOD; -1 while all are there
+    int activeLOD = -1;                     ///< the one level kept by RemoveBodyLOD; -1 while all are there
     std::vector<Texture2D> texRegisterSkin; ///< by the skin index of a look
     std::vector<Texture2D> texRegisterETC;  ///< by the etc index of a look
     engine::Ref<engine::Object> m_trmHandDummy; ///< where a held ball is drawn

@@ -37,7 +37,7 @@ engine::Routine KZPPoolManager::OnPreLoad() {
         base->Destroy();
 }
 
-ENGINE_COMPONENT(KZPPoolManager, Component) {
+ENGINE_COMPONENT(KZPPoolManager, engine::Component) {
     ENGINE_FIELDS(mPrefModel);
 }
 
