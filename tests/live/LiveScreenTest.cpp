@@ -11,6 +11,7 @@
 #include "live/hud/KZPLiveScoreboard.h"
 #include "live/match/KZPLiveState.h"
 #include "live/screen/KZPPanelLive.h"
+#include "live/teams/KZPLiveTeam.h"
 #include "tests/support/UiTest.h"
 
 namespace prxm2 {
@@ -146,6 +147,23 @@ TEST_F(LiveScreenTest, AnEntryKeepsWhoScoredWhenASquadChangeGivesHisLivePlayerTo
     EXPECT_EQ(last.m_player.m_iPlayerID, 900);
     EXPECT_EQ(last.m_count, 1);
     EXPECT_EQ(last.m_min, 70);
+}
+
+TEST_F(LiveScreenTest, InALeagueMatchAHomeBannerCountsTheSeasonWithThisMatch) {
+    const auto card = std::make_shared<CPlayer>();
+    card->Set(eKZPMSGPlayer::ID, kFirstID + 9);
+    card->Set(eKZPMSGPlayer::NimbraLeagueSeasonGoal, 4);
+    KZPClubManager::inst().m_cMyPlayerList->rows.push_back(card);
+    const Label& season = *Screen().m_ctrlGaolPlayer->m_lblDesc1;
+
+    Goal(9, -1);
+    EXPECT_FALSE(season.IsShown()); // a friendly has no season
+    KZPLiveTeam::inst().m_eMatchType = eKZPMatchType::NimbraLeague;
+    Goal(9, -1);
+    EXPECT_TRUE(season.IsShown());
+    EXPECT_EQ(season.Text(), "6 goals this season");
+    Goal(20, -1);
+    EXPECT_FALSE(season.IsShown());
 }
 
 TEST_F(LiveScreenTest, EachStateShowsItsOverlayForFiveSeconds) {
