@@ -1,10 +1,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/draw/Camera.h"
 #include "engine/draw/Drawing.h"
 #include "engine/draw3d/Camera3D.h"
 #include "engine/draw3d/MeshRenderer.h"
 #include "engine/layout/Layout.h"
+#include "engine/widgets/Picture.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Shapes3D.h"
 
@@ -385,6 +387,28 @@ TEST(Uploads, AMeshAndASurfaceDrawAgainForANewRenderer) {
         EXPECT_GT(drawn.r, 230) << run;
         EXPECT_EQ(drawn.g, 0) << run;
     }
+}
+
+TEST_F(Drawing3D, WhatIsFilmedIsShownInTheSameFrame) {
+    // A camera with a surface films its clear colour; a flat camera films a picture of that surface; the
+    // window's camera shows the flat camera's film on a box.
+    Object& film = AddBox(Vec3(1), {0, 0, 100}, kBlue, 4);
+    Camera3D& filming = film.Add<Camera3D>();
+    filming.resolution = Vec2(8);
+    filming.layerMask = 1 << 4;
+    filming.clearColor = kRed;
+    Object& set = Load(R"(<Panel square="64" offscreen="true"><Camera resolution="8"/></Panel>)");
+    set.Add<Picture>().surface = filming.Target();
+    camera->resolution = Vec2(0);
+    camera->layerMask = 1 << 0;
+    AddMesh(MakeBox(Vec3(3)), Vec3(0), kWhite).material.texture = set.Get<Camera>()->Target();
+    const auto shown = [&] {
+        const Image screen = Screenshot();
+        return screen.At(screen.size.x / 2, screen.size.y / 2);
+    };
+    EXPECT_EQ(shown(), ToPixel(kRed));
+    filming.clearColor = kBlue;
+    EXPECT_EQ(shown(), ToPixel(kBlue));
 }
 
 /// A red floor under a box that hovers over its middle, seen from above and before it, lit from high up and a
