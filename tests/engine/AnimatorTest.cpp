@@ -109,5 +109,23 @@ TEST_F(Animating, AHandlerMayHideTheObjectOrDropTheController) {
     EXPECT_NEAR(glm::distance(Tip(), held), 0, 1e-6f);
 }
 
+TEST_F(Animating, PosesTheSkinnedMeshesOfItsDescendantsWithTheSameBones) {
+    Object& shirt = player.AddChild("shirt").AddChild("sleeve");
+    shirt.Add<MeshRenderer>().mesh = MakeSkinnedStrip();
+    Object& badge = player.AddChild("badge");
+    badge.Add<MeshRenderer>().mesh = MakeBox(Vec3(1)); // rigid: left where it is
+    Object& other = player.AddChild("ball");
+    other.Add<MeshRenderer>().mesh = MakeSkinnedStrip();
+    other.Add<Animator>(); // posed by its own animator, which has no controller
+
+    Frames(30);
+    const auto bones = renderer->BoneMatrices();
+    const auto sleeve = shirt.Get<MeshRenderer>()->BoneMatrices();
+    ASSERT_EQ(sleeve.size(), bones.size());
+    EXPECT_TRUE(std::equal(bones.begin(), bones.end(), sleeve.begin()));
+    EXPECT_TRUE(badge.Get<MeshRenderer>()->BoneMatrices().empty());
+    EXPECT_TRUE(other.Get<MeshRenderer>()->BoneMatrices().empty());
+}
+
 } // namespace
 } // namespace engine
