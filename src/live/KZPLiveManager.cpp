@@ -233,12 +233,13 @@ void KZPLiveManager::ApplyKitClash() {
 void KZPLiveManager::KeepFigures() {
     for (const auto& [index, player] : m_mapPlayerAll) {
         if (player && player->m_iIndex >= 0 && player->m_iPlayerID != 0)
-            m_mapFigures[player->m_iPlayerID] = {player->isPlayed, player->m_iGoals, player->m_iAssists};
+            m_mapFigures[{player->m_iTeam, player->m_iPlayerID}] = {player->isPlayed, player->m_iGoals,
+                                                                    player->m_iAssists};
     }
 }
 
-const sMatchFigures* KZPLiveManager::FiguresOf(int playerID) const {
-    const auto found = m_mapFigures.find(playerID);
+const sMatchFigures* KZPLiveManager::FiguresOf(int team, int playerID) const {
+    const auto found = m_mapFigures.find({team, playerID});
     return found == m_mapFigures.end() ? nullptr : &found->second;
 }
 
@@ -276,7 +277,7 @@ Routine KZPLiveManager::PrepareLive() {
                             KZPClubManager::GetPlayerRolePos(*side.cClubInfo, playerID),
                             side.cClubInfo->Text(eKZPMSGClubInfo::Uniform));
         player->SetBaseInfo(playerID, licence, name, position, card.Int(eKZPMSGPlayer::No));
-        const sMatchFigures* figures = FiguresOf(playerID);
+        const sMatchFigures* figures = FiguresOf(index > 17 ? 1 : 0, playerID);
         player->isPlayed = figures && figures->isPlayed;
         player->m_iGoals = figures ? figures->m_iGoals : 0;
         player->m_iAssists = figures ? figures->m_iAssists : 0;
@@ -290,7 +291,9 @@ Routine KZPLiveManager::PrepareLive() {
         KZPM3DModel* model = pool < m_listM3DModelPool.size() ? m_listM3DModelPool[pool++].Get() : nullptr;
         player->SetModel(model);
         player->SetEnable(true);
-        co_await player->StartRoutine(sameLook ? player->SetUniform() : player->SetCustume());
+        const RoutineHandle dressing =
+            sameLook ? player->StartRoutine(player->SetUniform()) : player->SetCustume();
+        co_await dressing;
         if (!player || !player->mModel)
             continue;
         const float x = (index > 17 ? -0.8f : 0.8f) * static_cast<float>(k + 1) + 0.5f;

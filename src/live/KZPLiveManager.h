@@ -93,8 +93,8 @@ public:
     void TestMatchPlayByTool();
     Routine TestMatchPlay();
 
-    /// A live player's figures by player id, kept while a squad change moves him in the list.
-    const sMatchFigures* FiguresOf(int playerID) const;
+    /// A live player's figures by side and player id, kept while a squad change moves him in the list.
+    const sMatchFigures* FiguresOf(int team, int playerID) const;
 
     /// True once the players and models exist.
     bool IsPreloaded() const { return m_bPreloaded; }
@@ -113,7 +113,7 @@ private:
     void KeepFigures();
     void RestoreFigures();
 
-    std::map<int, sMatchFigures> m_mapFigures; ///< by player id, of the match in play
+    std::map<std::pair<int, int>, sMatchFigures> m_mapFigures; ///< by side and player id, in this match
     bool m_bPreloaded = false;
 };
 

@@ -50,7 +50,14 @@ void KZPLiveState::OnFrame() {
         bmgTimer = 0;
         return;
     }
-    KZPLiveMarshalling::Interface_GetGameStateData(m_State);
+    sGameState state = m_State;
+    KZPLiveMarshalling::Interface_GetGameStateData(state);
+    TakeState(state);
+}
+
+void KZPLiveState::TakeState(const sGameState& state) {
+    KZPLiveManager& live = KZPLiveManager::inst();
+    m_State = state;
     m_State.iScore[sGameState::kHome] += m_debugHomePointPlus;
     m_eLastPlayMode = m_eCurPlayMode;
     m_eCurPlayMode = m_State.ePlayMode;

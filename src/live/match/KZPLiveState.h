@@ -27,6 +27,9 @@ public:
     /// False between halves and after the final whistle.
     static bool IsPlaying();
 
+    /// Takes the engine's state of this frame: the play states, the crowd, the scoreboard and the whistles.
+    void TakeState(const sGameState& state);
+
     void OnFrame() override;
 
 private:

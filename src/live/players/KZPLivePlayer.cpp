@@ -140,10 +140,9 @@ Routine KZPLivePlayer::SetUniform() {
     co_return;
 }
 
-Routine KZPLivePlayer::SetCustume() {
+RoutineHandle KZPLivePlayer::SetCustume() {
     StopRoutines(kLookRoutine);
-    const RoutineHandle look = StartRoutine(DressLook(), kLookRoutine);
-    co_await look;
+    return StartRoutine(DressLook(), kLookRoutine);
 }
 
 Routine KZPLivePlayer::DressLook() {

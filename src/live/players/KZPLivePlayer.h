@@ -59,9 +59,10 @@ public:
     void SetModel(KZPM3DModel* model);
     void SetView(eLiveCamMode mode);
 
-    /// The kit alone, and the kit with the look. The manager starts them and waits.
+    /// The kit alone; the manager starts it and waits.
     Routine SetUniform();
-    Routine SetCustume();
+    /// Starts dressing him in kit and look anew, and gives the routine to wait for.
+    RoutineHandle SetCustume();
 
     void LockRotation() { m_bIsForceRot = true; }
     void ReleaseRotation() { m_bIsForceRot = false; }
