@@ -135,7 +135,7 @@ TEST_F(LiveMatch, WhistlesAndTheCrowdFollowThePlayStates) {
         game.mainPlayerIndex = test.scorer;
         state.TakeState(game);
         std::vector<eSource> heard;
-        for (int source = 0; source < Index(eSource::Num); ++source)
+        for (size_t source = 0; source < Index(eSource::Num); ++source)
             if (source != Index(eSource::CrowdBG2_Long) && Playing(static_cast<eSource>(source)))
                 heard.push_back(static_cast<eSource>(source));
         EXPECT_EQ(heard, test.heard) << Index(test.to);

@@ -15,7 +15,14 @@ class KZPM3DModel : public Component {
 public:
     static constexpr int kMorphCount = 425;
 
+    struct Character {
+        void SetLODValue(float) {}
+        Character* operator->() { return this; }
+        explicit operator bool() const { return true; }
+    };
+
     int activeLOD = -1;
+    Character mManager;
     bool isDirty = false;
     Ref<Object> m_trmHandDummy;
 
@@ -46,7 +53,6 @@ public:
     void RemoveHairLOD(int) {}
     void RemoveClothLOD(int) {}
     void SetEnableSelfShadow(bool) {}
-    void SetLODValue(float) {}
     void UpdateLOD(Camera3D*) {}
 };
 

@@ -184,7 +184,8 @@ Routine KZPLivePlayer::DressLook() {
 
     if (model->activeLOD == -1) {
         for (const float level : kFirstLODSteps) {
-            model->SetLODValue(level);
+            if (model->mManager)
+                model->mManager->SetLODValue(level);
             co_await NextFrame();
             if (!model)
                 co_return;
