@@ -3,6 +3,7 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPColorManager.h"
 #include "core/Utils.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/xml/Layouts.h"
 #include "live/KZPLiveManager.h"
@@ -23,12 +24,29 @@ using testing::Field;
 
 constexpr int kFirstID = 500; ///< player index i has the card of id kFirstID + i
 
+/// Stands in for the engine: hands the live state the test's record each frame, before the screens step.
+struct RecordedMatch : Component {
+    sGameState record;
+
+    void OnFrame() override { KZPLiveState::inst().TakeState(record); }
+};
+
+ENGINE_COMPONENT(RecordedMatch, Component) {}
+
 /// The live screen over the match's HUD, with 36 live players and a match that the test plays by setting the
 /// engine's state frame by frame.
 class LiveScreenTest : public UiTest {
 protected:
     LiveScreenTest() {
-        Layouts::Load("live/hud.xml", Scenes::Active());
+        // The manager with the parts that the screen reaches, and the players' model so that it can make
+        // them. It steps before the screens, as in the game, so the screen sees the state of its own frame.
+        Object& scene = Load(R"(<Panel name="LiveScene" component="KZPLiveManager KZPLiveState RecordedMatch">
+                                  <Include file="live/model.xml"/>
+                                  <Include file="live/hud.xml"/>
+                                </Panel>)");
+        scene.SetSiblingIndex(0);
+        scene.Get<KZPLiveState>()->SetEnabled(false);
+        match = scene.Get<RecordedMatch>();
         Register(eKZPPanel::Live, Layouts::Load("live/live_screen.xml", Screens().GetObject()));
         Object& players = Load(R"(<Panel name="Players"/>)");
         for (int index = 0; index < KZPLiveMinimap::kPlayers; ++index) {
@@ -44,26 +62,25 @@ protected:
         GoTo(eKZPPanel::Live);
     }
 
+    Ref<RecordedMatch> match;
+
     static KZPLiveManager& Live() { return KZPLiveManager::inst(); }
     static KZPLiveState& State() { return KZPLiveState::inst(); }
     KZPPanelLive& Screen() { return *Screens().GetPanel<KZPPanelLive>(eKZPPanel::Live); }
     KZPLiveMinimap& Minimap() { return *KZPLiveMinimap::OfLiveScene(); }
 
-    /// Holds the play state for that many frames, as the live state reads it each frame.
+    /// Holds the engine's play state for that many frames; the live state takes it each frame.
     void Play(ePlayState state, int frames = 1) {
-        State().m_State.ePlayMode = state;
-        State().m_eLastPlayMode = State().m_eCurPlayMode;
-        State().m_eCurPlayMode = state;
-        for (int frame = 0; frame < frames; ++frame) {
-            Frames();
-            State().m_eLastPlayMode = state;
-        }
+        Record().ePlayMode = state;
+        Frames(frames);
     }
 
+    sGameState& Record() { return match->record; }
+
     void Goal(int scorer, int assist, int minute = 10) {
-        State().m_State.mainPlayerIndex = scorer;
-        State().m_State.assistPlayerIndex = assist;
-        State().m_State.iMin = minute;
+        Record().mainPlayerIndex = scorer;
+        Record().assistPlayerIndex = assist;
+        Record().iMin = minute;
         Play(ePlayState::Goal);
         Play(ePlayState::PlayIng);
     }
@@ -114,8 +131,8 @@ TEST_F(LiveScreenTest, AGoalCreditsTheScorerAndOnlyAHomeTeammateAssists) {
 }
 
 TEST_F(LiveScreenTest, EachEntryIntoTheGoalStateCreditsOneGoalHoweverLongItLasts) {
-    State().m_State.mainPlayerIndex = 9;
-    State().m_State.assistPlayerIndex = -1;
+    Record().mainPlayerIndex = 9;
+    Record().assistPlayerIndex = -1;
     Play(ePlayState::Goal, 60 * 6); // longer than the banner, as while the squad editor slows the match
     EXPECT_EQ(Screen().m_listScorer.size(), 1u);
     EXPECT_FALSE(Screen().m_ctrlGaolPlayer->IsShown());
@@ -187,7 +204,7 @@ TEST_F(LiveScreenTest, EachStateShowsItsOverlayForFiveSeconds) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.state));
-        State().m_State.eFoulType = test.foul;
+        Record().eFoulType = test.foul;
         Play(test.state);
         EXPECT_EQ(ShownEffect(), test.effect);
         Play(ePlayState::PlayIng, 60 * 5 + 2);

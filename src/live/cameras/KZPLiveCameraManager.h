@@ -2,16 +2,20 @@
 #pragma once
 
 #include "core/Settings.h"
+#include "core/Singleton.h"
 #include "engine/draw3d/Camera3D.h"
-#include "engine/scene/RunState.h"
 
 namespace prxm2 {
 
-class KZPLiveCameraManager {
+class KZPLiveCameraManager : public Singleton<KZPLiveCameraManager> {
 public:
-    static KZPLiveCameraManager& inst() { return RunState<KZPLiveCameraManager>(); }
+    eLiveCamMode m_curCameraType = eLiveCamMode::NewStatic;
+    Camera3D* m_curCamera = nullptr;
 
-    Ref<Camera3D> m_curCamera;
+    void InitCamera() {}
+    void ChangeCameraMode(eLiveCamMode mode) { m_curCameraType = mode; }
+    void EnableCamera(bool) {}
+    void UpdateCamera() {}
 };
 
 } // namespace prxm2

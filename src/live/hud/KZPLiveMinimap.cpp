@@ -78,11 +78,6 @@ KZPLiveMinimap* KZPLiveMinimap::OfLiveScene() {
     return minimap.Get();
 }
 
-void KZPLiveManager::SetMinimapEnable(bool enable) {
-    if (KZPLiveMinimap* minimap = KZPLiveMinimap::OfLiveScene())
-        minimap->SetVisible(enable);
-}
-
 ENGINE_COMPONENT(KZPLiveMinimap, Component) {
     ENGINE_FIELDS(m_sprPlayerPlayer, m_sprBallPref, m_scaler);
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "live/KZPLiveManager.h"
+#include "live/cameras/KZPLiveCameraManager.h"
 #include "live/hud/KZPHUDDisplay.h"
 #include "live/hud/KZPLiveMinimap.h"
 #include "live/match/KZPLiveState.h"
@@ -49,7 +50,7 @@ bool IsFoul(eNotiFoulKind kind) {
 }
 
 bool IsTopView() {
-    return KZPDataManager::inst().m_curCameraType == eLiveCamMode::Top;
+    return KZPLiveCameraManager::inst().m_curCameraType == eLiveCamMode::Top;
 }
 
 bool IsQuickViewLeft() {
@@ -78,7 +79,7 @@ void KZPPanelLive::OnShow() {
     ResetStatistics();
     oldPlayIndex = -1;
     CheckEnableQuickView();
-    OnClickCamera(static_cast<int>(KZPDataManager::inst().m_curCameraType));
+    OnClickCamera(static_cast<int>(KZPLiveCameraManager::inst().m_curCameraType));
 }
 
 void KZPPanelLive::ResetStatistics() {
