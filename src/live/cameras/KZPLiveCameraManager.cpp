@@ -1,0 +1,149 @@
+#include "live/cameras/KZPLiveCameraManager.h"
+
+#include "core/KZPDataManager.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+#include "live/cameras/CameraRig.h"
+#include "live/cameras/CameraRules.h"
+#include "live/cameras/KZPFollowTargetCamera.h"
+#include "live/cameras/KZPTweenCamera.h"
+
+namespace prxm2 {
+
+ENGINE_COMPONENT(KZPLiveCamera, Component) {
+    ENGINE_FIELDS(mCamera, m_eMode, smooth, m_limitHeight, m_limitForward, m_limitBound, m_limitBoundUpDown);
+}
+
+void KZPLiveCamera::OnCreate() {
+    if (!mCamera)
+        mCamera = GetObject().Get<Camera3D>();
+}
+
+ENGINE_COMPONENT(KZPLiveCameraManager, Component) {
+    ENGINE_FIELDS(m_CameraList, m_tweenCam, mPlayerCameraRoot);
+    ENGINE_HANDLERS(ChangeCameraMode, EnableCamera, SetTweenCamera);
+}
+
+void KZPLiveCameraManager::OnCreate() {
+    if (!m_CameraList[0])
+        BuildCameraRig(*this);
+    m_curCameraType = KZPDataManager::inst().m_curCameraType;
+}
+
+void KZPLiveCameraManager::OnShow() { InitCamera(); }
+
+KZPLiveCamera* KZPLiveCameraManager::Chosen() const {
+    const size_t index = Index(m_curCameraType);
+    return index < m_CameraList.size() ? m_CameraList[index].Get() : nullptr;
+}
+
+void KZPLiveCameraManager::MakeCurrent(Camera3D* camera) {
+    m_curCamera = camera;
+    // Only the camera that shows the match draws it: a follow camera that another covers would cost a
+    // whole picture a frame for nothing.
+    for (const Ref<KZPLiveCamera>& each : m_CameraList) {
+        if (each && each->mCamera)
+            each->mCamera->SetEnabled(each->mCamera.Get() == camera);
+    }
+}
+
+void KZPLiveCameraManager::InitCamera() {
+    if (m_tweenCam)
+        m_tweenCam->StopSelected();
+    if (mPlayerCameraRoot)
+        mPlayerCameraRoot->Hide();
+    KZPLiveCamera* chosen = Chosen();
+    MakeCurrent(chosen ? chosen->mCamera.Get() : nullptr);
+}
+
+void KZPLiveCameraManager::ChangeCameraMode(eLiveCamMode mode) {
+    if (Index(mode) >= m_CameraList.size())
+        return;
+    InitCamera();
+    m_curCameraType = mode;
+    KZPDataManager::inst().m_curCameraType = mode;
+    EnableCamera(true);
+    MakeCurrent(m_CameraList[Index(mode)] ? m_CameraList[Index(mode)]->mCamera.Get() : nullptr);
+}
+
+void KZPLiveCameraManager::EnableCamera(bool enable) {
+    for (size_t index = 0; index < m_CameraList.size(); ++index) {
+        if (m_CameraList[index])
+            m_CameraList[index]->GetObject().Show(enable && index == Index(m_curCameraType));
+    }
+    // Once the match is over the menus lie over the stadium again, so their backdrop takes up its move.
+    if (!enable && m_tweenCam && m_tweenCam->m_prePathIndex < 0)
+        SetTweenCamera(m_backdrop);
+}
+
+void KZPLiveCameraManager::SetTweenCamera(eTweenCameraworks move) {
+    m_backdrop = move;
+    if (m_tweenCam)
+        m_tweenCam->StartSelected(static_cast<int>(move));
+}
+
+bool KZPLiveCameraManager::IsState(ePlayState state) const {
+    return m_feed.isValidCurPlayMode && m_feed.isValidCurPlayMode(state, true);
+}
+
+void KZPLiveCameraManager::UpdateCamera() {
+    KZPLiveCamera* camera = Chosen();
+    if (!camera || !m_feed.ballPosition || !m_feed.ballCameraDummy)
+        return;
+    const Vec3 ball = m_feed.ballPosition();
+    Object& dummy = *m_feed.ballCameraDummy;
+    const float frameTime = Time::Delta();
+    switch (m_curCameraType) {
+    case eLiveCamMode::Dynamic1:
+        FollowDynamic(*camera, ball, dummy, true, frameTime);
+        break;
+    case eLiveCamMode::Static1:
+        FollowStatic(*camera, ball, dummy, frameTime);
+        break;
+    case eLiveCamMode::NewStatic:
+        FollowNewStatic(*camera, dummy, frameTime);
+        break;
+    default:
+        return; // the top view stands still, and has no path cameras
+    }
+    ProcessMountingCams(m_curCameraType);
+}
+
+void KZPLiveCameraManager::ProcessMountingCams(eLiveCamMode mode) {
+    if (!m_tweenCam)
+        return;
+    Camera3D* pathCamera = m_tweenCam->Actor().Get<Camera3D>();
+    const auto playPath = [&](eTweenCameraworks path) {
+        m_tweenCam->StartSelected(static_cast<int>(path));
+        MakeCurrent(pathCamera);
+    };
+    static const sGameState kNoState{};
+    const sGameState& state = m_feed.gameState ? m_feed.gameState() : kNoState;
+
+    if (IsState(ePlayState::BeforeKickOff) || IsState(ePlayState::HalfTime)) {
+        if (mode == eLiveCamMode::Dynamic1)
+            playPath(eTweenCameraworks::Intro);
+        else
+            InitCamera();
+    } else if (IsState(ePlayState::Celemony)) {
+        if (state.iCelemonyType != 0)
+            return;
+        if (m_feed.triggerCelemony)
+            m_feed.triggerCelemony(state.mainPlayerIndex);
+        if (mPlayerCameraRoot) {
+            MakeCurrent(mPlayerCameraRoot->GetObject().Get<Camera3D>());
+            mPlayerCameraRoot->Target = m_feed.livePlayer ? m_feed.livePlayer(state.mainPlayerIndex) : nullptr;
+            mPlayerCameraRoot->SetStartup();
+        }
+    } else if (IsState(ePlayState::GoalKick)) {
+        if (mode == eLiveCamMode::Dynamic1 && m_feed.ballCameraDummy)
+            playPath(WorldPosition(*m_feed.ballCameraDummy).x > 0 ? eTweenCameraworks::Home_GoalKick
+                                                                  : eTweenCameraworks::Away_GoalKick);
+    } else if (IsState(ePlayState::GameOver) && state.iMin >= 6) {
+        playPath(eTweenCameraworks::Around);
+    } else {
+        InitCamera();
+    }
+}
+
+} // namespace prxm2

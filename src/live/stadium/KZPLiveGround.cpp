@@ -1,0 +1,95 @@
+#include "live/stadium/KZPLiveGround.h"
+
+#include "core/KZPDataManager.h"
+#include "engine/draw/Surface.h"
+#include "engine/draw3d/MeshRenderer.h"
+#include "engine/draw3d/Space.h"
+#include "engine/scene/Reflect.h"
+#include "live/stadium/BannerControl.h"
+#include "live/stadium/StadiumArt.h"
+#include "live/stadium/StadiumModel.h"
+
+namespace prxm2 {
+namespace {
+
+constexpr int kCrowdFrames = 4;
+
+/// The stands' flip-book, on the stands' own mesh.
+void AnimateCrowd(Object& crowd) {
+    Object* stands = crowd.FindChild("Stands");
+    if (!stands)
+        return;
+    CrowdAnimation& animation = stands->Add<CrowdAnimation>();
+    animation.material = stands->Get<MeshRenderer>();
+    animation.texBench = std::make_shared<Surface>(stadium_art::EmptySeats());
+    for (Image& frame : stadium_art::CrowdFrames(kCrowdFrames))
+        animation.textures.push_back(std::make_shared<Surface>(std::move(frame)));
+    animation.material->material.texture = animation.textures.front();
+}
+
+} // namespace
+
+ENGINE_COMPONENT(KZPLiveGround, Component) { ENGINE_FIELDS(mCrowd, mManagers, mPeople, m_bEnable); }
+
+void KZPLiveGround::OnCreate() {
+    if (mCrowd)
+        return;
+    const sStadiumParts parts = BuildStadium(GetObject());
+    mCrowd = parts.crowd;
+    mPeople = parts.people;
+    mManagers = parts.managers;
+    AnimateCrowd(*mCrowd);
+}
+
+void KZPLiveGround::OnStart() {
+    mCrowd->Show();
+    mPeople->Show();
+    mManagers->Hide();
+    m_bEnable = false;
+}
+
+void KZPLiveGround::SetEnable(bool enable) {
+    if (enable == m_bEnable)
+        return;
+    m_bEnable = enable;
+    if (mManagers)
+        mManagers->Show(enable);
+}
+
+ENGINE_COMPONENT(KZPLiveLight, Component) { ENGINE_FIELDS(lightDirectionShadow, lightDirectionSub); }
+
+void KZPLiveLight::OnCreate() {
+    if (!lightDirectionShadow) {
+        // High over the far corner, as the floodlights are, and a little warm.
+        Object& main = GetObject().AddChild("lightDirectionShadow");
+        main.transform.rotation = space::FromEuler({58, 35, 0});
+        DirectionalLight& light = main.Add<DirectionalLight>();
+        light.color = {1, 0.98f, 0.93f, 1};
+        light.ambient = {0.42f, 0.45f, 0.52f, 1};
+        light.shadowSize = 62;
+        lightDirectionShadow = light;
+    }
+    if (!lightDirectionSub) {
+        Object& fill = GetObject().AddChild("lightDirectionSub");
+        fill.transform.rotation = space::FromEuler({50, -145, 0});
+        DirectionalLight& light = fill.Add<DirectionalLight>();
+        light.color = {0.75f, 0.8f, 0.95f, 1};
+        light.ambient = {0.42f, 0.45f, 0.52f, 1};
+        lightDirectionSub = light;
+    }
+    SetShadows(KZPDataManager::inst().m_bShadows);
+}
+
+void KZPLiveLight::SetShadows(bool shadows) {
+    m_shadows = shadows;
+    if (lightDirectionShadow)
+        lightDirectionShadow->shadows = shadows;
+}
+
+void KZPLiveLight::OnFrame() {
+    // The settings screen changes the option; the light follows it in the next frame.
+    if (const bool wanted = KZPDataManager::inst().m_bShadows; wanted != m_shadows)
+        SetShadows(wanted);
+}
+
+} // namespace prxm2
