@@ -39,12 +39,18 @@ KZPLiveCamera* KZPLiveCameraManager::Chosen() const {
 
 void KZPLiveCameraManager::MakeCurrent(Camera3D* camera) {
     m_curCamera = camera;
-    // Only the camera that shows the match draws it: a follow camera that another covers would cost a
-    // whole picture a frame for nothing.
-    for (const Ref<KZPLiveCamera>& each : m_CameraList) {
-        if (each && each->mCamera)
-            each->mCamera->SetEnabled(each->mCamera.Get() == camera);
-    }
+    // Only the current camera draws: another that it covers would cost a whole picture a frame for nothing,
+    // and the scorer's camera, still shown at the next kick-off, would hide the path camera.
+    const auto draw = [camera](Camera3D* each) {
+        if (each)
+            each->SetEnabled(each == camera);
+    };
+    for (const Ref<KZPLiveCamera>& each : m_CameraList)
+        draw(each ? each->mCamera.Get() : nullptr);
+    if (m_tweenCam)
+        draw(m_tweenCam->Actor().Get<Camera3D>());
+    if (mPlayerCameraRoot)
+        draw(mPlayerCameraRoot->GetObject().Get<Camera3D>());
 }
 
 void KZPLiveCameraManager::InitCamera() {
@@ -78,8 +84,10 @@ void KZPLiveCameraManager::EnableCamera(bool enable) {
 
 void KZPLiveCameraManager::SetTweenCamera(eTweenCameraworks move) {
     m_backdrop = move;
-    if (m_tweenCam)
-        m_tweenCam->StartSelected(static_cast<int>(move));
+    if (!m_tweenCam)
+        return;
+    m_tweenCam->StartSelected(static_cast<int>(move));
+    MakeCurrent(m_tweenCam->Actor().Get<Camera3D>());
 }
 
 bool KZPLiveCameraManager::IsState(ePlayState state) const {

@@ -44,9 +44,9 @@ void KZPTweenCamera::OnCreate() {
     for (CameraPath& path : actorPaths)
         path.ease = Ease::Linear;
     Actor().Hide();
+    // The moved object is often this one, which stays hidden until a path shows it.
+    StartPath();
 }
-
-void KZPTweenCamera::OnStart() { StartPath(); }
 
 void KZPTweenCamera::StartSelected(int path) {
     if (nextPathMethod != NextPathMethod::StartSelected || path == m_prePathIndex || path < 0 ||

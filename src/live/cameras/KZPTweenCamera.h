@@ -48,7 +48,6 @@ public:
     Object& Actor() const;
 
     void OnCreate() override;
-    void OnStart() override;
 
 private:
     void Play(int path);
