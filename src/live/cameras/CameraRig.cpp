@@ -68,11 +68,11 @@ CameraPath Curl(std::string name, float fromDegrees, float toDegrees, Vec2 radiu
 
 std::vector<CameraPath> AuthoredCameraPaths() {
     std::vector<CameraPath> paths{
-        Straight("Init", {-70, 34, 96}, {-30, 21, 58}, 70),
-        Straight("Intro", {46, 30, 66}, {12, 11, 30}, 6),
+        Straight("Init", {-64, 24, 53}, {-30, 15, 44}, 70),
+        Straight("Intro", {44, 24, 50}, {12, 9, 28}, 6),
         Straight("Home_GoalKick", {78, 9, 10}, {66, 6.5f, 5}, 5),
         Straight("Away_GoalKick", {-78, 9, 10}, {-66, 6.5f, 5}, 5),
-        Curl("Around", 120, 35, {95, 62}, {34, 16}, 40),
+        Curl("Around", 150, 120, {72, 36}, {24, 9}, 40),
         Straight("Squad", {-34, 3.2f, 31}, {-8, 2.4f, 19}, 30),
         Straight("Player", {22, 2.2f, 27}, {11, 1.7f, 14}, 20),
     };

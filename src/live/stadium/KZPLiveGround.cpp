@@ -64,8 +64,8 @@ void KZPLiveLight::OnCreate() {
         Object& main = GetObject().AddChild("lightDirectionShadow");
         main.transform.rotation = space::FromEuler({58, 35, 0});
         DirectionalLight& light = main.Add<DirectionalLight>();
-        light.color = {1, 0.98f, 0.93f, 1};
-        light.ambient = {0.42f, 0.45f, 0.52f, 1};
+        light.color = {0.86f, 0.85f, 0.82f, 1};
+        light.ambient = {0.4f, 0.42f, 0.5f, 1};
         light.shadowSize = 62;
         lightDirectionShadow = light;
     }

@@ -44,22 +44,22 @@ Image Seats() {
 
 // Home shirts, away shirts and what else people wear to a match at night.
 constexpr std::array<Color, 9> kClothes{{
-    {0.86f, 0.16f, 0.2f, 1},
-    {0.86f, 0.16f, 0.2f, 1},
-    {0.95f, 0.95f, 0.95f, 1},
-    {0.95f, 0.95f, 0.95f, 1},
-    {0.12f, 0.32f, 0.75f, 1},
-    {1.0f, 0.76f, 0.13f, 1},
-    {0.2f, 0.22f, 0.27f, 1},
-    {0.35f, 0.38f, 0.45f, 1},
-    {0.18f, 0.62f, 0.4f, 1},
+    {0.62f, 0.14f, 0.18f, 1},
+    {0.62f, 0.14f, 0.18f, 1},
+    {0.7f, 0.72f, 0.75f, 1},
+    {0.55f, 0.57f, 0.62f, 1},
+    {0.14f, 0.26f, 0.55f, 1},
+    {0.72f, 0.56f, 0.14f, 1},
+    {0.16f, 0.18f, 0.23f, 1},
+    {0.28f, 0.3f, 0.36f, 1},
+    {0.16f, 0.45f, 0.32f, 1},
 }};
 
 constexpr std::array<Color, 4> kSkins{{
-    {0.96f, 0.8f, 0.66f, 1},
-    {0.84f, 0.64f, 0.47f, 1},
-    {0.6f, 0.42f, 0.29f, 1},
-    {0.38f, 0.26f, 0.18f, 1},
+    {0.78f, 0.64f, 0.53f, 1},
+    {0.68f, 0.52f, 0.38f, 1},
+    {0.5f, 0.35f, 0.24f, 1},
+    {0.32f, 0.22f, 0.15f, 1},
 }};
 
 /// Letters five wide and seven tall, enough for the sponsors' names.

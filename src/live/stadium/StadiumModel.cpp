@@ -53,8 +53,8 @@ void Grass(Object& root) {
         mesh.Quad({x0, 0, -kGrassHalfWidth}, {x0 + stripe, 0, -kGrassHalfWidth}, {x0 + stripe, 0, kGrassHalfWidth},
                   {x0, 0, kGrassHalfWidth}, {0, 1, 0});
     }
-    MeshRenderer& lighter = Show(root, "GrassLight", light, Rgb(64, 150, 70));
-    MeshRenderer& darker = Show(root, "GrassDark", dark, Rgb(48, 124, 56));
+    MeshRenderer& lighter = Show(root, "GrassLight", light, Rgb(52, 118, 58));
+    MeshRenderer& darker = Show(root, "GrassDark", dark, Rgb(40, 98, 48));
     lighter.castsShadow = darker.castsShadow = false;
 
     // The ground between the grass and the stands.
@@ -66,7 +66,7 @@ void Grass(Object& root) {
     apron.Quad({-out.x, y, in.y}, {out.x, y, in.y}, {out.x, y, out.y}, {-out.x, y, out.y}, {0, 1, 0});
     apron.Quad({-out.x, y, -in.y}, {-in.x, y, -in.y}, {-in.x, y, in.y}, {-out.x, y, in.y}, {0, 1, 0});
     apron.Quad({in.x, y, -in.y}, {out.x, y, -in.y}, {out.x, y, in.y}, {in.x, y, in.y}, {0, 1, 0});
-    Show(root, "Apron", apron, Rgb(38, 92, 58)).castsShadow = false;
+    Show(root, "Apron", apron, Rgb(34, 78, 50)).castsShadow = false;
 }
 
 /// The markings of the pitch, and the goals' frames and the corner posts, which are as white.
@@ -189,11 +189,11 @@ void Boards(MeshBuilder& boards) {
                         {1, 0.25f}, {1, 0}, {0, 0});
         }
     };
-    // From the pitch's side of each, left to right as the cameras see them.
-    run({-x + 6, -z}, {x - 6, -z}, {0, 0, 1});
-    run({x - 6, z}, {-x + 6, z}, {0, 0, -1});
-    run({x, -z + 6}, {x, z - 6}, {-1, 0, 0});
-    run({-x, z - 6}, {-x, -z + 6}, {1, 0, 0});
+    // Each from the left to the right as seen from the pitch.
+    run({x - 6, -z}, {-x + 6, -z}, {0, 0, 1});
+    run({-x + 6, z}, {x - 6, z}, {0, 0, -1});
+    run({x, z - 6}, {x, -z + 6}, {-1, 0, 0});
+    run({-x, -z + 6}, {-x, z - 6}, {1, 0, 0});
 }
 
 /// One side of the bowl between two corners of its front edge.
