@@ -68,7 +68,7 @@ CameraPath Curl(std::string name, float fromDegrees, float toDegrees, Vec2 radiu
 
 std::vector<CameraPath> AuthoredCameraPaths() {
     std::vector<CameraPath> paths{
-        Straight("Init", {-64, 24, 53}, {-30, 15, 44}, 70),
+        Straight("Init", {-8, 30, 52}, {4, 17, 26}, 70),
         Straight("Intro", {44, 24, 50}, {12, 9, 28}, 6),
         Straight("Home_GoalKick", {78, 9, 10}, {66, 6.5f, 5}, 5),
         Straight("Away_GoalKick", {-78, 9, 10}, {-66, 6.5f, 5}, 5),
