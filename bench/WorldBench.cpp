@@ -90,9 +90,8 @@ public:
     void Pose(int frame) {
         const float phase = static_cast<float>(frame % 20) / 20;
         for (MeshRenderer* player : players) {
-            const glm::mat4 place = ToWorld(player->GetObject());
             const std::array<glm::mat4, 2> bones{
-                place, place * glm::mat4_cast(space::AngleAxis(30 * phase, space::kForward))};
+                glm::mat4(1), glm::mat4_cast(space::AngleAxis(30 * phase, space::kForward))};
             player->SetBoneMatrices(bones);
             for (const int slot : {3, 120, 400})
                 player->SetMorphWeight(slot, phase);

@@ -133,9 +133,15 @@ TEST_F(Drawing3D, ASkinnedStripBendsWithItsBone) {
     EXPECT_FALSE(RedAt(picture, tip));
     EXPECT_TRUE(RedAt(picture, Vec3(turn * glm::vec4(tip, 1))));
 
-    // The bones place it in the world, not its object.
-    strip.GetObject().transform.position = {0, 5, 0};
-    EXPECT_TRUE(RedAt(camera->Capture(), root));
+    // The bones pose it in its object's space, and the object places the pose in the world.
+    Object& object = strip.GetObject();
+    object.transform.position = {0, 1, 0};
+    object.transform.rotation = space::AngleAxis(90, space::kForward);
+    picture = camera->Capture();
+    const glm::mat4 toWorld = ToWorld(object);
+    EXPECT_FALSE(RedAt(picture, root));
+    EXPECT_TRUE(RedAt(picture, Vec3(toWorld * glm::vec4(root, 1))));
+    EXPECT_TRUE(RedAt(picture, Vec3(toWorld * turn * glm::vec4(tip, 1))));
 }
 
 TEST_F(Drawing3D, AMorphMovesOnlyWhileItHasAWeight) {
@@ -249,10 +255,10 @@ TEST_F(Shadows, LitFacesAwayFromCastersKeepTheirLight) {
 }
 
 TEST_F(Shadows, ASkinnedMeshCastsItsPose) {
-    // Its bones lay the strip flat over the floor's left side, far from where its object stands.
+    // Its bones lay the strip flat over the floor's left side, away from its object's origin.
     box->castsShadow = false;
-    MeshRenderer& strip = AddMesh(MakeSkinnedStrip(), {0, 0, -20}, kRed);
-    const glm::mat4 laid = glm::translate(glm::mat4(1), Vec3(-2.5f, 1.5f, 0)) *
+    MeshRenderer& strip = AddMesh(MakeSkinnedStrip(), {-1, 0, 0}, kRed);
+    const glm::mat4 laid = glm::translate(glm::mat4(1), Vec3(-1.5f, 1.5f, 0)) *
                            glm::mat4_cast(space::AngleAxis(90, space::kRight));
     const std::array<glm::mat4, 2> bones{laid, laid};
     strip.SetBoneMatrices(bones);
