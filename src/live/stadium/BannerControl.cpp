@@ -8,7 +8,6 @@
 #include "engine/scene/Time.h"
 #include "live/cameras/CameraRules.h"
 #include "live/cameras/KZPLiveCameraManager.h"
-#include "live/stadium/MaterialOptions.h"
 
 namespace prxm2 {
 
@@ -50,7 +49,7 @@ Routine BannerControl::Scroll() {
 
 void BannerControl::Apply() {
     if (MeshRenderer* renderer = GetObject().Get<MeshRenderer>())
-        SetTextureOffset(renderer->material, currentOffset);
+        renderer->material.textureOffset = currentOffset;
 }
 
 ENGINE_COMPONENT(BillBoard, Component) {}

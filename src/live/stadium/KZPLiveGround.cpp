@@ -67,14 +67,17 @@ void KZPLiveLight::OnCreate() {
         light.color = {0.86f, 0.85f, 0.82f, 1};
         light.ambient = {0.4f, 0.42f, 0.5f, 1};
         light.shadowSize = 62;
+        light.layerMask = 1 << 0; // the world
         lightDirectionShadow = light;
     }
     if (!lightDirectionSub) {
         Object& fill = GetObject().AddChild("lightDirectionSub");
-        fill.transform.rotation = space::FromEuler({50, -145, 0});
+        // The preview's footballer, on his own layer, lit from before him and above.
+        fill.transform.rotation = space::FromEuler({30, 160, 0});
         DirectionalLight& light = fill.Add<DirectionalLight>();
-        light.color = {0.75f, 0.8f, 0.95f, 1};
-        light.ambient = {0.42f, 0.45f, 0.52f, 1};
+        light.color = {0.95f, 0.95f, 0.95f, 1};
+        light.ambient = {0.45f, 0.47f, 0.52f, 1};
+        light.layerMask = 1 << 1;
         lightDirectionSub = light;
     }
     SetShadows(KZPDataManager::inst().m_bShadows);

@@ -25,8 +25,8 @@ public:
     void OnStart() override;
 };
 
-/// The floodlights: the main light, which casts shadows when the settings ask for them, and the light that
-/// fills in from the other side.
+/// The floodlights over the pitch, which cast shadows when the settings ask for them, and the light of the
+/// footballer in the preview, on his own layer.
 class KZPLiveLight : public Component {
 public:
     Ref<DirectionalLight> lightDirectionShadow;

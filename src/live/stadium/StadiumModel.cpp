@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/draw/Surface.h"
 #include "engine/draw3d/MeshRenderer.h"
 #include "live/stadium/BannerControl.h"
-#include "live/stadium/MaterialOptions.h"
 #include "live/stadium/MeshBuilder.h"
 #include "live/stadium/StadiumArt.h"
 
@@ -24,6 +24,7 @@ constexpr Vec2 kStandFront{62, 42};
 constexpr Vec2 kStandBack{90, 70};
 constexpr float kStandFrontHeight = 1.3f;
 constexpr float kStandBackHeight = 21;
+constexpr float kCrowdRepeat = 50;
 
 // The goal: 7.32 wide and 2.44 tall between the posts, with a net 2 deep.
 constexpr float kGoalHalfWidth = 3.66f;
@@ -204,7 +205,11 @@ void StandSide(MeshBuilder& seats, MeshBuilder& walls, Vec2 frontA, Vec2 frontB,
     const Vec3 bb{backB.x, kStandBackHeight, backB.y};
     const Vec3 facing = glm::normalize(glm::cross(fb - fa, ba - fa));
     const Vec3 up = facing.y > 0 ? facing : -facing;
-    seats.Quad(fa, fb, bb, ba, up, {0, 1}, {1, 1}, {1, 0}, {0, 0});
+    // The crowd's picture repeats every 50 along the front, and its rows run a little tighter up the slope.
+    const float front = glm::distance(frontA, frontB) / kCrowdRepeat;
+    const float back = glm::distance(backA, backB) / kCrowdRepeat;
+    const float middle = (back - front) / 2;
+    seats.Quad(fa, fb, bb, ba, up, {0, 1.4f}, {front, 1.4f}, {front + middle, 0}, {-middle, 0});
     // The wall at its front, and the back wall above the top row.
     const Vec2 inward = glm::normalize(-(frontA + frontB));
     const Vec3 towardsPitch{inward.x, 0, inward.y};
@@ -233,8 +238,10 @@ void Stands(MeshBuilder& seats, MeshBuilder& walls, MeshBuilder& roofs) {
     }
 }
 
-/// Four floodlight masts behind the corners, each with a bank of lamps facing the pitch.
-void Floodlights(MeshBuilder& masts, MeshBuilder& lamps) {
+/// Four floodlight masts behind the corners, each with a bank of lamps facing the pitch. Gives where each
+/// bank's glow goes.
+std::vector<Vec3> Floodlights(MeshBuilder& masts, MeshBuilder& lamps) {
+    std::vector<Vec3> glows;
     for (const float sx : {-1.f, 1.f}) {
         for (const float sz : {-1.f, 1.f}) {
             const Vec2 foot{sx * 96, sz * 74};
@@ -249,6 +256,7 @@ void Floodlights(MeshBuilder& masts, MeshBuilder& lamps) {
                        centre - halfAcross + halfUp, -towards);
             // The lamps stand out a little in front of their frame.
             const Vec3 face = centre + towards * 0.3f;
+            glows.push_back(centre + towards * 1.5f);
             for (int row = 0; row < 3; ++row) {
                 for (int column = 0; column < 6; ++column) {
                     const Vec3 lamp = face + across * (-5.f + 2 * column) + up * (-1.6f + 1.6f * row);
@@ -257,6 +265,29 @@ void Floodlights(MeshBuilder& masts, MeshBuilder& lamps) {
                 }
             }
         }
+    }
+    return glows;
+}
+
+/// A soft glow round each bank of lamps, turned to whichever camera shows the stadium.
+void Glows(Object& root, const std::vector<Vec3>& places) {
+    const auto glow = std::make_shared<Surface>(stadium_art::Glow());
+    MeshBuilder quad;
+    constexpr float half = 11;
+    quad.Quad({-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}, {0, 0, -1}, {0, 1}, {1, 1},
+              {1, 0}, {0, 0});
+    const std::shared_ptr<Mesh> mesh = quad.Build();
+    for (const Vec3 place : places) {
+        Object& object = root.AddChild("Glow");
+        object.transform.position = place;
+        MeshRenderer& renderer = object.Add<MeshRenderer>();
+        renderer.mesh = mesh;
+        renderer.material.texture = glow;
+        renderer.material.lit = false;
+        renderer.material.transparent = true;
+        renderer.castsShadow = false;
+        renderer.receivesShadow = false;
+        object.Add<BillBoard>();
     }
 }
 
@@ -309,7 +340,7 @@ sStadiumParts BuildStadium(Object& root) {
     Boards(boards);
     MeshRenderer& board =
         Show(root, "Boards", boards, kWhite, std::make_shared<Surface>(stadium_art::AdvertBoards()));
-    SetUnlit(board.material); // lit from within, as LED boards are
+    board.material.lit = false; // lit from within, as LED boards are
     board.GetObject().Add<BannerControl>();
     parts.boards = board.GetObject();
 
@@ -325,11 +356,12 @@ sStadiumParts BuildStadium(Object& root) {
 
     MeshBuilder masts;
     MeshBuilder lamps;
-    Floodlights(masts, lamps);
+    const std::vector<Vec3> glows = Floodlights(masts, lamps);
     Show(root, "Masts", masts, Rgb(70, 78, 96)).castsShadow = false;
     MeshRenderer& lamp = Show(root, "Lamps", lamps, Rgb(255, 252, 236));
-    SetUnlit(lamp.material);
+    lamp.material.lit = false;
     lamp.castsShadow = false;
+    Glows(root, glows);
 
     MeshBuilder dugouts;
     MeshBuilder benchSeats;
