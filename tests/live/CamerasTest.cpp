@@ -84,8 +84,8 @@ TEST_F(Cameras, ChoosePathsByPlayState) {
         {eLiveCamMode::Static1, ePlayState::PlayIng, 12, 0, -1},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(testing::Message() << EnumName(each.mode) << " " << EnumName(each.playState) << " "
-                                        << each.minute << "'");
+        SCOPED_TRACE(testing::Message()
+                     << EnumName(each.mode) << " " << EnumName(each.playState) << " " << each.minute << "'");
         state.iMin = each.minute;
         BallAt({each.ballX, 0, 0});
         Play(each.mode, each.playState);
@@ -201,8 +201,8 @@ TEST_F(Cameras, ModeChangesShowOnlyTheChosenCamera) {
     manager->ChangeCameraMode(eLiveCamMode::Top);
     EXPECT_EQ(KZPLiveCameraManager::m_curCameraType, eLiveCamMode::Top);
     EXPECT_EQ(Data().m_curCameraType, eLiveCamMode::Top) << "kept for the settings file";
-    for (const auto mode : {eLiveCamMode::Dynamic1, eLiveCamMode::Static1, eLiveCamMode::Top,
-                            eLiveCamMode::NewStatic})
+    for (const auto mode :
+         {eLiveCamMode::Dynamic1, eLiveCamMode::Static1, eLiveCamMode::Top, eLiveCamMode::NewStatic})
         EXPECT_EQ(Follow(mode).IsShown(), mode == eLiveCamMode::Top) << EnumName(mode);
     EXPECT_EQ(Current(), Follow(eLiveCamMode::Top).mCamera.Get());
     EXPECT_TRUE(Follow(eLiveCamMode::Top).mCamera->orthographic);

@@ -46,8 +46,8 @@ protected:
 
 TEST_F(Stadium, EveryMatchCameraFramesThePitch) {
     // The ball on the centre spot, where the follow cameras start.
-    for (const auto mode : {eLiveCamMode::Dynamic1, eLiveCamMode::Static1, eLiveCamMode::Top,
-                            eLiveCamMode::NewStatic}) {
+    for (const auto mode :
+         {eLiveCamMode::Dynamic1, eLiveCamMode::Static1, eLiveCamMode::Top, eLiveCamMode::NewStatic}) {
         SCOPED_TRACE(EnumName(mode));
         Cameras().ChangeCameraMode(mode);
         Frames();

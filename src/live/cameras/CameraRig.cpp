@@ -51,7 +51,8 @@ CameraPath Straight(std::string name, Vec3 from, Vec3 to, float seconds) {
 
 /// A flight that curls in towards the pitch: round the centre from one bearing to another, closing in and
 /// coming down. Many short legs keep its turns too small to see.
-CameraPath Curl(std::string name, float fromDegrees, float toDegrees, Vec2 radius, Vec2 height, float seconds) {
+CameraPath Curl(std::string name, float fromDegrees, float toDegrees, Vec2 radius, Vec2 height,
+                float seconds) {
     CameraPath path{.name = std::move(name), .points = {}, .lookAt = {}, .duration = seconds};
     constexpr int kLegs = 48;
     for (int leg = 0; leg <= kLegs; ++leg) {

@@ -9,7 +9,9 @@
 namespace prxm2 {
 namespace {
 
-float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
+float Clamp01(float value) {
+    return std::clamp(value, 0.f, 1.f);
+}
 
 /// The camera is moved a fraction `t` of the way towards `target`.
 void MoveTowards(Object& camera, Vec3 target, float t) {
@@ -30,9 +32,13 @@ void SetWorldRotation(Object& object, Quat world) {
 
 } // namespace
 
-Vec3 WorldPosition(const Object& object) { return Vec3(ToWorld(object)[3]); }
+Vec3 WorldPosition(const Object& object) {
+    return Vec3(ToWorld(object)[3]);
+}
 
-Vec3 WorldForward(const Object& object) { return space::Normalized(WorldRotation(object)) * space::kForward; }
+Vec3 WorldForward(const Object& object) {
+    return space::Normalized(WorldRotation(object)) * space::kForward;
+}
 
 void SetWorldPosition(Object& object, Vec3 world) {
     object.transform.position =

@@ -10,7 +10,9 @@
 
 namespace prxm2 {
 
-ENGINE_COMPONENT(KZPFollowTargetCamera, Component) { ENGINE_FIELDS(Target, camPivot); }
+ENGINE_COMPONENT(KZPFollowTargetCamera, Component) {
+    ENGINE_FIELDS(Target, camPivot);
+}
 
 void KZPFollowTargetCamera::SetStartup() {
     if (Target)
@@ -37,7 +39,9 @@ void KZPLive2DRatio::OnStart() {
     camera->orthographicSize += widening;
 }
 
-ENGINE_COMPONENT(CameraController, Component) { ENGINE_FIELDS(speed); }
+ENGINE_COMPONENT(CameraController, Component) {
+    ENGINE_FIELDS(speed);
+}
 
 namespace {
 
@@ -63,8 +67,8 @@ void CameraController::OnFrame() {
     const Vec2 pointer = Input::PointerPosition();
     const bool held = Input::IsButtonHeld(PointerButton::Primary);
     if (held && m_turning)
-        place.rotation =
-            space::AngleAxis(-0.1f * (pointer.x - m_lastPointer.x), space::kUp) * space::Normalized(place.rotation);
+        place.rotation = space::AngleAxis(-0.1f * (pointer.x - m_lastPointer.x), space::kUp) *
+                         space::Normalized(place.rotation);
     m_turning = held;
     m_lastPointer = pointer;
 }

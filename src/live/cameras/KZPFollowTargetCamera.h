@@ -5,7 +5,6 @@
 
 namespace prxm2 {
 
-
 /// Follows one player, as the low camera follows the ball: the scorer during his celebration. Its parent
 /// goes where the player stands, and `camPivot`, beside it, is the point it aims from.
 class KZPFollowTargetCamera : public Component {

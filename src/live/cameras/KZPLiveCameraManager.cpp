@@ -30,7 +30,9 @@ void KZPLiveCameraManager::OnCreate() {
     m_curCameraType = KZPDataManager::inst().m_curCameraType;
 }
 
-void KZPLiveCameraManager::OnShow() { InitCamera(); }
+void KZPLiveCameraManager::OnShow() {
+    InitCamera();
+}
 
 KZPLiveCamera* KZPLiveCameraManager::Chosen() const {
     const size_t index = Index(m_curCameraType);
@@ -102,17 +104,10 @@ void KZPLiveCameraManager::UpdateCamera() {
     Object& dummy = *m_feed.ballCameraDummy;
     const float frameTime = Time::Delta();
     switch (m_curCameraType) {
-    case eLiveCamMode::Dynamic1:
-        FollowDynamic(*camera, ball, dummy, true, frameTime);
-        break;
-    case eLiveCamMode::Static1:
-        FollowStatic(*camera, ball, dummy, frameTime);
-        break;
-    case eLiveCamMode::NewStatic:
-        FollowNewStatic(*camera, dummy, frameTime);
-        break;
-    default:
-        return; // the top view stands still, and has no path cameras
+    case eLiveCamMode::Dynamic1: FollowDynamic(*camera, ball, dummy, true, frameTime); break;
+    case eLiveCamMode::Static1: FollowStatic(*camera, ball, dummy, frameTime); break;
+    case eLiveCamMode::NewStatic: FollowNewStatic(*camera, dummy, frameTime); break;
+    default: return; // the top view stands still, and has no path cameras
     }
     ProcessMountingCams(m_curCameraType);
 }
@@ -140,7 +135,8 @@ void KZPLiveCameraManager::ProcessMountingCams(eLiveCamMode mode) {
             m_feed.triggerCelemony(state.mainPlayerIndex);
         if (mPlayerCameraRoot) {
             MakeCurrent(mPlayerCameraRoot->GetObject().Get<Camera3D>());
-            mPlayerCameraRoot->Target = m_feed.livePlayer ? m_feed.livePlayer(state.mainPlayerIndex) : nullptr;
+            mPlayerCameraRoot->Target =
+                m_feed.livePlayer ? m_feed.livePlayer(state.mainPlayerIndex) : nullptr;
             mPlayerCameraRoot->SetStartup();
         }
     } else if (IsState(ePlayState::GoalKick)) {

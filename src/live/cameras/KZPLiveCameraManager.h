@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "core/Settings.h"
-#include "engine/base/EnumName.h"
 #include "core/Singleton.h"
+#include "engine/base/EnumName.h"
 #include "engine/draw3d/Camera3D.h"
 #include "live/marshalling/EngineRecords.h"
 #include "ui/Ids.h"
@@ -32,11 +32,11 @@ public:
 /// What the cameras read of the running match. The live manager fills it in when it makes the match; until
 /// then no camera follows anything.
 struct sLiveCameraFeed {
-    std::function<Vec3()> ballPosition;  ///< the engine's ball, `m_pData.kPos` of the live ball
-    Ref<Object> ballCameraDummy;         ///< the ball's `m_trmCameraDummy`, which the cameras move
+    std::function<Vec3()> ballPosition; ///< the engine's ball, `m_pData.kPos` of the live ball
+    Ref<Object> ballCameraDummy;        ///< the ball's `m_trmCameraDummy`, which the cameras move
     std::function<bool(ePlayState state, bool bDuration)> isValidCurPlayMode;
     std::function<const sGameState&()> gameState;
-    std::function<Object*(int index)> livePlayer;  ///< the object of that live player, or null
+    std::function<Object*(int index)> livePlayer;   ///< the object of that live player, or null
     std::function<void(int index)> triggerCelemony; ///< "Trigger_Celemony" on that player's model
 };
 

@@ -15,7 +15,9 @@ void CameraPathTween::Play(const CameraPath& path) {
     Apply();
 }
 
-void CameraPathTween::Stop() { m_path = nullptr; }
+void CameraPathTween::Stop() {
+    m_path = nullptr;
+}
 
 void CameraPathTween::OnFrame() {
     if (!m_path)
@@ -34,7 +36,9 @@ ENGINE_COMPONENT(KZPTweenCamera, Component) {
     ENGINE_FIELDS(actor, actorTween, nextPathMethod, m_nextPathIndex, m_prePathIndex);
 }
 
-Object& KZPTweenCamera::Actor() const { return actor ? *actor : GetObject(); }
+Object& KZPTweenCamera::Actor() const {
+    return actor ? *actor : GetObject();
+}
 
 void KZPTweenCamera::OnCreate() {
     // The event moves the object along the path in a straight line, faces it along its way, eases
@@ -94,6 +98,8 @@ void KZPTweenCamera::StartPath() {
     }
 }
 
-void KZPTweenCamera::Play(int path) { actorTween->Play(actorPaths[path]); }
+void KZPTweenCamera::Play(int path) {
+    actorTween->Play(actorPaths[path]);
+}
 
 } // namespace prxm2

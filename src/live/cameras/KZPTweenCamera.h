@@ -2,12 +2,11 @@
 
 #include <vector>
 
-#include "engine/anim3d/CameraPath.h"
 #include "core/Prelude.h"
+#include "engine/anim3d/CameraPath.h"
 #include "engine/scene/Object.h"
 
 namespace prxm2 {
-
 
 /// Plays one camera path on its object: moves it along the path and turns it to face along its way.
 class CameraPathTween : public Component {
@@ -31,8 +30,8 @@ enum class NextPathMethod { StartNextPath, StartClosestPath, StartSelected };
 /// Flies an object along authored camera paths: one after the other, the nearest, or the one asked for.
 class KZPTweenCamera : public Component {
 public:
-    Ref<Object> actor;                ///< what moves; its own object when none is set
-    Ref<CameraPathTween> actorTween;  ///< on the moved object
+    Ref<Object> actor;               ///< what moves; its own object when none is set
+    Ref<CameraPathTween> actorTween; ///< on the moved object
     std::vector<CameraPath> actorPaths;
     NextPathMethod nextPathMethod = NextPathMethod::StartSelected;
     int m_nextPathIndex = 0;

@@ -61,7 +61,9 @@ void BillBoard::OnLateFrame() {
     }
 }
 
-ENGINE_COMPONENT(CrowdAnimation, Component) { ENGINE_FIELDS(fps, material, current, m_bEnable); }
+ENGINE_COMPONENT(CrowdAnimation, Component) {
+    ENGINE_FIELDS(fps, material, current, m_bEnable);
+}
 
 void CrowdAnimation::OnShow() {
     // Made on its first showing, and shown again after being hidden, it takes up its flip-book.
@@ -79,7 +81,9 @@ void CrowdAnimation::EnableCrowdAnimation(bool enable) {
     }
 }
 
-void CrowdAnimation::OnDestroy() { ShowTexture(texBench); }
+void CrowdAnimation::OnDestroy() {
+    ShowTexture(texBench);
+}
 
 Routine CrowdAnimation::UpdateAnimation() {
     while (!textures.empty()) {

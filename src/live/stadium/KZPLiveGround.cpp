@@ -29,7 +29,9 @@ void AnimateCrowd(Object& crowd) {
 
 } // namespace
 
-ENGINE_COMPONENT(KZPLiveGround, Component) { ENGINE_FIELDS(mCrowd, mManagers, mPeople, m_bEnable); }
+ENGINE_COMPONENT(KZPLiveGround, Component) {
+    ENGINE_FIELDS(mCrowd, mManagers, mPeople, m_bEnable);
+}
 
 void KZPLiveGround::OnCreate() {
     if (mCrowd)
@@ -56,7 +58,9 @@ void KZPLiveGround::SetEnable(bool enable) {
         mManagers->Show(enable);
 }
 
-ENGINE_COMPONENT(KZPLiveLight, Component) { ENGINE_FIELDS(lightDirectionShadow, lightDirectionSub); }
+ENGINE_COMPONENT(KZPLiveLight, Component) {
+    ENGINE_FIELDS(lightDirectionShadow, lightDirectionSub);
+}
 
 void KZPLiveLight::OnCreate() {
     if (!lightDirectionShadow) {

@@ -7,7 +7,9 @@ namespace prxm2 {
 namespace {
 
 /// Ground points are given as (x, z).
-Vec3 OnGround(Vec2 point, float y) { return {point.x, y, point.y}; }
+Vec3 OnGround(Vec2 point, float y) {
+    return {point.x, y, point.y};
+}
 
 Vec2 Bearing(float degrees) {
     const float radians = glm::radians(degrees);
@@ -66,8 +68,8 @@ void MeshBuilder::GroundArc(Vec2 center, float radius, float fromDegrees, float 
         const Vec2 b = Bearing(glm::mix(fromDegrees, toDegrees, static_cast<float>(segment + 1) / segments));
         const float inner = radius - width / 2;
         const float outer = radius + width / 2;
-        Quad(OnGround(center + a * inner, y), OnGround(center + b * inner, y), OnGround(center + b * outer, y),
-             OnGround(center + a * outer, y), {0, 1, 0});
+        Quad(OnGround(center + a * inner, y), OnGround(center + b * inner, y),
+             OnGround(center + b * outer, y), OnGround(center + a * outer, y), {0, 1, 0});
     }
 }
 
@@ -94,6 +96,8 @@ void MeshBuilder::Ball(Vec3 center, float radius) {
     }
 }
 
-std::shared_ptr<Mesh> MeshBuilder::Build() { return std::make_shared<Mesh>(std::exchange(m_data, {})); }
+std::shared_ptr<Mesh> MeshBuilder::Build() {
+    return std::make_shared<Mesh>(std::exchange(m_data, {}));
+}
 
 } // namespace prxm2

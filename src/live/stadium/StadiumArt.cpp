@@ -159,7 +159,9 @@ std::vector<Image> CrowdFrames(int frames) {
     return all;
 }
 
-Image EmptySeats() { return Seats(); }
+Image EmptySeats() {
+    return Seats();
+}
 
 Image AdvertBoards() {
     constexpr Size kBoard{1024, 64};

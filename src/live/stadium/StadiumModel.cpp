@@ -32,7 +32,9 @@ constexpr float kGoalHeight = 2.44f;
 constexpr float kNetDepth = 2;
 constexpr float kPost = 0.12f;
 
-Color Rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1}; }
+Color Rgb(int r, int g, int b) {
+    return {r / 255.f, g / 255.f, b / 255.f, 1};
+}
 
 MeshRenderer& Show(Object& parent, std::string name, MeshBuilder& mesh, Color color,
                    std::shared_ptr<Surface> texture = nullptr) {
@@ -51,8 +53,8 @@ void Grass(Object& root) {
     for (int index = 0; index < kStripes; ++index) {
         const float x0 = -kGrassHalfLength + stripe * static_cast<float>(index);
         MeshBuilder& mesh = index % 2 == 0 ? light : dark;
-        mesh.Quad({x0, 0, -kGrassHalfWidth}, {x0 + stripe, 0, -kGrassHalfWidth}, {x0 + stripe, 0, kGrassHalfWidth},
-                  {x0, 0, kGrassHalfWidth}, {0, 1, 0});
+        mesh.Quad({x0, 0, -kGrassHalfWidth}, {x0 + stripe, 0, -kGrassHalfWidth},
+                  {x0 + stripe, 0, kGrassHalfWidth}, {x0, 0, kGrassHalfWidth}, {0, 1, 0});
     }
     MeshRenderer& lighter = Show(root, "GrassLight", light, Rgb(52, 118, 58));
     MeshRenderer& darker = Show(root, "GrassDark", dark, Rgb(40, 98, 48));
@@ -113,12 +115,14 @@ void GoalFrames(MeshBuilder& white) {
         const float x = side * (kHalfLength + p);
         for (const float post : {-1.f, 1.f})
             white.Box({x - p, 0, post * kGoalHalfWidth - p}, {x + p, kGoalHeight, post * kGoalHalfWidth + p});
-        white.Box({x - p, kGoalHeight - kPost, -kGoalHalfWidth - p}, {x + p, kGoalHeight, kGoalHalfWidth + p});
+        white.Box({x - p, kGoalHeight - kPost, -kGoalHalfWidth - p},
+                  {x + p, kGoalHeight, kGoalHalfWidth + p});
         // The thin bars that hold the net up at its back.
         const float back = side * (kHalfLength + kNetDepth);
         constexpr float bar = 0.03f;
         for (const float post : {-1.f, 1.f})
-            white.Box({back - bar, 0, post * kGoalHalfWidth - bar}, {back + bar, 1.6f, post * kGoalHalfWidth + bar});
+            white.Box({back - bar, 0, post * kGoalHalfWidth - bar},
+                      {back + bar, 1.6f, post * kGoalHalfWidth + bar});
     }
 }
 
@@ -152,19 +156,21 @@ void Nets(MeshBuilder& net) {
         }
         for (float y = 0.15f; y < 2.1f; y += mesh)
             net.TwoSidedQuad({back, y - strand, -kGoalHalfWidth}, {back, y - strand, kGoalHalfWidth},
-                             {back, y + strand, kGoalHalfWidth}, {back, y + strand, -kGoalHalfWidth}, {side, 0, 0});
+                             {back, y + strand, kGoalHalfWidth}, {back, y + strand, -kGoalHalfWidth},
+                             {side, 0, 0});
         for (float depth = 0; depth <= 1.01f; depth += 0.2f)
             net.TwoSidedQuad({x(depth) - strand, glm::mix(kGoalHeight, 2.1f, depth), -kGoalHalfWidth},
                              {x(depth) + strand, glm::mix(kGoalHeight, 2.1f, depth), -kGoalHalfWidth},
                              {x(depth) + strand, glm::mix(kGoalHeight, 2.1f, depth), kGoalHalfWidth},
-                             {x(depth) - strand, glm::mix(kGoalHeight, 2.1f, depth), kGoalHalfWidth}, {0, 1, 0});
+                             {x(depth) - strand, glm::mix(kGoalHeight, 2.1f, depth), kGoalHalfWidth},
+                             {0, 1, 0});
         // The sides: uprights from front to back, and strands along them.
         for (const float post : {-1.f, 1.f}) {
             const float z = post * kGoalHalfWidth;
             for (float depth = 0.15f; depth < 1; depth += 0.15f) {
                 const float top = glm::mix(kGoalHeight, 2.1f, depth);
-                net.TwoSidedQuad({x(depth) - strand, 0, z}, {x(depth) + strand, 0, z}, {x(depth) + strand, top, z},
-                                 {x(depth) - strand, top, z}, {0, 0, post});
+                net.TwoSidedQuad({x(depth) - strand, 0, z}, {x(depth) + strand, 0, z},
+                                 {x(depth) + strand, top, z}, {x(depth) - strand, top, z}, {0, 0, post});
             }
             for (float y = 0.15f; y < 2.1f; y += mesh)
                 net.TwoSidedQuad({front, y - strand, z}, {back, y - strand, z}, {back, y + strand, z},
@@ -186,8 +192,8 @@ void Boards(MeshBuilder& boards) {
         for (int part = 0; part < count; ++part) {
             const Vec2 a = glm::mix(from, to, static_cast<float>(part) / count);
             const Vec2 b = glm::mix(from, to, static_cast<float>(part + 1) / count);
-            boards.Quad({a.x, 0, a.y}, {b.x, 0, b.y}, {b.x, height, b.y}, {a.x, height, a.y}, facing, {0, 0.25f},
-                        {1, 0.25f}, {1, 0}, {0, 0});
+            boards.Quad({a.x, 0, a.y}, {b.x, 0, b.y}, {b.x, height, b.y}, {a.x, height, a.y}, facing,
+                        {0, 0.25f}, {1, 0.25f}, {1, 0}, {0, 0});
         }
     };
     // Each from the left to the right as seen from the pitch.
@@ -220,7 +226,8 @@ void StandSide(MeshBuilder& seats, MeshBuilder& walls, Vec2 frontA, Vec2 frontB,
 void Stands(MeshBuilder& seats, MeshBuilder& walls, MeshBuilder& roofs) {
     const Vec2 f = kStandFront;
     const Vec2 b = kStandBack;
-    const Vec2 corners[4][2] = {{{-1, -1}, {1, -1}}, {{1, -1}, {1, 1}}, {{1, 1}, {-1, 1}}, {{-1, 1}, {-1, -1}}};
+    const Vec2 corners[4][2] = {
+        {{-1, -1}, {1, -1}}, {{1, -1}, {1, 1}}, {{1, 1}, {-1, 1}}, {{-1, 1}, {-1, -1}}};
     for (const auto& [a, c] : corners)
         StandSide(seats, walls, a * f, c * f, a * b, c * b);
     // A roof over the back half of each stand, dark underneath.
@@ -252,8 +259,8 @@ std::vector<Vec3> Floodlights(MeshBuilder& masts, MeshBuilder& lamps) {
             const Vec3 up = glm::normalize(glm::cross(towards, across));
             const Vec3 halfAcross = across * 6.f;
             const Vec3 halfUp = up * 2.5f;
-            masts.Quad(centre - halfAcross - halfUp, centre + halfAcross - halfUp, centre + halfAcross + halfUp,
-                       centre - halfAcross + halfUp, -towards);
+            masts.Quad(centre - halfAcross - halfUp, centre + halfAcross - halfUp,
+                       centre + halfAcross + halfUp, centre - halfAcross + halfUp, -towards);
             // The lamps stand out a little in front of their frame.
             const Vec3 face = centre + towards * 0.3f;
             glows.push_back(centre + towards * 1.5f);
@@ -274,8 +281,8 @@ void Glows(Object& root, const std::vector<Vec3>& places) {
     const auto glow = std::make_shared<Surface>(stadium_art::Glow());
     MeshBuilder quad;
     constexpr float half = 11;
-    quad.Quad({-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}, {0, 0, -1}, {0, 1}, {1, 1},
-              {1, 0}, {0, 0});
+    quad.Quad({-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}, {0, 0, -1}, {0, 1},
+              {1, 1}, {1, 0}, {0, 0});
     const std::shared_ptr<Mesh> mesh = quad.Build();
     for (const Vec3 place : places) {
         Object& object = root.AddChild("Glow");
@@ -296,7 +303,7 @@ void Benches(MeshBuilder& shells, MeshBuilder& seats) {
     for (const float side : {-1.f, 1.f}) {
         const float x = side * 9;
         constexpr float z = kHalfWidth + 5.6f;
-        shells.Box({x - 4, 0, z + 1.2f}, {x + 4, 2.1f, z + 1.5f});   // back
+        shells.Box({x - 4, 0, z + 1.2f}, {x + 4, 2.1f, z + 1.5f});     // back
         shells.Box({x - 4, 1.95f, z - 0.2f}, {x + 4, 2.1f, z + 1.5f}); // roof
         shells.Box({x - 4.1f, 0, z - 0.2f}, {x - 3.9f, 2.1f, z + 1.5f});
         shells.Box({x + 3.9f, 0, z - 0.2f}, {x + 4.1f, 2.1f, z + 1.5f});
