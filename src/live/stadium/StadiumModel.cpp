@@ -88,7 +88,7 @@ void Markings(MeshBuilder& white) {
     for (const float side : {-1.f, 1.f}) {
         const float goalLine = side * L;
         // The penalty area, 16.5 deep and 40.32 wide, and the goal area, 5.5 by 18.32.
-        for (const auto [depth, halfWidth] : {std::pair{16.5f, 20.16f}, std::pair{5.5f, 9.16f}}) {
+        for (const auto& [depth, halfWidth] : {std::pair{16.5f, 20.16f}, std::pair{5.5f, 9.16f}}) {
             const float front = goalLine - side * depth;
             white.GroundLine({goalLine, -halfWidth}, {front, -halfWidth}, kLine, y);
             white.GroundLine({goalLine, halfWidth}, {front, halfWidth}, kLine, y);
