@@ -27,7 +27,7 @@ protected:
         scorer = &Load("<Panel/>");
         manager->m_feed = {
             .ballPosition = [this] { return ballAt; },
-            .ballCameraDummy = *dummy,
+            .ballCameraDummy = [this] { return dummy; },
             .isValidCurPlayMode = [this](ePlayState wanted, bool) { return wanted == state.ePlayMode; },
             .gameState = [this]() -> const sGameState& { return state; },
             .livePlayer = [this](int index) { return index == state.mainPlayerIndex ? scorer : nullptr; },

@@ -6,6 +6,7 @@
 #include "live/cameras/KZPTweenCamera.h"
 #include "live/stadium/BannerControl.h"
 #include "live/stadium/KZPLiveGround.h"
+#include "live/stadium/KZPLiveLight.h"
 #include "tests/support/CoreTest.h"
 
 namespace prxm2 {

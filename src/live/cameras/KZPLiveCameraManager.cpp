@@ -7,6 +7,11 @@
 #include "live/cameras/CameraRules.h"
 #include "live/cameras/KZPFollowTargetCamera.h"
 #include "live/cameras/KZPTweenCamera.h"
+#include "live/KZPLiveManager.h"
+#include "live/match/KZPLiveState.h"
+#include "live/players/KZPLiveAnimator.h"
+#include "live/players/KZPLiveBall.h"
+#include "live/players/KZPLivePlayer.h"
 
 namespace prxm2 {
 
@@ -24,9 +29,45 @@ ENGINE_COMPONENT(KZPLiveCameraManager, Component) {
     ENGINE_HANDLERS(ChangeCameraMode, EnableCamera, SetTweenCamera);
 }
 
+namespace {
+
+KZPLiveBall* Ball() {
+    const KZPLiveManager* live = World::Find<KZPLiveManager>();
+    return live ? live->GetBall() : nullptr;
+}
+
+KZPLivePlayer* LivePlayer(int index) {
+    const KZPLiveManager* live = World::Find<KZPLiveManager>();
+    return live ? live->GetLivePlayer(index) : nullptr;
+}
+
+/// The running match, as the live manager keeps it.
+sLiveCameraFeed LiveMatch() {
+    return {
+        .ballPosition = [] { return Ball() ? Ball()->m_pData.kPos : Vec3(0); },
+        .ballCameraDummy = []() -> Object* { return Ball() ? Ball()->m_trmCameraDummy.Get() : nullptr; },
+        .isValidCurPlayMode = &KZPLiveState::IsValidCurPlayMode,
+        .gameState = []() -> const sGameState& { return KZPLiveState::inst().m_State; },
+        .livePlayer = [](int index) -> Object* {
+            KZPLivePlayer* player = LivePlayer(index);
+            return player ? &player->GetObject() : nullptr;
+        },
+        .triggerCelemony =
+            [](int index) {
+                KZPLivePlayer* player = LivePlayer(index);
+                if (player && player->mLiveAnimator && player->mLiveAnimator->mAnimator)
+                    player->mLiveAnimator->mAnimator->SetTrigger("Trigger_Celemony");
+            },
+    };
+}
+
+} // namespace
+
 void KZPLiveCameraManager::OnCreate() {
     if (!m_CameraList[0])
         BuildCameraRig(*this);
+    if (!m_feed.ballPosition)
+        m_feed = LiveMatch();
     m_curCameraType = KZPDataManager::inst().m_curCameraType;
 }
 
@@ -98,10 +139,11 @@ bool KZPLiveCameraManager::IsState(ePlayState state) const {
 
 void KZPLiveCameraManager::UpdateCamera() {
     KZPLiveCamera* camera = Chosen();
-    if (!camera || !m_feed.ballPosition || !m_feed.ballCameraDummy)
+    Object* found = m_feed.ballCameraDummy ? m_feed.ballCameraDummy() : nullptr;
+    if (!camera || !m_feed.ballPosition || !found)
         return;
     const Vec3 ball = m_feed.ballPosition();
-    Object& dummy = *m_feed.ballCameraDummy;
+    Object& dummy = *found;
     const float frameTime = Time::Delta();
     switch (m_curCameraType) {
     case eLiveCamMode::Dynamic1: FollowDynamic(*camera, ball, dummy, true, frameTime); break;
@@ -140,9 +182,10 @@ void KZPLiveCameraManager::ProcessMountingCams(eLiveCamMode mode) {
             mPlayerCameraRoot->SetStartup();
         }
     } else if (IsState(ePlayState::GoalKick)) {
-        if (mode == eLiveCamMode::Dynamic1 && m_feed.ballCameraDummy)
-            playPath(WorldPosition(*m_feed.ballCameraDummy).x > 0 ? eTweenCameraworks::Home_GoalKick
-                                                                  : eTweenCameraworks::Away_GoalKick);
+        Object* dummy = m_feed.ballCameraDummy ? m_feed.ballCameraDummy() : nullptr;
+        if (mode == eLiveCamMode::Dynamic1 && dummy)
+            playPath(WorldPosition(*dummy).x > 0 ? eTweenCameraworks::Home_GoalKick
+                                                 : eTweenCameraworks::Away_GoalKick);
     } else if (IsState(ePlayState::GameOver) && state.iMin >= 6) {
         playPath(eTweenCameraworks::Around);
     } else {

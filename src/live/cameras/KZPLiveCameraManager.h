@@ -29,11 +29,11 @@ public:
     void OnCreate() override;
 };
 
-/// What the cameras read of the running match. The live manager fills it in when it makes the match; until
-/// then no camera follows anything.
+/// What the cameras read of the running match: the live manager's ball, state and players, unless a test
+/// gives its own. Without a ball no camera follows anything.
 struct sLiveCameraFeed {
-    std::function<Vec3()> ballPosition; ///< the engine's ball, `m_pData.kPos` of the live ball
-    Ref<Object> ballCameraDummy;        ///< the ball's `m_trmCameraDummy`, which the cameras move
+    std::function<Vec3()> ballPosition;       ///< the engine's ball, `m_pData.kPos` of the live ball
+    std::function<Object*()> ballCameraDummy; ///< the ball's `m_trmCameraDummy`, which the cameras move
     std::function<bool(ePlayState state, bool bDuration)> isValidCurPlayMode;
     std::function<const sGameState&()> gameState;
     std::function<Object*(int index)> livePlayer;   ///< the object of that live player, or null

@@ -1,0 +1,215 @@
+#include <cmath>
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "live/motion/FootballerMotion.h"
+#include "tests/support/FootballerBody.h"
+
+namespace prxm2 {
+namespace {
+
+using engine::AnimationController;
+using engine::Vec3;
+using testing::ElementsAreArray;
+
+constexpr float kFrame = 1.f / 60;
+
+struct Heard {
+    std::string name;
+    float at; ///< seconds after the action began
+};
+
+/// A footballer's controller, stepped at 60 frames a second, that notes the events it raises.
+struct Footballer {
+    std::unique_ptr<AnimationController> controller = MakeFootballerController(FootballerBody());
+    std::vector<Heard> heard;
+    float clock = 0;
+
+    Footballer() {
+        controller->events = [this](const engine::ClipEvent& event) { heard.push_back({event.name, clock}); };
+    }
+
+    void Play(float seconds) {
+        for (float played = 0; played < seconds; played += kFrame) {
+            controller->Update(kFrame);
+            clock += kFrame;
+        }
+    }
+
+    Vec3 Where(std::string_view bone) const {
+        const int index = FootballerBody()->Find(bone);
+        return Vec3(controller->GetPose().ToModel(*FootballerBody())[index][3]);
+    }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Heard& each : heard)
+            names.push_back(each.name);
+        return names;
+    }
+};
+
+TEST(FootballerMotion, TakesTheLiveAnimatorsParametersAndKeysOnlyItsBones) {
+    Footballer footballer;
+    AnimationController& controller = *footballer.controller;
+    for (const char* name : {"Speed", "Move_Type", "DirMove", "Tense", "Height", "DirEvent", "Kick_FootType",
+                             "IsThrowingStart", "m_fDistOfBall", "Random"})
+        EXPECT_NO_THROW(controller.SetFloat(name, 1)) << name;
+    for (const char* name : {"AnimStateType", "AnimMoveType", "Kick_Type", "CelemonyType"})
+        EXPECT_NO_THROW(controller.SetInt(name, 0)) << name;
+    EXPECT_NO_THROW(controller.SetBool("IsCatchBall", false));
+    for (const char* name : {"DribbleTrigger", "Trigger_Celemony", "Trigger_EndEvent"}) {
+        EXPECT_NO_THROW(controller.SetTrigger(name)) << name;
+        EXPECT_NO_THROW(controller.ResetTrigger(name)) << name;
+    }
+    EXPECT_EQ(controller.CurrentState(), "Idle");
+    for (const engine::BoneClip& clip : FootballerClipSet().All()) {
+        for (const engine::BoneClip::Track& track : clip.tracks)
+            EXPECT_GE(FootballerBody()->Find(track.bone), 0) << clip.name << " " << track.bone;
+    }
+}
+
+TEST(FootballerMotion, EachActionRaisesItsEventsInTime) {
+    struct Setting {
+        const char* parameter;
+        float value;
+    };
+    const struct {
+        std::vector<Setting> set;
+        const char* state;
+        std::vector<std::string> events;
+        float first; ///< when the first of them comes, after the action's code
+    } cases[] = {
+        {{{"Kick_Type", 1}}, "Kick1", {"OnEventKickStart", "OnEventKickEnd"}, 0.125f},
+        {{{"Kick_Type", 4}, {"Kick_FootType", 1}}, "Kick4", {"OnEventKickStart", "OnEventKickEnd"}, 0.125f},
+        {{{"Kick_Type", 201}}, "Kick201", {"OnEventKickStart", "OnEventKickEnd"}, 0.3f},
+        {{{"Kick_Type", 1000}, {"IsCatchBall", 1}},
+         "Kick1000",
+         {"OnEventThrowingStart", "OnEventKickEnd"},
+         0.42f},
+        {{{"AnimStateType", 6000}, {"Height", 1}}, "Trap", {}, 0},
+        {{{"AnimStateType", 8000}, {"DirEvent", -1}}, "Header", {"OnEventHeading"}, 0.28f},
+        {{{"AnimStateType", 9000}}, "Tackle", {"OnEventTackle"}, 0.2f},
+        {{{"AnimStateType", 12000}, {"Height", 0.8f}, {"DirEvent", 1}},
+         "GKDiveHigh",
+         {"OnEventCatchBallStart"},
+         0.22f},
+        {{{"AnimStateType", 11000}}, "GKPunchLow", {"OnEventCatchBallEnd"}, 0.22f},
+        {{{"AnimStateType", 7000}}, "ThrowHold", {"OnEventThrowingReady"}, 0},
+        {{{"AnimStateType", 14000}}, "GKBeaten", {}, 0},
+    };
+    for (const auto& each : cases) {
+        Footballer footballer;
+        AnimationController& controller = *footballer.controller;
+        controller.SetFloat("Speed", 5);
+        controller.SetInt("AnimMoveType", 0);
+        footballer.Play(1);
+        controller.SetInt("AnimStateType", 5000);
+        for (const Setting& setting : each.set) {
+            if (std::string_view(setting.parameter) == "IsCatchBall")
+                controller.SetBool(setting.parameter, true);
+            else if (std::string_view(setting.parameter).starts_with("Kick_T") ||
+                     std::string_view(setting.parameter) == "AnimStateType")
+                controller.SetInt(setting.parameter, static_cast<int>(setting.value));
+            else
+                controller.SetFloat(setting.parameter, setting.value);
+        }
+        footballer.heard.clear();
+        footballer.clock = 0;
+        footballer.Play(kFrame);
+        EXPECT_EQ(controller.CurrentState(), each.state);
+        footballer.Play(1.2f);
+        EXPECT_THAT(footballer.Names(), ElementsAreArray(each.events)) << each.state;
+        if (!each.events.empty() && !footballer.heard.empty()) {
+            EXPECT_NEAR(footballer.heard.front().at, each.first, 0.04f) << each.state;
+        }
+    }
+}
+
+TEST(FootballerMotion, ThrowsInAfterHoldingAndGoesBackToPlayWhenTheActionEnds) {
+    Footballer footballer;
+    AnimationController& controller = *footballer.controller;
+    controller.SetInt("AnimStateType", 7000);
+    footballer.Play(1);
+    EXPECT_EQ(controller.CurrentState(), "ThrowHold");
+    EXPECT_GT(footballer.Where("BallHold").y, 1.8f) << "the ball is held over his head";
+    controller.SetFloat("IsThrowingStart", 1);
+    footballer.Play(1);
+    EXPECT_EQ(controller.CurrentState(), "Throw");
+    EXPECT_EQ(footballer.Names(), (std::vector<std::string>{"OnEventThrowingReady", "OnEventThrowingStart",
+                                                            "OnEventThrowingEnd"}));
+    controller.SetInt("AnimStateType", 0);
+    controller.SetFloat("Speed", 6);
+    footballer.Play(0.5f);
+    EXPECT_EQ(controller.CurrentState(), "Move");
+}
+
+TEST(FootballerMotion, ChoosesAMovementByItsCodeAndPace) {
+    const struct {
+        int move;
+        float speed;
+        bool dribbleTrigger;
+        const char* state;
+    } cases[] = {
+        {0, 0, false, "Idle"},         {0, 7, false, "Move"},           {1, 3, false, "Move"},
+        {1000, 2, false, "SideStep"},  {2000, 2, false, "BackStep"},    {3000, 5, false, "Move"},
+        {3000, 5, true, "Dribble"},    {10000, 0.5f, false, "GKReady"}, {10000, 5, false, "Move"},
+        {10100, 0.5f, false, "GKSet"},
+    };
+    for (const auto& each : cases) {
+        Footballer footballer;
+        footballer.controller->SetInt("AnimMoveType", each.move);
+        footballer.controller->SetFloat("Speed", each.speed);
+        footballer.Play(0.1f);
+        if (each.dribbleTrigger)
+            footballer.controller->SetTrigger("DribbleTrigger");
+        footballer.Play(0.5f);
+        EXPECT_EQ(footballer.controller->CurrentState(), each.state) << each.move << " at " << each.speed;
+    }
+    Footballer scorer;
+    scorer.controller->SetInt("CelemonyType", 2);
+    scorer.controller->SetTrigger("Trigger_Celemony");
+    scorer.Play(0.5f);
+    EXPECT_EQ(scorer.controller->CurrentState(), "CelebrateRun");
+    scorer.Play(2.5f);
+    EXPECT_EQ(scorer.controller->CurrentState(), "Idle") << "the celebration ends by itself";
+}
+
+/// How fast a foot on the ground goes back under the body, on average: as fast as the body goes forward, or
+/// he skates. A foot is on the ground while it is within 4 cm of the lowest a foot comes.
+float PlantedFootSpeed(float speed) {
+    Footballer footballer;
+    footballer.controller->SetFloat("Speed", speed);
+    footballer.Play(2);
+    std::vector<Vec3> feet[2];
+    for (int frame = 0; frame < 121; ++frame) {
+        footballer.Play(kFrame);
+        feet[0].push_back(footballer.Where("Foot.L"));
+        feet[1].push_back(footballer.Where("Foot.R"));
+    }
+    float lowest = 10;
+    for (const auto& foot : feet) {
+        for (const Vec3& at : foot)
+            lowest = std::min(lowest, at.y);
+    }
+    float travelled = 0;
+    float time = 0;
+    for (const auto& foot : feet) {
+        for (std::size_t frame = 1; frame < foot.size(); ++frame) {
+            if (foot[frame].y < lowest + 0.04f && foot[frame - 1].y < lowest + 0.04f) {
+                travelled += foot[frame - 1].z - foot[frame].z;
+                time += kFrame;
+            }
+        }
+    }
+    return time > 0 ? travelled / time : 0;
+}
+
+TEST(FootballerMotion, PlantsItsFeetAtTheSpeedItRuns) {
+    for (const float speed : {1.4f, 3.f, 4.f, 6.f, 8.f})
+        EXPECT_NEAR(PlantedFootSpeed(speed), speed, speed * 0.3f) << speed;
+}
+
+} // namespace
+} // namespace prxm2
