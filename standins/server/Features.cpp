@@ -9,6 +9,7 @@ Feature ClubEditsFeature();
 Feature ClubsFeature();
 Feature ComputerClubsFeature();
 Feature GiveupsFeature();
+Feature MatchesFeature();
 Feature HomeFeature();
 Feature InventoryFeature();
 Feature MissionsFeature();
@@ -36,6 +37,7 @@ const std::vector<Feature>& AllFeatures() {
         MissionsFeature(),
         PlayerTacticsFeature(),
         GiveupsFeature(),
+        MatchesFeature(),
     };
     // clang-format on
     return features;

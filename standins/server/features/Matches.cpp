@@ -1,0 +1,55 @@
+// Opening a match: the opponent of a friendly, and the result record that the match's report will close.
+// Only the computer's clubs can be met in a friendly here, since no club has friends yet.
+
+#include "net/records/CallEnums.h"
+#include "net/records/MatchRecords.h"
+#include "standins/server/features/Clubs.h"
+#include "standins/server/features/Players.h"
+
+namespace prxm2::server {
+namespace {
+
+constexpr int kLastMatchType = static_cast<int>(eKZPMatchType::NimbraLeague);
+
+constexpr const char* kSchema = R"(
+    CREATE TABLE IF NOT EXISTS match_result (
+        ID INTEGER PRIMARY KEY, HomeClubID INT REFERENCES club ON DELETE CASCADE, AwayClubID INT,
+        MatchType INT NOT NULL, MatchTime INT NOT NULL)
+)";
+
+bool IsComputerClub(World& world, int clubId) {
+    return world.db.Int("SELECT count(*) FROM club WHERE ID = ? AND is_computer", {clubId}) > 0;
+}
+
+Answer FriendlyMatchTeamInfo(Call& call) {
+    const int opponent = call.Int("MatchClubID");
+    if (!IsComputerClub(call, opponent))
+        return Refusal::FriendlyMatchTeamInfo_IsNotFriend;
+    return Answer().With(LoadClub(call, opponent)).With(LoadPlayers(call, opponent));
+}
+
+Answer MatchStart(Call& call) {
+    const int type = call.Int("MatchType", 0, kLastMatchType);
+    const int opponent = call.Int("MatchClubID");
+    const int id = call.db.Insert(
+        "INSERT INTO match_result (HomeClubID, AwayClubID, MatchType, MatchTime) VALUES (?, ?, ?, ?)",
+        {call.clubId, opponent, type, call.now});
+    return Answer()
+        .With(LoadClub(call, call.clubId))
+        .With(call.db.List<CMatchResultList>(R"(
+            SELECT m.ID, m.HomeClubID, home.Name AS HomeClubName, 0 AS HomeScore,
+                   m.AwayClubID, coalesce(away.Name, '') AS AwayClubName, 0 AS AwayScore, m.MatchTime
+            FROM match_result m JOIN club home ON home.ID = m.HomeClubID LEFT JOIN club away ON away.ID = m.AwayClubID
+            WHERE m.ID = ?)",
+                                             {id}));
+}
+
+} // namespace
+
+Feature MatchesFeature() {
+    return {.schema = kSchema,
+            .calls = {{eKZPMessage::FriendlyMatchTeamInfo, FriendlyMatchTeamInfo},
+                      {eKZPMessage::MatchStart, MatchStart}}};
+}
+
+} // namespace prxm2::server
