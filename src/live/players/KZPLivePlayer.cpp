@@ -240,7 +240,7 @@ void KZPLivePlayer::OnFixedStep() {
         if (mode != ePlayState::GameOver && mode != ePlayState::Celemony)
             mLiveAnimator->SetLookAtBall(live.mBall ? &live.mBall->GetObject() : nullptr, 0.01f);
     }
-    mModel->UpdateLOD(KZPLiveCameraManager::inst().m_curCamera);
+    mModel->UpdateLOD(KZPLiveCameraManager::m_curCamera.Get());
     Highlight();
     isPlayed = true;
 }
