@@ -50,7 +50,7 @@ bool IsFoul(eNotiFoulKind kind) {
 }
 
 bool IsTopView() {
-    return KZPLiveCameraManager::inst().m_curCameraType == eLiveCamMode::Top;
+    return KZPLiveCameraManager::m_curCameraType == eLiveCamMode::Top;
 }
 
 bool IsQuickViewLeft() {
@@ -79,7 +79,7 @@ void KZPPanelLive::OnShow() {
     ResetStatistics();
     oldPlayIndex = -1;
     CheckEnableQuickView();
-    OnClickCamera(static_cast<int>(KZPLiveCameraManager::inst().m_curCameraType));
+    OnClickCamera(static_cast<int>(KZPLiveCameraManager::m_curCameraType));
 }
 
 void KZPPanelLive::ResetStatistics() {
