@@ -28,7 +28,10 @@ constexpr int kFirstID = 500; ///< player index i has the card of id kFirstID + 
 struct RecordedMatch : Component {
     sGameState record;
 
-    void OnFrame() override { KZPLiveState::inst().TakeState(record); }
+    void OnFrame() override {
+        if (KZPLiveManager::inst().m_bIsEnable)
+            KZPLiveState::inst().TakeState(record);
+    }
 };
 
 ENGINE_COMPONENT(RecordedMatch, Component) {}
@@ -40,7 +43,8 @@ protected:
     LiveScreenTest() {
         // The manager with the parts that the screen reaches, and the players' model so that it can make
         // them. It steps before the screens, as in the game, so the screen sees the state of its own frame.
-        Object& scene = Load(R"(<Panel name="LiveScene" component="KZPLiveManager KZPLiveState RecordedMatch">
+        Object& scene = Load(R"(<Panel name="LiveScene" component="KZPLiveManager KZPLiveState RecordedMatch"
+                                         mScoreboard="Scoreboard">
                                   <Include file="live/model.xml"/>
                                   <Include file="live/hud.xml"/>
                                 </Panel>)");
@@ -261,9 +265,13 @@ TEST_F(LiveScreenTest, QuickViewNeedsTimeLeftAndIsStoredOnlyWhenAllowed) {
 
 TEST_F(LiveScreenTest, GameOverEndsTheMatch) {
     AddScreen(eKZPPanel::Home);
+    ASSERT_TRUE(Live().mScoreboard->IsShown());
     Play(ePlayState::GameOver, 2);
     EXPECT_FALSE(Live().m_bIsEnable);
+    // Nothing of the match stays over the menus.
     EXPECT_FALSE(KZPHUDRoot::mRoot()->IsShown());
+    EXPECT_FALSE(Live().mScoreboard->IsShown());
+    EXPECT_FALSE(Minimap().IsShown());
 }
 
 TEST_F(LiveScreenTest, TheMinimapPlacesAPitchPositionByItsScaleAndMovesNothingWhileHidden) {
