@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "live/model/FootballerSkeleton.h"
 #include "live/motion/FootballerMotion.h"
-#include "tests/support/FootballerBody.h"
 
 namespace prxm2 {
 namespace {
@@ -22,7 +22,7 @@ struct Heard {
 
 /// A footballer's controller, stepped at 60 frames a second, that notes the events it raises.
 struct Footballer {
-    std::unique_ptr<AnimationController> controller = MakeFootballerController(FootballerBody());
+    std::unique_ptr<AnimationController> controller = MakeFootballerController(FootballerSkeleton());
     std::vector<Heard> heard;
     float clock = 0;
 
@@ -38,8 +38,8 @@ struct Footballer {
     }
 
     Vec3 Where(std::string_view bone) const {
-        const int index = FootballerBody()->Find(bone);
-        return Vec3(controller->GetPose().ToModel(*FootballerBody())[index][3]);
+        const int index = FootballerSkeleton()->Find(bone);
+        return Vec3(controller->GetPose().ToModel(*FootballerSkeleton())[index][3]);
     }
 
     std::vector<std::string> Names() const {
@@ -66,7 +66,7 @@ TEST(FootballerMotion, TakesTheLiveAnimatorsParametersAndKeysOnlyItsBones) {
     EXPECT_EQ(controller.CurrentState(), "Idle");
     for (const engine::BoneClip& clip : FootballerClipSet().All()) {
         for (const engine::BoneClip::Track& track : clip.tracks)
-            EXPECT_GE(FootballerBody()->Find(track.bone), 0) << clip.name << " " << track.bone;
+            EXPECT_GE(FootballerSkeleton()->Find(track.bone), 0) << clip.name << " " << track.bone;
     }
 }
 
