@@ -105,7 +105,7 @@ AnimationGraph Make(const FootballerClips& clips) {
     state("GKReady", {{"GKReady", 0}, {"GKTense", 1}}, "Tense");
     sides("GKSet", "GKSet", "GKSetStill", "DirMove");
     sides("GKSetHigh", "GKSetHigh", "GKSetHighStill", "DirMove");
-    state("GKHold", {{"GKHold", 0}});
+    state("GKHold", {{"GKHold", 0}, {"GKHoldWalk", 1.4f}}, "Speed");
     const std::vector<std::string> free{"Idle",    "Move",  "BackStep",  "SideStep", "Dribble",
                                         "GKReady", "GKSet", "GKSetHigh", "GKHold"};
 
