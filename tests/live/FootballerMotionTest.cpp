@@ -3,8 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/anim3d/Animator.h"
+#include "engine/draw3d/Camera3D.h"
+#include "engine/draw3d/MeshRenderer.h"
+#include "live/model/FootballerBuilder.h"
 #include "live/model/FootballerSkeleton.h"
 #include "live/motion/FootballerMotion.h"
+#include "tests/support/EngineTest.h"
 
 namespace prxm2 {
 namespace {
@@ -209,6 +214,62 @@ float PlantedFootSpeed(float speed) {
 TEST(FootballerMotion, PlantsItsFeetAtTheSpeedItRuns) {
     for (const float speed : {1.4f, 3.f, 4.f, 6.f, 8.f})
         EXPECT_NEAR(PlantedFootSpeed(speed), speed, speed * 0.3f) << speed;
+}
+
+class PlacedFootballer : public engine::EngineTest {};
+
+TEST_F(PlacedFootballer, StandsAndFacesWhereHisObjectDoes) {
+    using engine::Object;
+    Object& world = Load(R"(<Panel/>)");
+    Object& side = world.AddChild("side");
+    side.transform.position = {6, 0, -3};
+    side.transform.rotation = engine::space::FromEuler({0, 90, 0});
+    Object& player = side.AddChild("player");
+    player.transform.position = {1, 0, 2};
+    player.transform.rotation = engine::space::FromEuler({0, -30, 0});
+    BuildFootballer(player);
+    for (engine::MeshRenderer* part : player.GetAllBelow<engine::MeshRenderer>(true))
+        part->material = {.baseColor = {1, 0, 0, 1}, .lit = false};
+    player.Add<engine::Animator>().SetController(MakeFootballerController(FootballerSkeleton()));
+    Frames(10);
+
+    // Each skinned part is drawn from the same bones, placed by his object in the world.
+    const engine::Skeleton& skeleton = *FootballerSkeleton();
+    const std::vector<glm::mat4> bind = skeleton.BindPose().ToModel(skeleton);
+    const auto drawn = [&](const engine::MeshRenderer& part, std::string_view bone) {
+        const auto index = static_cast<std::size_t>(skeleton.Find(bone));
+        return Vec3(ToWorld(part.GetObject()) * part.BoneMatrices()[index] * bind[index][3]);
+    };
+    const glm::mat4 toWorld = ToWorld(player);
+    const Vec3 feet = toWorld[3];
+    const Vec3 facing = glm::normalize(Vec3(toWorld * glm::vec4(0, 0, 1, 0)));
+    int posed = 0;
+    for (const engine::MeshRenderer* part : player.GetAllBelow<engine::MeshRenderer>(true)) {
+        if (part->BoneMatrices().empty())
+            continue;
+        ++posed;
+        const Vec3 head = drawn(*part, bones::kHead);
+        EXPECT_NEAR(head.y, 1.6f, 0.1f);
+        EXPECT_LT(glm::distance(Vec3(head.x, 0, head.z), feet), 0.15f);
+        EXPECT_GT(glm::dot(drawn(*part, bones::kToeR) - drawn(*part, bones::kFootR), facing), 0.08f);
+    }
+    EXPECT_GT(posed, 10);
+
+    // And the picture shows him there, seen from his side.
+    Object& eye = world.AddChild("eye");
+    const Vec3 right = glm::cross(Vec3(0, 1, 0), facing);
+    eye.transform.position = feet + Vec3(0, 1.2f, 0) + 4.f * right;
+    eye.transform.rotation = engine::space::LookRotation(-right);
+    engine::Camera3D& camera = eye.Add<engine::Camera3D>();
+    camera.resolution = engine::Vec2(64);
+    const engine::Image picture = camera.Capture();
+    const auto red = [&](Vec3 at) {
+        const engine::Vec2 pixel = camera.Project(at).fraction * engine::Vec2(picture.size);
+        return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)) ==
+               engine::ToPixel(engine::Color{1, 0, 0, 1});
+    };
+    EXPECT_TRUE(red(feet + Vec3(0, 1.2f, 0)));
+    EXPECT_FALSE(red(feet + Vec3(0, 1.2f, 0) + facing * 0.6f));
 }
 
 } // namespace
