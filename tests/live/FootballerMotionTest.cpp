@@ -97,10 +97,11 @@ TEST(FootballerMotion, EachActionRaisesItsEventsInTime) {
         {{{"AnimStateType", 8000}, {"DirEvent", -1}}, "Header", {"OnEventHeading"}, 0.28f},
         {{{"AnimStateType", 9000}}, "Tackle", {"OnEventTackle"}, 0.2f},
         {{{"AnimStateType", 12000}, {"Height", 0.8f}, {"DirEvent", 1}},
-         "GKDiveHigh",
+         "GKDive",
          {"OnEventCatchBallStart"},
          0.22f},
-        {{{"AnimStateType", 11000}}, "GKPunchLow", {"OnEventCatchBallEnd"}, 0.22f},
+        {{{"AnimStateType", 11000}}, "GKPunchFront", {"OnEventCatchBallEnd"}, 0.25f},
+        {{{"AnimStateType", 11000}, {"DirEvent", -1}}, "GKPunch.L", {"OnEventCatchBallEnd"}, 0.22f},
         {{{"AnimStateType", 7000}}, "ThrowHold", {"OnEventThrowingReady"}, 0},
         {{{"AnimStateType", 14000}}, "GKBeaten", {}, 0},
     };
@@ -179,6 +180,22 @@ TEST(FootballerMotion, ChoosesAMovementByItsCodeAndPace) {
     EXPECT_EQ(scorer.controller->CurrentState(), "CelebrateRun");
     scorer.Play(2.5f);
     EXPECT_EQ(scorer.controller->CurrentState(), "Idle") << "the celebration ends by itself";
+}
+
+TEST(FootballerMotion, AKeeperReachesAsHighAsTheBall) {
+    for (const float side : {-1.f, 0.f, 1.f}) {
+        float below = -1;
+        for (const float height : {0.f, 0.5f, 1.f}) {
+            Footballer keeper;
+            keeper.controller->SetFloat("Height", height);
+            keeper.controller->SetFloat("DirEvent", side);
+            keeper.controller->SetInt("AnimStateType", 12000);
+            keeper.Play(0.25f);
+            const float hands = keeper.Where("Hand.L").y + keeper.Where("Hand.R").y;
+            EXPECT_GT(hands, below + 0.1f) << side << " at " << height;
+            below = hands;
+        }
+    }
 }
 
 /// How fast a foot on the ground goes back under the body, on average: as fast as the body goes forward, or
