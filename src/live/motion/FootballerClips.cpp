@@ -429,12 +429,12 @@ std::vector<Frame> Idle(float lap, int variant) {
             frame.turns.push_back({"Neck", {0, 25 * std::sin(phase), 0}});
             frame.turns.push_back({"Head", {4, 15 * std::sin(phase), 0}});
             break;
-        case 2: // hands on hips
-            frame.turns.push_back({"UpperArm.R", {10, 0, -45}});
-            frame.turns.push_back({"UpperArm.L", {10, 0, 45}});
-            frame.turns.push_back({"LowerArm.R", {0, -100, 0}});
-            frame.turns.push_back({"LowerArm.L", {0, 100, 0}});
-            frame.turns.push_back({"Chest", {-3 - 2 * s, 0, 0}});
+        case 2: // shifts his weight from one leg to the other
+            frame.turns.push_back({"UpperLeg.R", {-3, 0, 2 + 3 * s}});
+            frame.turns.push_back({"UpperLeg.L", {-3, 0, -2 + 3 * s}});
+            frame.turns.push_back({"Hips", {0, 0, -2 * s}});
+            frame.turns.push_back({"Chest", {-1.5f * s, 0, 3 * s}});
+            frame.hips.x = 0.03f * s;
             break;
         case 3: // bounces on his toes
             frame.turns.push_back({"Foot.R", {12 * std::max(0.f, std::sin(2 * phase)), 0, 0}});
