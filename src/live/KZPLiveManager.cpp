@@ -374,8 +374,8 @@ void KZPLiveManager::ChangeCamMode(eLiveCamMode mode) {
 }
 
 void KZPLiveManager::SetMinimapEnable(bool enable) {
-    if (mMinimap)
-        mMinimap->SetVisible(enable);
+    if (KZPLiveMinimap* minimap = KZPLiveMinimap::OfLiveScene())
+        minimap->SetVisible(enable);
 }
 
 KZPLivePlayer* KZPLiveManager::GetLivePlayer(int index) const {
