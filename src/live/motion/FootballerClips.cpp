@@ -313,15 +313,19 @@ std::vector<Frame> Kick(const Strike& strike) {
     return frames;
 }
 
-/// Three moments of a keeper's dive to his right, whose arms reach `high` (0 low, 1 over his head), landing
-/// on his side. The centre of the blend is a catch in front of him.
+/// Three moments of a keeper's dive to his right, along the grass (`high` 0) or up towards the bar (1),
+/// landing on his side. His arms reach past his head, along his body, towards the ball. The centre of the
+/// blend is a catch in front of him.
 std::vector<Frame> Dive(float high, bool fists) {
-    const float arm = -60 - 80 * high; // raised forward and up
+    const float arm = -15 - 15 * high; // a little before the line of his body
     const float roll = -55 - 20 * (1 - high);
     const std::vector<Turn> reach{
-        {"UpperArm.R", {arm, 0, -20}},           {"UpperArm.L", {arm, 0, 20}},
-        {"LowerArm.R", {0, fists ? 0 : -10, 0}}, {"LowerArm.L", {0, fists ? 0 : 10, 0}},
-        {"Hand.R", {0, 0, fists ? -40.f : 0}},   {"Hand.L", {0, 0, fists ? 40.f : 0}},
+        {"UpperArm.R", {arm, 0, 78}},
+        {"UpperArm.L", {arm, 0, -78}},
+        {"LowerArm.R", {0, fists ? 0 : -10, 0}},
+        {"LowerArm.L", {0, fists ? 0 : 10, 0}},
+        {"Hand.R", {0, 0, fists ? -40.f : 0}},
+        {"Hand.L", {0, 0, fists ? 40.f : 0}},
     };
     Frame set{0,
               {{"UpperLeg.R", {-25, 0, 8}},
@@ -375,8 +379,8 @@ std::vector<Frame> Gather(float high, bool fists) {
           {"LowerLeg.R", {70 * (1 - high) + 10, 0, 0}},
           {"LowerLeg.L", {70 * (1 - high) + 10, 0, 0}},
           {"Spine", {30 * (1 - high), 0, 0}},
-          {"UpperArm.R", {arm, fists ? 0.f : 20.f, -15}},
-          {"UpperArm.L", {arm, fists ? 0.f : -20.f, 15}},
+          {"UpperArm.R", {arm, fists ? 0.f : 20.f, -78}},
+          {"UpperArm.L", {arm, fists ? 0.f : -20.f, 78}},
           {"LowerArm.R", {0, fists ? 0.f : -50.f, 0}},
           {"LowerArm.L", {0, fists ? 0.f : 50.f, 0}},
           {"Head", {-10 * high, 0, 0}}},
@@ -425,12 +429,12 @@ std::vector<Frame> Idle(float lap, int variant) {
             frame.turns.push_back({"Neck", {0, 25 * std::sin(phase), 0}});
             frame.turns.push_back({"Head", {4, 15 * std::sin(phase), 0}});
             break;
-        case 2: // hands on hips
-            frame.turns.push_back({"UpperArm.R", {10, 0, -45}});
-            frame.turns.push_back({"UpperArm.L", {10, 0, 45}});
-            frame.turns.push_back({"LowerArm.R", {0, -100, 0}});
-            frame.turns.push_back({"LowerArm.L", {0, 100, 0}});
-            frame.turns.push_back({"Chest", {-3 - 2 * s, 0, 0}});
+        case 2: // shifts his weight from one leg to the other
+            frame.turns.push_back({"UpperLeg.R", {-3, 0, 2 + 3 * s}});
+            frame.turns.push_back({"UpperLeg.L", {-3, 0, -2 + 3 * s}});
+            frame.turns.push_back({"Hips", {0, 0, -2 * s}});
+            frame.turns.push_back({"Chest", {-1.5f * s, 0, 3 * s}});
+            frame.hips.x = 0.03f * s;
             break;
         case 3: // bounces on his toes
             frame.turns.push_back({"Foot.R", {12 * std::max(0.f, std::sin(2 * phase)), 0, 0}});
@@ -559,18 +563,18 @@ FootballerClips::FootballerClips() {
     add(Build("ThrowOut",
               Keys({{0, kCarry, {}, kBallRest},
                     {0.25f,
-                     {{"UpperArm.R", {50, 0, -30}},
+                     {{"UpperArm.R", {55, 0, -80}},
                       {"LowerArm.R", {0, -40, 0}},
-                      {"UpperArm.L", {-60, 0, 50}},
+                      {"UpperArm.L", {-70, 0, 74}},
                       {"UpperLeg.L", {-30, 0, -4}},
                       {"LowerLeg.L", {20, 0, 0}},
                       {"UpperLeg.R", {15, 0, 4}},
                       {"Spine", {-6, -25, 0}},
                       {"Chest", {-4, -15, 0}}},
                      {0, -0.04f, 0},
-                     Vec3(0.45f, 0.1f, -0.35f)},
+                     Vec3(0.28f, -0.05f, -0.42f)},
                     {0.42f,
-                     {{"UpperArm.R", {-150, 0, -10}},
+                     {{"UpperArm.R", {-160, 0, -80}},
                       {"LowerArm.R", {0, -5, 0}},
                       {"UpperArm.L", {20, 0, 70}},
                       {"UpperLeg.L", {-25, 0, -4}},
@@ -579,9 +583,9 @@ FootballerClips::FootballerClips() {
                       {"Spine", {18, 15, 0}},
                       {"Chest", {8, 10, 0}}},
                      {0, -0.06f, 0},
-                     Vec3(0.3f, 0.75f, 0.3f)},
+                     Vec3(0.22f, 0.72f, 0.2f)},
                     {0.62f,
-                     {{"UpperArm.R", {-40, 0, -40}}, {"Spine", {22, 15, 0}}, {"UpperLeg.R", {-20, 0, 4}}},
+                     {{"UpperArm.R", {-40, 0, -74}}, {"Spine", {22, 15, 0}}, {"UpperLeg.R", {-20, 0, 4}}},
                      {0, -0.05f, 0}},
                     {0.9f, {}}}),
               false, {{0.42f, "OnEventThrowingStart"}, {0.75f, "OnEventKickEnd"}}));
@@ -723,7 +727,7 @@ FootballerClips::FootballerClips() {
     tackle("TackleRight", 35);
 
     // A throw-in: the ball held over the head, then thrown from behind it with both hands.
-    const std::vector<Turn> overhead{{"UpperArm.R", {-150, 0, -15}}, {"UpperArm.L", {-150, 0, 15}},
+    const std::vector<Turn> overhead{{"UpperArm.R", {-165, 0, -80}}, {"UpperArm.L", {-165, 0, 80}},
                                      {"LowerArm.R", {0, -70, 0}},    {"LowerArm.L", {0, 70, 0}},
                                      {"Chest", {-6, 0, 0}},          {"Head", {-6, 0, 0}}};
     const Vec3 aboveHead{0, 0.62f, -0.06f};
@@ -733,7 +737,7 @@ FootballerClips::FootballerClips() {
                     {1.6f, overhead, {}, aboveHead}}),
               false, {{0, "OnEventThrowingReady"}}));
     std::vector<Turn> behind = overhead;
-    behind[0].degrees.x = behind[1].degrees.x = -175;
+    behind[0].degrees.x = behind[1].degrees.x = -185;
     behind[2].degrees.y = -120, behind[3].degrees.y = 120;
     behind.push_back({"Spine", {-18, 0, 0}});
     behind.push_back({"UpperLeg.L", {-25, 0, -4}});
@@ -742,8 +746,8 @@ FootballerClips::FootballerClips() {
               Keys({{0, overhead, {}, aboveHead},
                     {0.25f, behind, {0, -0.04f, -0.05f}, Vec3(0, 0.5f, -0.3f)},
                     {0.4f,
-                     {{"UpperArm.R", {-110, 0, -15}},
-                      {"UpperArm.L", {-110, 0, 15}},
+                     {{"UpperArm.R", {-110, 0, -80}},
+                      {"UpperArm.L", {-110, 0, 80}},
                       {"LowerArm.R", {0, -10, 0}},
                       {"LowerArm.L", {0, 10, 0}},
                       {"Spine", {18, 0, 0}},
@@ -752,7 +756,7 @@ FootballerClips::FootballerClips() {
                      {0, -0.05f, 0.05f},
                      Vec3(0, 0.6f, 0.35f)},
                     {0.65f,
-                     {{"UpperArm.R", {-50, 0, -40}}, {"UpperArm.L", {-50, 0, 40}}, {"Spine", {14, 0, 0}}},
+                     {{"UpperArm.R", {-50, 0, -74}}, {"UpperArm.L", {-50, 0, 74}}, {"Spine", {14, 0, 0}}},
                      {0, -0.03f, 0}},
                     {0.95f, {}}}),
               false, {{0.38f, "OnEventThrowingStart"}, {0.8f, "OnEventThrowingEnd"}}));
@@ -762,10 +766,10 @@ FootballerClips::FootballerClips() {
                                       {"UpperArm.L", {-30, 0, 50}},
                                       {"LowerArm.R", {0, -40, 0}},
                                       {"LowerArm.L", {0, 40, 0}}};
-    const std::vector<Turn> highArms{{"UpperArm.R", {-100, 0, -30}},
-                                     {"UpperArm.L", {-100, 0, 30}},
-                                     {"LowerArm.R", {0, -30, 0}},
-                                     {"LowerArm.L", {0, 30, 0}}};
+    const std::vector<Turn> highArms{{"UpperArm.R", {-80, 0, -62}},
+                                     {"UpperArm.L", {-80, 0, 62}},
+                                     {"LowerArm.R", {0, -65, 0}},
+                                     {"LowerArm.L", {0, 65, 0}}};
     add(Build("GKReady", Shuffle(2.4f, 0, 6, readyArms), true));
     add(Build("GKTense", Shuffle(1.2f, 2, 18, readyArms), true));
     both("GKSet", Shuffle(0.5f, 14, 16, readyArms), true);
@@ -784,9 +788,16 @@ FootballerClips::FootballerClips() {
     }
     add(Build("GKHold",
               Keys({{0, kCarry, {}, kBallRest},
-                    {1.2f, kCarry, {0, -0.01f, 0}, kBallRest},
-                    {2.4f, kCarry, {}, kBallRest}}),
+                    {1.1f, kCarry, {0, -0.01f, 0}, kBallRest},
+                    {2.2f, kCarry, {}, kBallRest}}),
               true));
+    // Walking out with it, at a walk's stride.
+    std::vector<Frame> carrying = Gait({1.1f, 26, 45, 0, 0, 4, 0.025f, 0, 6});
+    for (Frame& frame : carrying) {
+        frame.turns.insert(frame.turns.end(), kCarry.begin(), kCarry.end());
+        frame.ball = kBallRest;
+    }
+    add(Build("GKHoldWalk", carrying, true));
     // Beaten: down on his knees, hands on his head.
     add(Build("GKBeaten",
               Keys({{0, {}},
