@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/xml/Layouts.h"
 #include "live/KZPLiveManager.h"
+#include "live/cameras/KZPLiveCameraManager.h"
 #include "live/hud/KZPHUDDisplay.h"
 #include "live/hud/KZPLiveMinimap.h"
 #include "live/hud/KZPLiveScoreboard.h"
@@ -334,6 +335,26 @@ TEST_F(LiveScreenTest, ATagShowsTheThreeRolesAndNoBadgeForAnyOther) {
         EXPECT_EQ(display.mText->m_lblRole->Text(), letter) << role;
         EXPECT_EQ(display.mText->m_sprRoleIcon->color.a, letter.empty() ? 0 : 0.8f) << role;
     }
+}
+
+TEST_F(LiveScreenTest, APlayerGoesOnCallingTheTagThatItsFollowerDestroyed) {
+    Object& holder = Load(R"(<Panel/>)");
+    auto& display = holder.Add<KZPHUDDisplay>();
+    display.m_prefab = *World::Root().FindDescendant("HUDTag");
+    display.InitialHUD();
+    ASSERT_TRUE(display.mText);
+    KZPLiveCameraManager::m_curCamera = nullptr; // no live camera films the match: the follower takes it down
+    Frames(2);
+    ASSERT_FALSE(display.mText);
+    EXPECT_NO_THROW({
+        display.SetHUDText("Zeller");
+        display.SetHUDEnable(true);
+        display.SetHUDColor(kWhite);
+        display.SetRoleIcon(eKZPRolePos::Captain);
+        display.SetPositionColor(eKZPPosition{});
+        display.SetFocusColor(kClear);
+        display.SetPivotTarget(1);
+    });
 }
 
 TEST(LiveScoreboard, TheUsersColourFallsBackToTheEmblemsAndTheOpponentsIsTakenAsStored) {
