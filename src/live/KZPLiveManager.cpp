@@ -2,7 +2,9 @@
 
 #include "core/KZPDataManager.h"
 #include "core/Toasts.h"
+#include "engine/draw3d/Camera3D.h"
 #include "live/marshalling/KZPLiveMarshalling.h"
+#include "live/model/KZPM3DModel.h"
 #include "live/teams/KZPLiveTeam.h"
 #include "live/teams/TableTeams.h"
 
@@ -15,6 +17,15 @@ bool Refuse(const std::string& reason) {
 }
 
 } // namespace
+
+KZPM3DModel* KZPLiveManager::GetPreviewPlayer(int i) const {
+    return i >= 0 && i < std::ssize(mPreviewModel) ? mPreviewModel[static_cast<size_t>(i)].Get() : nullptr;
+}
+
+Camera3D* KZPLiveManager::GetPreviewCamera() const {
+    Object* body = mRTCamRoot ? mRTCamRoot->FindChild("RTCam_Body") : nullptr;
+    return body ? body->Get<Camera3D>() : nullptr;
+}
 
 bool KZPLiveManager::BeginLiveMode(eKZPMatchType mode, std::shared_ptr<CClubInfo> club,
                                    const CPlayerList* players) {
