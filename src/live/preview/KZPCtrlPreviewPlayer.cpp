@@ -95,7 +95,7 @@ void KZPCtrlPreviewPlayer::ComputeMainLicences() {
         const CPlayer& player = *club.GetPlayerbyIndex(index);
         const int id = player.Int(eKZPMSGPlayer::ID);
         const int licence = player.Int(eKZPMSGPlayer::License);
-        if (presets.GetSquadFormation(id) == Index(eKZPFormation::GK))
+        if (presets.GetSquadFormation(id) == static_cast<int>(eKZPFormation::GK))
             slot[0] = licence;
         const eKZPRolePos role = club.GetMyPlayerRollPos(id);
         if (role == eKZPRolePos::Captain)
@@ -126,7 +126,7 @@ void KZPCtrlPreviewPlayer::ReadyPlayer(int license, int backNumber) {
 
     shared.mOldLicence = std::exchange(shared.mLicence, license);
     const sDataPlayer& row = KZPDataManager::inst().GetPlayer(license);
-    m_isGK = row.iPosition == Index(eKZPPosition::GK);
+    m_isGK = row.iPosition == static_cast<int>(eKZPPosition::GK);
     m_iBackNo = backNumber != 0 ? backNumber : row.iNo;
     shared.mOldUniformID = std::exchange(
         shared.mUniformID, KZPClubManager::inst().GetUniformID(m_isGK ? eUniformPos::GK : eUniformPos::Home));
