@@ -24,6 +24,7 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Home, "home/home.xml"},
     {eKZPPanel::Squad, "club/squad/squad.xml"},
     {eKZPPanel::Player, "club/player/player.xml"},
+    {eKZPPanel::Live, "live/live_screen.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {

@@ -1,13 +1,33 @@
 #include "app/ClubWiring.h"
 #include "app/MainScene.h"
 #include "growth/clubname/ClubNameReplies.h"
+#include "live/cameras/KZPLiveCameraManager.h"
 #include "lobby/home/KZPPanelHome.h"
 #include "lobby/login/LoginReplies.h"
 #include "net/KZPWebServer.h"
+#include "ui/KZPPanelManager.h"
 
 namespace prxm2 {
+namespace {
+
+/// The menus lie over the stadium, which the backdrop camera films along each screen's move; the flat
+/// picture stays only for scenes without the stadium.
+void ConnectBackdrop() {
+    KZPLiveCameraManager* cameras = World::Find<KZPLiveCameraManager>();
+    if (!cameras)
+        return;
+    KZPPanelManager::inst().setTweenCamera = [](eTweenCameraworks move) {
+        KZPLiveCameraManager::inst().SetTweenCamera(move);
+    };
+    if (Object* flat = KZPPanelManager::inst().GetObject().Parent()->FindChild("backdrop"))
+        flat->Hide();
+    cameras->SetTweenCamera(eTweenCameraworks::Init);
+}
+
+} // namespace
 
 void ConnectFloors() {
+    ConnectBackdrop();
     ConnectClub();
     AddHomeReplies(KZPWebServer::inst().m_replies);
     AddLoginReplies(KZPWebServer::inst().m_replies);

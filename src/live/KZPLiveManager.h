@@ -1,34 +1,65 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <vector>
 
 #include "core/Singleton.h"
+#include "live/cameras/KZPLiveCameraManager.h"
+#include "live/hud/KZPLiveMinimap.h"
+#include "live/hud/KZPLiveScoreboard.h"
+#include "live/marshalling/EngineRecords.h"
+#include "live/match/KZPLiveAudio.h"
+#include "live/match/KZPLiveState.h"
+#include "live/model/KZPM3DModel.h"
+#include "live/players/KZPLiveBall.h"
+#include "live/players/KZPLivePlayer.h"
+#include "live/stadium/KZPLiveGround.h"
+#include "live/stadium/KZPLiveLight.h"
 #include "net/records/CallEnums.h"
 #include "net/records/ClubRecords.h"
 #include "net/records/PlayerRecords.h"
 
-namespace engine {
-class Camera3D;
-}
-
 namespace prxm2 {
 
-class KZPM3DModel;
+/// What one player has done in the match so far. It goes with his player id, not his place in the list.
+struct sMatchFigures {
+    bool isPlayed = false;
+    int m_iGoals = 0;
+    int m_iAssists = 0;
+};
 
-/// Owns the live match.
+/// Owns the live match: the parts of the live scene, the 36 live players, the 22 pooled models and the
+/// preview model, the engine's match and its fixed step.
 class KZPLiveManager : public Singleton<KZPLiveManager> {
 public:
-    /// While a match is played live. Nothing plays one yet, so it stays false.
-    bool m_bIsEnable = false;
+    static constexpr int kPlayers = 36;
+    static constexpr int kPooledModels = 22;
+    static constexpr int kPreviewModels = 1;
+    static constexpr int iAnimBaseSpeed = 120;
 
-    std::array<Ref<KZPM3DModel>, 1> mPreviewModel; ///< the footballers that the 3D previews borrow
-    Ref<Object> mRTCamRoot;                        ///< "PreviewCam", the root of the preview cameras
+    // The scene's parts, found by name when the manager is created.
+    Ref<KZPLiveAudio> mAudio;
+    Ref<KZPLiveGround> mGround;
+    Ref<Object> mPrefPlayer;
+    Ref<Object> mPrefModel;
+    Ref<KZPLiveBall> mBall;
+    Ref<Object> mRTCamRoot;
+    Ref<KZPLiveLight> mLight;
+    Ref<KZPLiveState> mLiveState;
+    Ref<KZPLiveScoreboard> mScoreboard;
+    Ref<KZPLiveMinimap> mMinimap;
+    Ref<Object> mInstancePlayers;
+    Ref<Object> mInstanceModels;
 
-    /// Preview model i, or null before the pre-load has made it.
-    KZPM3DModel* GetPreviewPlayer(int i) const;
+    std::map<int, Ref<KZPLivePlayer>> m_mapPlayerAll;
+    std::vector<Ref<KZPM3DModel>> m_listM3DModelPool;
+    std::array<Ref<KZPM3DModel>, kPreviewModels> mPreviewModel;
+    float m_fAccumtime = 0;
 
-    /// The camera "RTCam_Body" under the preview root, or null.
-    Camera3D* GetPreviewCamera() const;
+    bool m_bIsEnable = false; ///< while a match is played live
+    float m_fGameSpeed = 1;   ///< 2 in quick view
+    float m_fAnimSpeed = 0;   ///< of the last fixed step, and of the models' animations
 
     /// Announces a match: builds both sides, hands them to the engine and tells the server. `players` is
     /// null for an arcade or national-team opponent. If the engine is missing or a side is unfit to play,
@@ -38,9 +69,52 @@ public:
     /// Builds the two chosen sides and hands them to the engine. False, with no call, when one is unfit.
     static bool TransferTeamData();
 
+    /// Dresses the players of both lists and puts the starters on the pitch. Start it and wait for it.
+    Routine PrepareLive();
+
+    void SetEnableLive(bool on);
+    void EndLiveMode();
+    void SetTataicsData(int team, const KZP_TACTICS& tactics);
+    void SetPlayerSwap(int inPlayer, int outPlayer);
+    void ChangeCamMode(eLiveCamMode mode);
+    void SetMinimapEnable(bool enable);
+    void SetDebugSpeed(float) {}
+
+    KZPLivePlayer* GetLivePlayer(int index) const;
+    Object* GetPrefabPlayer() const { return mPrefModel.Get(); }
+    KZPM3DModel* GetPreviewPlayer(int index) const;
+    Object* GetPreviewCamera() const;
+    static KZPLiveLight* GetLights();
+    KZPLiveAudio* GetAudio() const { return mAudio.Get(); }
+    KZPLiveBall* GetBall() const { return mBall.Get(); }
+    KZPLiveGround* GetGround() const { return mGround.Get(); }
+
+    /// The development match: the two test sides, or ends the one in play.
+    void TestMatchPlayByTool();
+    Routine TestMatchPlay();
+
+    /// A live player's figures by side and player id, kept while a squad change moves him in the list.
+    const sMatchFigures* FiguresOf(int team, int playerID) const;
+
+    /// True once the players and models exist.
+    bool IsPreloaded() const { return m_bPreloaded; }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFixedStep() override;
+    void OnHide() override;
+
 private:
     static void MakeHomeTeam();
     static void MakeAwayTeam(std::shared_ptr<CClubInfo> club, const CPlayerList* players);
+    static void ApplyKitClash();
+
+    Routine OnPreLoadModel();
+    void KeepFigures();
+    void RestoreFigures();
+
+    std::map<std::pair<int, int>, sMatchFigures> m_mapFigures; ///< by side and player id, in this match
+    bool m_bPreloaded = false;
 };
 
 } // namespace prxm2

@@ -8,6 +8,7 @@ Feature BuildingsFeature();
 Feature ClubEditsFeature();
 Feature ClubsFeature();
 Feature ComputerClubsFeature();
+Feature GiveupsFeature();
 Feature HomeFeature();
 Feature InventoryFeature();
 Feature MissionsFeature();
@@ -34,6 +35,7 @@ const std::vector<Feature>& AllFeatures() {
         HomeFeature(),
         MissionsFeature(),
         PlayerTacticsFeature(),
+        GiveupsFeature(),
     };
     // clang-format on
     return features;

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "engine/anim3d/AnimationController.h"
@@ -137,6 +140,42 @@ TEST(BoneClip, RaisesEachEventOnceAsPlaybackPassesIt) {
     EXPECT_TRUE(Raised(ended, {1}).empty());
 }
 
+TEST(BoneClip, RaisesEveryLapsEventsOnceOverManyLapsOfAnAwkwardLength) {
+    // 0.7 s has no exact float, so steps of a tenth of it land a hair either side of the lap's end.
+    BoneClip stride{"stride", 0.7f, true, {}, {{0, "left"}, {0.35f, "right"}, {0.7f, "end"}}};
+    // Even steps, and frames of uneven length (a step of 0 stands for those).
+    for (const float step : {0.07f, 0.35f, 0.7f / 3, 0.1f, 0.f}) {
+        ClipPlayback playback(stride);
+        std::map<std::string, int> raised;
+        for (int each = 0; each < 1000; ++each) {
+            const float frame = step > 0 ? step : 0.0137f * static_cast<float>(1 + each % 11);
+            playback.Advance(frame, [&](const ClipEvent& event) { ++raised[event.name]; });
+        }
+        const int laps = static_cast<int>(std::floor(playback.Progress()));
+        const int halves = static_cast<int>(std::floor(playback.Progress() * 2));
+        EXPECT_EQ(raised["left"], laps + 1) << step; // the first lap's start, and each lap's end
+        EXPECT_EQ(raised["end"], laps + 1) << step;
+        EXPECT_EQ(raised["right"], halves - laps) << step;
+        EXPECT_LT(playback.Time(), stride.duration);
+    }
+}
+
+TEST(BoneClip, TakesATimeThatIsNotAFiniteNumberAsNone) {
+    BoneClip clip{"kick", 1, false, {}, {{0.5f, "touch"}}};
+    clip.tracks.push_back({"spine", {}, {{0, Quat(1, 0, 0, 0)}, {1, AngleAxis(90, kUp)}}});
+    const auto body = Body();
+    for (const float wrong : {NAN, INFINITY, -INFINITY}) {
+        ClipPlayback playback(clip);
+        EXPECT_TRUE(Raised(playback, {wrong}).empty());
+        playback.SetProgress(wrong);
+        EXPECT_EQ(Raised(playback, {0.6f}), std::vector<std::string>{"touch"}) << wrong;
+        EXPECT_FALSE(playback.Ended());
+        Pose pose = body->BindPose();
+        clip.Sample(*body, wrong, pose);
+        EXPECT_NEAR(Yaw(pose.local[1].rotation), 0, 1e-3f);
+    }
+}
+
 struct Match {
     BoneClip idle = Turning("idle", 1, 0);
     BoneClip walk = Turning("walk", 1, 40);
@@ -218,6 +257,48 @@ TEST(AnimationController, CrossFadesOnConditionsAndRaisesTheNewStatesEvents) {
     controller.Update(0.001f);
     EXPECT_EQ(controller.CurrentState(), "Kick");
     EXPECT_NEAR(match.SpineYaw(controller), before, 1);
+}
+
+TEST(AnimationController, RaisesTheEventsOfAStateWhileItFadesOut) {
+    Match match;
+    match.graph->parameters.push_back({"Stop", AnimationGraph::Kind::Trigger});
+    match.graph->transitions.insert(match.graph->transitions.begin(), {"Kick", "Move", {{"Stop"}}, 0.5f});
+    AnimationController controller(match.body, match.graph);
+    std::vector<std::string> raised;
+    controller.events = [&](const ClipEvent& event) { raised.push_back(event.name); };
+    controller.SetInt("Kick_Type", 1);
+    controller.SetTrigger("Kick");
+    controller.Update(0.5f);
+    controller.SetTrigger("Stop");
+    controller.Update(0.3f); // the kick fades out, at 0.8 of its clip
+    EXPECT_EQ(controller.CurrentState(), "Move");
+    controller.Update(0.15f);
+    EXPECT_EQ(raised, (std::vector<std::string>{"KickStart", "KickEnd"})) << "the end is passed in the fade";
+    controller.Update(1);
+    EXPECT_FALSE(controller.IsFading());
+    EXPECT_EQ(raised.size(), 2u);
+}
+
+TEST(AnimationController, TakesTimesPacesAndFadesThatAreNotFiniteNumbersAsNone) {
+    for (const float wrong : {NAN, INFINITY}) {
+        Match match;
+        match.graph->transitions.front().fade = wrong;
+        AnimationController controller(match.body, match.graph);
+        controller.SetFloat("Speed", 1);
+        controller.Update(wrong);
+        controller.SetSpeed(wrong);
+        EXPECT_EQ(controller.GetSpeed(), 0);
+        controller.Update(1);
+        EXPECT_NEAR(match.SpineYaw(controller), 0, 1e-3f);
+        controller.SetSpeed(1);
+        controller.Update(0.25f);
+        EXPECT_NEAR(match.SpineYaw(controller), 10, 1e-3f) << "it moves on once the pace is sound";
+        controller.SetInt("Kick_Type", 1);
+        controller.SetTrigger("Kick");
+        controller.Update(0.1f);
+        EXPECT_EQ(controller.CurrentState(), "Kick");
+        EXPECT_FALSE(controller.IsFading()) << "a fade of no sound length is done at once";
+    }
 }
 
 TEST(AnimationController, RefusesUnknownParametersAndStates) {

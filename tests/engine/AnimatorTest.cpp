@@ -53,8 +53,12 @@ protected:
         animator->SetController(std::make_unique<AnimationController>(strip, graph));
     }
 
-    /// Where the strip's right end is drawn.
-    Vec3 Tip() const { return Vec3(renderer->BoneMatrices()[1] * glm::vec4(1, 0, 0, 1)); }
+    /// Where a point of the strip hung on a bone is drawn: the bones pose it in its object's space.
+    Vec3 Drawn(int bone, Vec3 point) const {
+        return Vec3(ToWorld(player) * renderer->BoneMatrices()[static_cast<size_t>(bone)] *
+                    glm::vec4(point, 1));
+    }
+    Vec3 Tip() const { return Drawn(1, {1, 0, 0}); }
 
     BoneClip kick{"kick", 1, false};
     Object& player;
@@ -68,8 +72,7 @@ TEST_F(Animating, PosesTheMeshWithTheFrameTimeWhereItsObjectStands) {
     ASSERT_EQ(renderer->BoneMatrices().size(), 2u);
     const Vec3 expected = Vec3(0, 5, 0) + AngleAxis(45, space::kForward) * Vec3(1, 0, 0);
     EXPECT_NEAR(glm::distance(Tip(), expected), 0, 1e-4f);
-    EXPECT_NEAR(glm::distance(Vec3(renderer->BoneMatrices()[0] * glm::vec4(-1, 0, 0, 1)), Vec3(-1, 5, 0)), 0,
-                1e-4f);
+    EXPECT_NEAR(glm::distance(Drawn(0, {-1, 0, 0}), Vec3(-1, 5, 0)), 0, 1e-4f);
     EXPECT_THAT(listener->heard, ElementsAre("Kick 7"));
 
     Frames(40);
@@ -104,6 +107,24 @@ TEST_F(Animating, AHandlerMayHideTheObjectOrDropTheController) {
     const Vec3 held = Tip();
     Frames(5);
     EXPECT_NEAR(glm::distance(Tip(), held), 0, 1e-6f);
+}
+
+TEST_F(Animating, PosesTheSkinnedMeshesOfItsDescendantsWithTheSameBones) {
+    Object& shirt = player.AddChild("shirt").AddChild("sleeve");
+    shirt.Add<MeshRenderer>().mesh = MakeSkinnedStrip();
+    Object& badge = player.AddChild("badge");
+    badge.Add<MeshRenderer>().mesh = MakeBox(Vec3(1)); // rigid: left where it is
+    Object& other = player.AddChild("ball");
+    other.Add<MeshRenderer>().mesh = MakeSkinnedStrip();
+    other.Add<Animator>(); // posed by its own animator, which has no controller
+
+    Frames(30);
+    const auto bones = renderer->BoneMatrices();
+    const auto sleeve = shirt.Get<MeshRenderer>()->BoneMatrices();
+    ASSERT_EQ(sleeve.size(), bones.size());
+    EXPECT_TRUE(std::equal(bones.begin(), bones.end(), sleeve.begin()));
+    EXPECT_TRUE(badge.Get<MeshRenderer>()->BoneMatrices().empty());
+    EXPECT_TRUE(other.Get<MeshRenderer>()->BoneMatrices().empty());
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/anim3d/CameraPath.h"
@@ -40,11 +42,32 @@ TEST(CameraPath, FliesEvenlyThroughItsPointsAndLooksWhereItIsTold) {
     EXPECT_EQ(CameraPath{}.Sample(1).position, Vec3(0));
 }
 
-TEST(CameraPath, IsFoundByName) {
+TEST(CameraPath, PassesOverLegsOfNoLengthAndTargetsThatDoNotMatchItsPoints) {
+    // It waits at its start, then goes right; it never looks nowhere.
+    CameraPath path{"goalKick", {Vec3(0), Vec3(0), Vec3(10, 0, 0), Vec3(10, 0, 0)}, {}, 2, Ease::Linear};
+    for (const float time : {0.f, 1.f, 2.f}) {
+        const CameraPose pose = path.Sample(time);
+        ExpectNear(pose.position, Vec3(5 * time, 0, 0));
+        ExpectNear(pose.rotation * space::kForward, space::kRight);
+    }
+    path.lookAt = {Vec3(0, 0, 10)}; // fewer targets than points: it looks along its way
+    ExpectNear(path.Sample(1).rotation * space::kForward, space::kRight);
+    path.lookAt.assign(9, Vec3(0, 0, 10));
+    ExpectNear(path.Sample(2).rotation * space::kForward, space::kRight);
+
+    const CameraPath still{"still", {Vec3(1), Vec3(1)}, {}, 0};
+    ExpectNear(still.Sample(1).position, Vec3(1));
+    EXPECT_TRUE(std::isfinite(still.Sample(NAN).rotation.w));
+}
+
+TEST(CameraPath, IsFoundByNameAndKeepsItsPlaceWhenReplaced) {
     camera_paths::Add({"around", {Vec3(1)}});
+    const CameraPath* found = camera_paths::Find("around");
     camera_paths::Add({"around", {Vec3(2)}});
-    ASSERT_NE(camera_paths::Find("around"), nullptr);
-    EXPECT_EQ(camera_paths::Find("around")->points.front(), Vec3(2));
+    for (int each = 0; each < 100; ++each) // enough names to make the table grow
+        camera_paths::Add({"path" + std::to_string(each), {Vec3(3)}});
+    ASSERT_EQ(camera_paths::Find("around"), found);
+    EXPECT_EQ(found->points.front(), Vec3(2));
     EXPECT_EQ(camera_paths::Find("intro"), nullptr);
 }
 

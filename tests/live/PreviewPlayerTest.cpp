@@ -4,31 +4,33 @@
 #include "club/cards/KZPCardManager.h"
 #include "club/squad/KZPSquadPresets.h"
 #include "core/KZPDataManager.h"
+#include "core/Utils.h"
 #include "engine/draw3d/Camera3D.h"
+#include "engine/draw3d/MeshRenderer.h"
 #include "engine/widgets/Picture.h"
 #include "live/KZPLiveManager.h"
+#include "live/model/FootballerMesh.h"
 #include "live/model/KZPM3DModel.h"
 #include "live/preview/KZPCtrlPreviewPlayer.h"
+#include "live/preview/PreviewStudio.h"
 #include "tests/support/GameTest.h"
 
 namespace prxm2 {
 namespace {
 
+using engine::CharacterItem;
+using engine::ItemKind;
+
 using Shared = KZPCtrlPreviewPlayer::sShared;
 
+/// The live scene's own preview model and camera, borrowed by a preview on a screen of its own.
 class PreviewPlayer : public SignedInTest {
 protected:
     void SetUp() override {
         SignedInTest::SetUp();
         KZPLiveManager& live = KZPLiveManager::inst();
-        Object& turntable = live.GetObject().AddChild("PreviewCam");
-        turntable.AddChild("RTCam_Body", false).Add<Camera3D>().resolution = Vec2(64, 96);
-        live.mRTCamRoot = turntable;
-        Object& body = live.GetObject().AddChild("M3D_BASE_PREVIEW", false);
-        model = &body.Add<KZPM3DModel>();
-        model->texRegisterSkin.resize(4);
-        model->texRegisterETC.resize(4);
-        live.mPreviewModel[0] = model;
+        ASSERT_TRUE(RunUntil([&] { return live.IsPreloaded(); }, 10));
+        model = live.GetPreviewPlayer(0);
         preview = &Load(R"(<Panel width="300" height="400"><Include file="live/preview.xml"/></Panel>)")
                        .Child(0)
                        .Require<KZPCtrlPreviewPlayer>();
@@ -38,6 +40,23 @@ protected:
     static Shared& Class() { return KZPCtrlPreviewPlayer::Shared(); }
     bool PictureShown() const { return preview->m_texPicture->GetObject().IsShown(); }
     bool LoadingShown() const { return preview->m_sprLoading->IsShown(); }
+
+    std::map<int, float> Morphs() const {
+        std::map<int, float> morphs;
+        for (int index = 0; index < model->GetManager()->MorphCount(); ++index)
+            if (const float value = model->GetMorphValue(index); value != 0)
+                morphs[index] = value;
+        return morphs;
+    }
+
+    bool GlovesShown() const {
+        for (const CharacterItem* item : model->GetManager()->Items(ItemKind::Clothing))
+            if (item->contentName == "LSGloves")
+                return item->visible;
+        return false;
+    }
+
+    float Smile() const { return model->GetManager()->BlendShape(footballer::kSmile); }
 
     /// A licence of the player table whose position is, or is not, the goalkeeper's and that has a look.
     static int LicenceWithLook(bool keeper) {
@@ -91,11 +110,11 @@ TEST_F(PreviewPlayer, APlayerIsDressedInHisFaceHairAndKitWithoutHisBodyMorphs) {
     EXPECT_TRUE(PictureShown());
     EXPECT_FALSE(LoadingShown());
     EXPECT_TRUE(model->IsShown());
-    EXPECT_EQ(model->morphs, FaceMorphs(licence));
-    EXPECT_EQ(model->hair, look.szHairName);
+    EXPECT_EQ(Morphs(), FaceMorphs(licence));
+    EXPECT_EQ(model->GetVisibleHair(), look.szHairName);
     EXPECT_EQ(preview->m_iBackNo, data.GetPlayer(licence).iNo);
     EXPECT_EQ(Class().mUniformID, KZPClubManager::inst().GetUniformID(eUniformPos::Home));
-    EXPECT_FALSE(model->clothingVisible.at("LSGloves"));
+    EXPECT_FALSE(GlovesShown());
     EXPECT_EQ(preview->m_texPicture->surface, preview->m_camRenderTex->Target());
 }
 
@@ -103,12 +122,12 @@ TEST_F(PreviewPlayer, TheSamePlayerAgainEndsTheLoadingAtOnceAndKeepsTheLook) {
     const int licence = LicenceWithLook(false);
     Dress(licence, 7);
     EXPECT_EQ(preview->m_iBackNo, 7);
-    model->morphs.clear();
+    model->GetManager()->RemoveAllMorphs();
 
     preview->ReadyPlayer(licence, 0);
     EXPECT_TRUE(PictureShown());
     Frames(5);
-    EXPECT_TRUE(model->morphs.empty());
+    EXPECT_TRUE(Morphs().empty()) << "dressed again";
     EXPECT_EQ(preview->m_iBackNo, 7);
 }
 
@@ -117,25 +136,29 @@ TEST_F(PreviewPlayer, AGoalkeeperWearsTheKeeperKitAndGloves) {
     Dress(keeper);
     EXPECT_TRUE(preview->m_isGK);
     EXPECT_EQ(Class().mUniformID, KZPClubManager::inst().GetUniformID(eUniformPos::GK));
-    EXPECT_TRUE(model->clothingVisible.at("LSGloves"));
+    EXPECT_TRUE(GlovesShown());
 
     Dress(LicenceWithLook(false));
-    EXPECT_FALSE(model->clothingVisible.at("LSGloves"));
+    EXPECT_FALSE(GlovesShown());
 }
 
 TEST_F(PreviewPlayer, AFootballerWithoutALookIsShownInAPlainOne) {
     const int licence = 999999;
     ASSERT_TRUE(KZPDataManager::inst().GetPlayerCustomize(licence).szName.empty());
+    Dress(LicenceWithLook(false));
 
     Dress(licence);
+    EXPECT_FALSE(preview->bLoading);
     EXPECT_TRUE(PictureShown());
-    EXPECT_FALSE(model->hair.empty());
-    EXPECT_TRUE(model->morphs.empty());
+    EXPECT_TRUE(Morphs().empty());
 }
 
 TEST_F(PreviewPlayer, LookIndexesOutsideTheModelsTexturesAreSkipped) {
     model->texRegisterSkin.resize(1);
     model->texRegisterETC.clear();
+    const int headSlot = KZPM3DModel::matIndex[KZPM3DModel::Head][model->activeLOD];
+    const auto head = [&] { return model->mBody->Renderer(0, headSlot)->material.texture; };
+    const Texture2D before = head();
     const KZPDataManager& data = KZPDataManager::inst();
     int licence = 0;
     for (const sDataPlayer& row : data.m_mapPlayer)
@@ -144,9 +167,11 @@ TEST_F(PreviewPlayer, LookIndexesOutsideTheModelsTexturesAreSkipped) {
     ASSERT_NE(licence, 0);
 
     Dress(licence);
-    EXPECT_EQ(model->skin, -1);
-    EXPECT_EQ(model->etc, -1);
-    EXPECT_EQ(model->hair, data.GetPlayerCustomize(licence).szHairName);
+    EXPECT_EQ(head(), before);
+    EXPECT_EQ(model->GetVisibleHair(), data.GetPlayerCustomize(licence).szHairName);
+    const int bodySlot = KZPM3DModel::matIndex[KZPM3DModel::Body][model->activeLOD];
+    EXPECT_EQ(model->mBody->Renderer(0, bodySlot)->material.baseColor,
+              Utils::HexToColor(data.GetPlayerCustomize(licence).szBodyOpt));
 }
 
 TEST_F(PreviewPlayer, ADressingCutShortByHidingIsDoneAgainNextTime) {
@@ -156,10 +181,10 @@ TEST_F(PreviewPlayer, ADressingCutShortByHidingIsDoneAgainNextTime) {
     Frames(1);
     preview->Hide();
     preview->Show();
-    EXPECT_LT(model->morphs.size(), FaceMorphs(licence).size());
+    EXPECT_LT(Morphs().size(), FaceMorphs(licence).size());
 
     Dress(licence);
-    EXPECT_EQ(model->morphs, FaceMorphs(licence));
+    EXPECT_EQ(Morphs(), FaceMorphs(licence));
     EXPECT_EQ(Class().dressedLicence, licence);
 }
 
@@ -169,32 +194,31 @@ TEST_F(PreviewPlayer, APlayerAskedForWhileHiddenIsDressedWhenShown) {
     preview->ReadyPlayer(licence, 0);
     preview->Show();
     RunUntil([&] { return !preview->bLoading; }, 20);
-    EXPECT_EQ(model->morphs, FaceMorphs(licence));
+    EXPECT_EQ(Morphs(), FaceMorphs(licence));
     EXPECT_TRUE(PictureShown());
 }
 
 TEST_F(PreviewPlayer, ATapSmilesOnceAtATimeAndHidingEndsTheSmile) {
     Dress(LicenceWithLook(false));
-    auto smile = [&] { return model->blendShapes["eCTRLHappy"]; };
 
     Tap("preview");
     Frames(5);
     EXPECT_TRUE(preview->bPlayEmotion);
-    const float rising = smile();
+    const float rising = Smile();
     Tap("preview");
     Frames(1);
-    EXPECT_GT(smile(), rising);
+    EXPECT_GT(Smile(), rising);
 
     RunFor(2);
     EXPECT_FALSE(preview->bPlayEmotion);
-    EXPECT_EQ(smile(), 0);
+    EXPECT_EQ(Smile(), 0);
     Tap("preview");
     Frames(3);
     EXPECT_TRUE(preview->bPlayEmotion);
 
     preview->Hide();
     EXPECT_FALSE(preview->bPlayEmotion);
-    EXPECT_EQ(smile(), 0);
+    EXPECT_EQ(Smile(), 0);
     EXPECT_FALSE(model->IsShown());
 }
 
@@ -237,7 +261,7 @@ TEST_F(PreviewPlayer, KitsAreTriedOnTheClubsMainPlayer) {
         RunUntil([&] { return !preview->bLoading; }, 20);
         EXPECT_EQ(Class().mLicence, c.shown) << c.captain << " " << c.playMaker;
         EXPECT_EQ(Class().mUniformID, 91);
-        EXPECT_TRUE(model->clothingVisible.at("LSGloves"));
+        EXPECT_TRUE(GlovesShown());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/anim3d/AnimationController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,12 @@ namespace {
 
 using Kind = AnimationGraph::Kind;
 using Test = AnimationGraph::Condition::Test;
+
+/// A time, pace or length that stops or runs away for ever when it is not a number or infinite, so it counts
+/// as none; one below 0 does too.
+float Finite(float value) {
+    return std::isfinite(value) ? std::max(value, 0.f) : 0.f;
+}
 
 } // namespace
 
@@ -146,7 +153,7 @@ void AnimationController::Start(int state, float fade) {
     Playing next{state, {}};
     for (const AnimationGraph::Motion& motion : m_graph->states[state].motions)
         next.motions.emplace_back(*motion.clip);
-    if (m_current.state >= 0 && fade > 0) {
+    if (m_current.state >= 0 && Finite(fade) > 0) {
         Fade fading{std::nullopt, {}, 0, fade};
         if (m_fade)
             fading.held = m_pose; // a fade cut short: hold where it had got to
@@ -181,7 +188,7 @@ void AnimationController::Advance(Playing& playing, float seconds, bool raises) 
     const AnimationGraph::State& state = m_graph->states[playing.state];
     const auto [below, above, t] = Blend(playing);
     const float lap = glm::mix(state.motions[below].clip->duration, state.motions[above].clip->duration, t);
-    const float laps = lap > 0 ? seconds * state.speed / lap : 1;
+    const float laps = Finite(lap) > 0 ? seconds * Finite(state.speed) / lap : 1;
     const int heaviest = t > 0.5f ? above : below;
     for (int motion = 0; motion < static_cast<int>(playing.motions.size()); ++motion) {
         ClipPlayback& playback = playing.motions[motion];
@@ -208,12 +215,14 @@ void AnimationController::Sample(const Playing& playing, Pose& pose) {
 void AnimationController::Update(float seconds) {
     m_modelFresh = false;
     TakeTransitions();
-    seconds = std::max(seconds, 0.f) * m_speed;
+    seconds = Finite(Finite(seconds) * m_speed);
+    // The state being faded out goes on raising its events until its fade ends, and comes first: they
+    // belong to what the model was doing.
+    if (m_fade && m_fade->from)
+        Advance(*m_fade->from, seconds, true);
     Advance(m_current, seconds, true);
     Sample(m_current, m_pose);
     if (m_fade) {
-        if (m_fade->from)
-            Advance(*m_fade->from, seconds, false);
         m_fade->elapsed += seconds;
         const float t = m_fade->elapsed / m_fade->length;
         if (t >= 1) {

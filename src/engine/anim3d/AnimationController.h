@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,19 +85,21 @@ public:
     int GetInt(std::string_view name) const;
     bool GetBool(std::string_view name) const; ///< also reads a trigger
 
-    /// Multiplies the pace of every clip; none below 0.
-    void SetSpeed(float speed) { m_speed = std::max(speed, 0.f); }
+    /// Multiplies the pace of every clip; none below 0, and none for one that is not a finite number.
+    void SetSpeed(float speed) { m_speed = std::isfinite(speed) ? std::max(speed, 0.f) : 0.f; }
     float GetSpeed() const { return m_speed; }
 
     /// Turns the graph's look-at bone towards `target`, in the model's space, by `weight` from 0 to 1.
     void SetLookAt(Vec3 target, float weight);
     void ClearLookAt() { m_look.reset(); }
 
-    /// Where clip events go. They come from the state being played or faded into, never from the one being
-    /// faded out, so that a kick cut short does not raise its end twice.
+    /// Where clip events go. They come from the state being played or faded into, and from the one being
+    /// faded out until its fade ends, so that a kick left in its last moments still lets go of the ball. A
+    /// state left by a second fade before the first has ended raises no more.
     ClipEventSink events;
 
-    /// Takes the transitions whose conditions pass, then moves the clips on by `seconds`.
+    /// Takes the transitions whose conditions pass, then moves the clips on by `seconds`. A time that is not
+    /// a finite number counts as none, and so does a fade of that kind.
     void Update(float seconds);
 
     const std::string& CurrentState() const;

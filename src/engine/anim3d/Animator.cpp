@@ -5,6 +5,25 @@
 #include "engine/scene/Time.h"
 
 namespace engine {
+namespace {
+
+/// Gives the skinned renderers of `object` and of its descendants the same bones. A body, its hair and each
+/// item of clothing are renderers of their own on one skeleton. A descendant with an animator of its own is
+/// left to it.
+void PoseAll(const Object& object, std::span<const glm::mat4> bones) {
+    if (MeshRenderer* renderer = object.Get<MeshRenderer>()) {
+        const Mesh* mesh =
+            renderer->details.empty() ? renderer->mesh.get() : renderer->details.front().mesh.get();
+        if (mesh && mesh->Skinned())
+            renderer->SetBoneMatrices(bones);
+    }
+    for (const std::unique_ptr<Object>& child : object.ChildList()) {
+        if (!child->Get<Animator>())
+            PoseAll(*child, bones);
+    }
+}
+
+} // namespace
 
 void Animator::SetController(std::unique_ptr<AnimationController> controller) {
     m_controller = std::move(controller);
@@ -17,10 +36,8 @@ void Animator::OnLateFrame() {
         return;
     m_raised.clear();
     m_controller->Update(Time::Delta());
-    if (MeshRenderer* renderer = GetObject().Get<MeshRenderer>()) {
-        m_controller->Skinning(ToWorld(GetObject()), m_skinning);
-        renderer->SetBoneMatrices(m_skinning);
-    }
+    m_controller->Skinning(glm::mat4(1), m_skinning);
+    PoseAll(GetObject(), m_skinning);
     // A handler may hide or destroy the object, or replace the controller, so the events are sent last and
     // from a list of their own. A destroyed component's memory lasts until the end of the frame.
     std::swap(m_raised, m_sending);

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-/// Plays an animation controller on the skinned mesh of its own object. After every OnFrame and routine of a
-/// frame, it moves the controller on by the frame's game time, poses the object's MeshRenderer where the
+/// Plays an animation controller on the skinned meshes of its own object and of its descendants (but those
+/// under another animator), all on the controller's skeleton. After every OnFrame and routine of a frame, it
+/// moves the controller on by the frame's game time, poses each skinned MeshRenderer where the animator's
 /// object then stands, and sends each clip event the controller raised to the object's components as a
 /// named message: its name, carrying its value as an integer. A handler without parameters hears it too.
 /// Nothing moves while there is no controller, or while the object is hidden.

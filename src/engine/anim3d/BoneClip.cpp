@@ -52,6 +52,8 @@ void BoneClip::Sample(const Skeleton& skeleton, float time, Pose& pose) const {
 }
 
 void BoneClip::Sample(std::span<const int> bones, float time, Pose& pose) const {
+    if (!std::isfinite(time))
+        time = 0;
     if (loops && duration > 0) {
         time = std::fmod(time, duration);
         if (time < 0)
@@ -79,7 +81,7 @@ float ClipPlayback::Progress() const {
 void ClipPlayback::SetProgress(float fraction) {
     if (!m_clip)
         return;
-    fraction = std::clamp(fraction, 0.f, 1.f);
+    fraction = std::isfinite(fraction) ? std::clamp(fraction, 0.f, 1.f) : 0.f;
     m_time = fraction * m_clip->duration;
     m_ended = !m_clip->loops && fraction >= 1;
     m_started = true;
@@ -89,46 +91,66 @@ void ClipPlayback::Advance(float seconds, const ClipEventSink& sink) {
     if (!m_clip || m_ended)
         return;
     const BoneClip& clip = *m_clip;
-    const float duration = std::max(clip.duration, 0.f);
+    const float duration = std::isfinite(clip.duration) ? std::max(clip.duration, 0.f) : 0.f;
+    const bool loops = clip.loops && duration > 0;
     const float from = m_time;
-    const float to = m_time + std::max(seconds, 0.f);
+    const float to = from + (std::isfinite(seconds) ? std::max(seconds, 0.f) : 0.f);
     // Events at exactly `from` were raised by the step that reached it, unless playing has just begun.
     const bool takesFrom = !m_started;
     m_started = true;
-    // Each event passed, at the moment of its first passing in this step.
-    std::vector<std::pair<float, const ClipEvent*>> passed;
-    const auto pass = [&](float start, float end, bool takesStart, bool takesEnd, float lapStart) {
-        for (const ClipEvent& event : clip.events) {
-            // In a loop the end is the next lap's start.
-            const float time = clip.loops && event.time >= duration ? 0 : event.time;
-            if ((time > start || (takesStart && time == start)) &&
-                (time < end || (takesEnd && time == end)) &&
-                std::ranges::find(passed, &event, &std::pair<float, const ClipEvent*>::second) ==
-                    passed.end())
-                passed.emplace_back(lapStart + time, &event);
+
+    // The moment of each event's first passing in this step, or a negative number when it is not passed. In
+    // a loop the end is the next lap's start, and an event is passed once however many laps the step takes.
+    const auto passing = [&](const ClipEvent& event) {
+        const float time = std::isfinite(event.time) ? std::clamp(event.time, 0.f, duration) : 0.f;
+        if (!loops) {
+            const bool after = time > from || (takesFrom && time == from);
+            return after && time <= std::min(to, duration) ? time : -1.f;
         }
+        float at = time < duration ? time : 0;
+        if (at < from || (!takesFrom && at == from))
+            at += duration * std::floor((from - at) / duration + 1);
+        return at <= to ? at : -1.f;
     };
-    if (!clip.loops || !(duration > 0)) {
-        pass(from, std::min(to, duration), takesFrom, true, 0);
+
+    // One walk through the passed events in the order of their passing, those passed together in their
+    // order in the clip.
+    float lastAt = -1; // before any event
+    std::size_t lastIndex = 0;
+    for (;;) {
+        const ClipEvent* next = nullptr;
+        float nextAt = 0;
+        std::size_t nextIndex = 0;
+        for (std::size_t index = 0; index < clip.events.size(); ++index) {
+            const float at = passing(clip.events[index]);
+            if (at < 0)
+                continue;
+            const bool later = at > lastAt || (at == lastAt && index > lastIndex);
+            if (later && (!next || at < nextAt))
+                next = &clip.events[index], nextAt = at, nextIndex = index;
+        }
+        if (!next)
+            break;
+        if (sink)
+            sink(*next);
+        lastAt = nextAt;
+        lastIndex = nextIndex;
+    }
+
+    if (!loops) {
         m_time = std::min(to, duration);
         m_ended = to >= duration;
-    } else if (to < duration) {
-        pass(from, to, takesFrom, true, 0);
-        m_time = to;
-    } else {
-        // Up to the end of this lap, then the laps after it from their starts.
-        pass(from, duration, takesFrom, false, 0);
-        const float laps = std::floor(to / duration);
-        const float rest = to - laps * duration;
-        pass(0, laps >= 2 ? duration : rest, true, laps < 2, duration);
-        m_laps += static_cast<int>(laps);
-        m_time = rest;
+        return;
     }
-    std::ranges::stable_sort(passed, {}, &std::pair<float, const ClipEvent*>::first);
-    if (sink) {
-        for (const auto& [at, event] : passed)
-            sink(*event);
-    }
+    float laps = std::floor(to / duration);
+    float rest = to - laps * duration;
+    // Rounding can leave the rest a hair outside the lap.
+    if (rest < 0)
+        laps -= 1, rest += duration;
+    if (rest >= duration)
+        laps += 1, rest -= duration;
+    m_laps += static_cast<int>(laps);
+    m_time = std::clamp(rest, 0.f, duration);
 }
 
 } // namespace engine

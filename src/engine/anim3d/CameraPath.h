@@ -33,10 +33,11 @@ struct CameraPath {
 /// The named paths of the running engine, so the game can ask for a flight by its name.
 namespace camera_paths {
 
-/// Replaces a path of the same name.
+/// Replaces a path of the same name, in place.
 void Add(CameraPath path);
 
-/// The path of that name, or null. The pointer lives until a path of that name is added again.
+/// The path of that name, or null. The pointer lives as long as the run; a later Add of that name changes
+/// the path it points at.
 const CameraPath* Find(std::string_view name);
 
 } // namespace camera_paths

@@ -50,10 +50,12 @@ void DrawObjects(Renderer& renderer, const std::vector<VisibleObject>& objects, 
 void DrawCanvas(Renderer& renderer) {
     RunState<DrawingState>().drawCalls = 0;
     AtlasFor(renderer).BeginFrame();
-    // The 3D world lies under the canvas, so the menus stand over it.
-    const Camera3D::Rendered world = Camera3D::RenderAllShown(renderer);
-    RunState<DrawingState>().drawCalls += world.drawCalls;
+    // The 3D world lies under the canvas, so the menus stand over it. What is filmed into a surface is
+    // filmed before what shows it, where the kinds of camera allow.
+    const Camera3D::Rendered filmed = Camera3D::RenderAllShown(renderer, Camera3D::Targets::Surfaces);
     Camera::RenderAllShown();
+    const Camera3D::Rendered world = Camera3D::RenderAllShown(renderer, Camera3D::Targets::Window);
+    RunState<DrawingState>().drawCalls += filmed.drawCalls + world.drawCalls;
     renderer.Begin(nullptr, Engine::GetWindow().PixelSize(),
                    world.intoWindow ? std::nullopt : std::optional(kBlack));
     DrawObjects(renderer, VisibleObjects(), Canvas::ToPixels());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -30,21 +32,34 @@ public:
 /// One mesh of a renderer's, as it is to be drawn.
 struct MeshDraw {
     const DeviceMesh& mesh;
-    glm::mat4 toWorld{1};
+    glm::mat4 toWorld{1}; ///< from the mesh's space, where its bones pose it, to the world
     Color color = kWhite;
-    const Texture* texture = nullptr; ///< multiplies the colour; none is plain white
-    /// For a skinned mesh, each bone's world transform times its inverse bind matrix, in the order of the
-    /// skin's bone numbers; they place it, instead of `toWorld`. Empty draws it at rest.
+    Texture* texture = nullptr; ///< multiplies the colour, repeating; none is plain white
+    Vec2 textureScale{1};       ///< the texture is read at uv × scale + offset
+    Vec2 textureOffset{0};
+    /// For a skinned mesh, each bone's transform in the mesh's space times its inverse bind matrix, in the
+    /// order of the skin's bone numbers; those not given stay at rest. Empty draws it all at rest.
     std::span<const glm::mat4> bones;
     /// The vertices with the morphs blended in, one for each of the mesh's; empty for its own.
     std::span<const MeshVertex> morphed;
+    bool lit = true;            ///< false shows the colour and texture as they are
+    bool transparent = false;   ///< blended over what is there, hiding nothing from what is drawn later
+    float cutoff = 0;           ///< fragments whose alpha is below it are dropped, from the shadows too
+    float gloss = 0;            ///< 0 to 1, the strength of a soft highlight
     bool receivesShadow = true; ///< darkened where the shadow map hides it from the light
 };
 
 /// All that the engine asks of a graphics device.
 class Renderer {
 public:
+    Renderer() = default;
     virtual ~Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Never the same for two renderers of one run of the program, even one made where another was, so
+    /// that what keeps an upload can tell whose it is.
+    std::uint64_t Serial() const { return m_serial; }
 
     /// Its pixels are undefined until written or drawn to.
     virtual std::shared_ptr<Texture> MakeTexture(Size size) = 0;
@@ -64,14 +79,15 @@ public:
     /// it.
     virtual void BeginShadows(const glm::mat4& worldToShadow) = 0;
 
-    /// Clears a texture, or the window when `target` is null, and its depth, and draws meshes there from now
-    /// on, seen through `worldToClip` and lit by `lighting`, in the shadows drawn since BeginShadows when it
-    /// casts them.
-    virtual void Begin3D(Texture* target, Size size, Color background, const glm::mat4& worldToClip,
-                         const Lighting& lighting) = 0;
+    /// Clears the depth of a texture, or of the window when `target` is null, and its colour too when given
+    /// a background, and draws meshes there from now on, seen through `worldToClip` and lit by `lighting`, in
+    /// the shadows drawn since BeginShadows when it casts them. Textures that meshes show repeat, and are
+    /// blended smoothly where they are seen small.
+    virtual void Begin3D(Texture* target, Size size, std::optional<Color> background,
+                         const glm::mat4& worldToClip, const Lighting& lighting) = 0;
 
-    /// Draws a mesh of this renderer's, hiding what lies behind it and its faces that are turned away.
-    /// One draw call. Only after Begin3D or BeginShadows.
+    /// Draws a mesh of this renderer's, hiding what lies behind it unless it is transparent, and not its
+    /// faces that are turned away. One draw call. Only after Begin3D or BeginShadows.
     virtual void DrawMesh(const MeshDraw& draw) = 0;
 
     /// What has been drawn since Begin.
@@ -79,6 +95,14 @@ public:
 
     /// Waits until the device has done all its work, for timing it.
     virtual void Finish() = 0;
+
+private:
+    static std::uint64_t NextSerial() {
+        static std::atomic<std::uint64_t> made{0};
+        return ++made;
+    }
+
+    std::uint64_t m_serial = NextSerial();
 };
 
 } // namespace engine

@@ -8,26 +8,30 @@
 namespace engine {
 
 /// A picture made while the game runs: an image, or what a camera films. It can be made and passed around
-/// without a graphics device, and gets its texture when first drawn.
+/// without a graphics device, and gets its texture when first drawn, again from a renderer that is not the
+/// one it was uploaded to last, as when the engine runs a second time.
 class Surface {
 public:
-    explicit Surface(Size size) : m_image(size), m_size(size) {}
+    /// Clear until it is drawn into.
+    explicit Surface(Size size) : m_size(size) {}
     explicit Surface(Image image) : m_image(std::move(image)), m_size(m_image.size) {}
 
     Size GetSize() const { return m_size; }
 
     Texture& TextureOn(Renderer& renderer) {
-        if (!m_texture) {
+        if (!m_texture || m_uploadedTo != renderer.Serial()) {
             m_texture = renderer.MakeTexture(m_size);
-            m_texture->Write(Size(0), std::exchange(m_image, {}));
+            m_texture->Write(Size(0), m_image.IsEmpty() ? Image(m_size) : m_image);
+            m_uploadedTo = renderer.Serial();
         }
         return *m_texture;
     }
 
 private:
-    Image m_image;
+    Image m_image; ///< kept for another renderer; empty for one that is drawn into
     Size m_size;
     std::shared_ptr<Texture> m_texture;
+    std::uint64_t m_uploadedTo = 0;
 };
 
 /// The surface that a camera films into. A copy starts without one, so that each clone of a template films

@@ -1,6 +1,8 @@
 #include "engine/draw3d/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 
 #include "engine/base/DataError.h"
 #include "engine/draw/Renderer.h"
@@ -27,17 +29,42 @@ void Check(const MeshData& data) {
     }
 }
 
+/// Weights that would take a vertex to the origin, or to nowhere, leave it at rest instead.
+void KeepUnweightedAtRest(std::vector<SkinWeights>& skin) {
+    for (SkinWeights& each : skin) {
+        const glm::vec4& weights = each.weights;
+        const float total = weights.x + weights.y + weights.z + weights.w;
+        if (!(total > 0) || !std::isfinite(total))
+            each.weights = glm::vec4(0);
+    }
+}
+
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> made{0};
+    return ++made;
+}
+
 } // namespace
 
-Mesh::Mesh(MeshData data) : m_data(std::move(data)) {
+Mesh::Mesh(MeshData data) : m_data(std::move(data)), m_serial(NextSerial()) {
     Check(m_data);
+    KeepUnweightedAtRest(m_data.skin);
     for (const MeshVertex& vertex : m_data.vertices)
         m_radius = std::max(m_radius, glm::length(vertex.position));
+    for (const Morph& morph : m_data.morphs) {
+        float reach = 0;
+        for (const MorphDelta& delta : morph.deltas)
+            reach = std::max(reach, glm::length(delta.position));
+        m_morphReach.push_back(reach);
+    }
 }
 
 DeviceMesh& Mesh::On(Renderer& renderer) {
-    if (!m_device)
+    // The old upload is its renderer's, which deleted what it held on the device when it went.
+    if (!m_device || m_uploadedTo != renderer.Serial()) {
         m_device = renderer.MakeMesh(m_data);
+        m_uploadedTo = renderer.Serial();
+    }
     return *m_device;
 }
 

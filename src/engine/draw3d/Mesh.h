@@ -23,7 +23,7 @@ struct MeshVertex {
 };
 
 /// The bones that move one vertex, and how much each does. Unused places have a weight of 0; the weights of
-/// a skinned vertex add up to 1.
+/// a skinned vertex add up to 1. A vertex whose weights are all 0 stays at rest.
 struct SkinWeights {
     std::array<std::uint8_t, 4> bones{};
     glm::vec4 weights{0};
@@ -58,12 +58,14 @@ public:
 };
 
 /// A mesh that can be made without a graphics device. It is uploaded when first drawn, once, and then drawn
-/// as often as wanted, by that renderer only. Share it between the objects that show it.
+/// as often as wanted; a renderer other than the one it was uploaded to last uploads it again. Share it
+/// between the objects that show it.
 class Mesh {
 public:
     /// Throws DataError when the indices are not whole triangles or point past the vertices, when the skin
     /// is not one entry a vertex or names a bone from kMaxBones on, or when a morph moves a vertex that is
-    /// not there.
+    /// not there. A skinned vertex whose weights do not add up to more than 0, or are not all numbers, is
+    /// kept at rest: its weights become 0.
     explicit Mesh(MeshData data);
 
     const MeshData& Data() const { return m_data; }
@@ -74,12 +76,21 @@ public:
     /// The distance from the object's origin to its farthest vertex, at rest.
     float Radius() const { return m_radius; }
 
+    /// The farthest that a morph at a weight of 1 moves a vertex.
+    float MorphReach(int slot) const { return m_morphReach[static_cast<size_t>(slot)]; }
+
+    /// Never the same for two meshes of one run of the program, even one made where another was.
+    std::uint64_t Serial() const { return m_serial; }
+
     DeviceMesh& On(Renderer& renderer);
 
 private:
     MeshData m_data;
     float m_radius = 0;
+    std::vector<float> m_morphReach;
+    std::uint64_t m_serial;
     std::unique_ptr<DeviceMesh> m_device;
+    std::uint64_t m_uploadedTo = 0; ///< the renderer's serial
 };
 
 /// Blends the weighted morphs into a copy of the mesh's vertices. `weights` holds one a morph, and only the

@@ -1,6 +1,7 @@
 #include "engine/draw3d/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/draw3d/Camera3D.h"
 #include "engine/draw3d/Space.h"
@@ -21,6 +22,26 @@ const std::vector<MeshRenderer*>& MeshRenderer::AllShown() {
 
 void MeshRenderer::SetBoneMatrices(std::span<const glm::mat4> bones) {
     m_bones.assign(bones.begin(), bones.begin() + std::min<std::ptrdiff_t>(std::ssize(bones), kMaxBones));
+    // A posed vertex is a blend of its bones' moves of it, so it lies no farther out than the farthest bone
+    // would take the farthest vertex.
+    m_boneMove = 0;
+    m_boneScale = 1;
+    for (const glm::mat4& bone : m_bones) {
+        m_boneMove = std::max(m_boneMove, glm::length(Vec3(bone[3])));
+        m_boneScale = std::max({m_boneScale, glm::length(Vec3(bone[0])), glm::length(Vec3(bone[1])),
+                                glm::length(Vec3(bone[2]))});
+    }
+}
+
+float MeshRenderer::Reach(const Mesh& shown) const {
+    float reach = shown.Radius();
+    for (const int slot : m_active) {
+        if (slot < shown.MorphCount())
+            reach += std::abs(m_weights[static_cast<size_t>(slot)]) * shown.MorphReach(slot);
+    }
+    if (shown.Skinned() && !m_bones.empty())
+        reach = std::max(reach, m_boneMove + m_boneScale * reach);
+    return reach;
 }
 
 const Mesh* MeshRenderer::MorphedMesh() const {
@@ -28,6 +49,8 @@ const Mesh* MeshRenderer::MorphedMesh() const {
 }
 
 bool MeshRenderer::SetMorphWeight(int slot, float weight) {
+    if (!std::isfinite(weight))
+        weight = 0;
     const Mesh* morphed = MorphedMesh();
     if (!morphed || slot < 0 || slot >= morphed->MorphCount())
         return false;
@@ -41,7 +64,7 @@ bool MeshRenderer::SetMorphWeight(int slot, float weight) {
     else if (weight == 0)
         std::erase(m_active, slot);
     current = weight;
-    m_morphedFrom = nullptr;
+    m_morphedFrom = 0;
     return true;
 }
 
@@ -54,27 +77,30 @@ void MeshRenderer::ClearMorphs() {
     m_weights.clear();
     m_active.clear();
     m_morphed.clear();
-    m_morphedFrom = nullptr;
+    m_morphedFrom = 0;
 }
 
 std::span<const MeshVertex> MeshRenderer::MorphedVertices(const Mesh& shown) {
     const auto hasMorph = [&](int slot) { return slot < shown.MorphCount(); };
     if (std::ranges::none_of(m_active, hasMorph))
         return {};
-    if (m_morphedFrom != &shown) {
+    if (m_morphedFrom != shown.Serial()) {
         std::vector<int> active;
         std::ranges::copy_if(m_active, std::back_inserter(active), hasMorph);
         ApplyMorphs(shown.Data(), m_weights, active, m_morphed);
-        m_morphedFrom = &shown;
+        m_morphedFrom = shown.Serial();
     }
     return m_morphed;
 }
 
 Mesh* MeshRenderer::MeshFor(const Camera3D& camera) const {
+    return MeshFor(camera, ToWorld(GetObject()));
+}
+
+Mesh* MeshRenderer::MeshFor(const Camera3D& camera, const glm::mat4& toWorld) const {
     if (details.empty())
         return mesh.get();
     const Mesh* finest = details.front().mesh.get();
-    const glm::mat4 toWorld = ToWorld(GetObject());
     const float scale = std::max(
         {glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])), glm::length(Vec3(toWorld[2]))});
     const float radius = (finest ? finest->Radius() : 0) * scale;
@@ -96,19 +122,23 @@ void MeshRenderer::OnHide() {
     std::erase(RunState<ShownMeshes>(), this);
 }
 
-Lighting DirectionalLight::Current() {
-    const ShownLights& lights = RunState<ShownLights>();
-    if (lights.empty())
-        return {.light = kBlack, .ambient = kWhite};
-    const DirectionalLight& light = *lights.front();
-    const glm::mat4 toWorld = ToWorld(light.GetObject());
+const DirectionalLight* DirectionalLight::FirstFor(int layers) {
+    for (const DirectionalLight* light : RunState<ShownLights>()) {
+        if ((light->layerMask & layers) != 0)
+            return light;
+    }
+    return nullptr;
+}
+
+Lighting DirectionalLight::Given() const {
+    const glm::mat4 toWorld = ToWorld(GetObject());
     const Vec3 along = glm::mat3(toWorld) * space::kForward;
     const float length = glm::length(along);
     const Vec3 towardsLight = length > 0 ? -along / length : space::kUp;
-    Lighting lighting{.towardsLight = towardsLight, .light = light.color, .ambient = light.ambient};
-    if (light.shadows && light.shadowSize > 0) {
+    Lighting lighting{.towardsLight = towardsLight, .light = color, .ambient = ambient};
+    if (shadows && shadowSize > 0) {
         lighting.shadows = true;
-        const float size = light.shadowSize;
+        const float size = shadowSize;
         const Quat turn = space::LookRotation(-towardsLight, glm::mat3(toWorld) * space::kUp);
         lighting.worldToShadow =
             space::Orthographic(size, 1, -size, size) * space::ViewOf(Vec3(toWorld[3]), turn);
@@ -135,7 +165,7 @@ ENGINE_COMPONENT(MeshRenderer, Component) {
 }
 
 ENGINE_COMPONENT(DirectionalLight, Component) {
-    ENGINE_FIELDS(color, ambient, shadows, shadowSize);
+    ENGINE_FIELDS(color, ambient, shadows, shadowSize, layerMask);
 }
 
 } // namespace engine

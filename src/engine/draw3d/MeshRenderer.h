@@ -30,21 +30,27 @@ public:
     bool castsShadow = true;    ///< into the shadows of a light that casts them
     bool receivesShadow = true; ///< darkened where a caster hides it from that light
 
-    /// Poses a skinned mesh: each bone's world transform times its inverse bind matrix, as the skin numbers
-    /// them. Those from kMaxBones on are ignored. Until it is first posed, or once posed with none, the mesh
-    /// is drawn at rest where its object stands.
+    /// Poses a skinned mesh: each bone's transform in its object's space (as the skeleton's model transforms
+    /// are) times its inverse bind matrix, as the skin numbers them. The object then places the posed mesh in
+    /// the world. Those from kMaxBones on are ignored, and bones not given stay at rest. Until it is first
+    /// posed, or once posed with none, the mesh is drawn at rest.
     void SetBoneMatrices(std::span<const glm::mat4> bones);
     std::span<const glm::mat4> BoneMatrices() const { return m_bones; }
 
-    /// How much of a morph of the shown mesh (or the finest level of detail) is blended in, usually 0 to 1.
-    /// Only morphs of a weight other than 0 cost anything to draw. False, and nothing changes, when the mesh
-    /// has no such morph.
+    /// How much of a morph of the shown mesh (or the finest level of detail) is blended in, usually 0 to 1;
+    /// one that is not a number is 0. Only morphs of a weight other than 0 cost anything to draw. False, and
+    /// nothing changes, when the mesh has no such morph.
     bool SetMorphWeight(int slot, float weight);
     float MorphWeight(int slot) const;
     void ClearMorphs();
 
     /// The mesh that this camera sees, or null when none is.
     Mesh* MeshFor(const class Camera3D& camera) const;
+    Mesh* MeshFor(const Camera3D& camera, const glm::mat4& toWorld) const;
+
+    /// How far from its object's origin, in the object's space, the shown mesh can reach as it is posed and
+    /// morphed now.
+    float Reach(const Mesh& shown) const;
 
     /// The vertices with the morphs blended in; empty while no morph has a weight.
     std::span<const MeshVertex> MorphedVertices(const Mesh& shown);
@@ -59,17 +65,21 @@ private:
     const Mesh* MorphedMesh() const;
 
     std::vector<glm::mat4> m_bones;
+    float m_boneMove = 0;         ///< the longest move of a bone's matrix
+    float m_boneScale = 1;        ///< the largest scale of a bone's matrix
     std::vector<float> m_weights; ///< one a morph, once any is set
     std::vector<int> m_active;    ///< the slots whose weight is not 0
     std::vector<MeshVertex> m_morphed;
-    const Mesh* m_morphedFrom = nullptr; ///< what m_morphed was blended for; null when it must be again
+    std::uint64_t m_morphedFrom =
+        0; ///< the serial of the mesh m_morphed was blended for; 0 when it must be again
 };
 
 /// The index of the level of detail for an object `screenHeight` of the picture tall, or -1 for none.
 int ChooseDetail(std::span<const MeshRenderer::Detail> details, float screenHeight);
 
-/// The light of the 3D world, shining along its object's forward. The first one shown lights every camera's
-/// picture; without one, meshes show their own colours unlit.
+/// The light of the 3D world, shining along its object's forward. The first one shown that shares a layer
+/// with a camera lights that camera's picture, but only the meshes on its own layers; the others, and all of
+/// a camera that no light shares a layer with, show their own colours unlit.
 ///
 /// With shadows on, it casts them within a square of `shadowSize` on each side of its object's position, as
 /// seen along the light, and as deep again in front of and behind it. Outside that box nothing is shadowed.
@@ -81,9 +91,15 @@ public:
     Color ambient{0.35f, 0.35f, 0.35f, 1};
     bool shadows = false;
     float shadowSize = 10; ///< half the width of the box, in the world's units
+    int layerMask = -1;    ///< bit n lights layer n
 
-    /// What the shown light gives.
-    static Lighting Current();
+    bool Lights(int layer) const { return layer >= 0 && layer < 32 && (layerMask >> layer & 1) != 0; }
+
+    /// The first shown that lights one of these layers, or null.
+    static const DirectionalLight* FirstFor(int layers);
+
+    /// What it gives.
+    Lighting Given() const;
 
     void OnShow() override;
     void OnHide() override;

@@ -24,6 +24,11 @@ bool Input::WasButtonReleased(PointerButton button) {
     return RunState<Input>().m_buttonReleased == button;
 }
 
+bool Input::IsButtonHeld(PointerButton button) {
+    const Input& input = RunState<Input>();
+    return input.m_press && input.m_press->button == button;
+}
+
 Vec2 Input::PointerPosition() {
     return RunState<Input>().m_pointer;
 }

@@ -17,6 +17,7 @@ public:
     static bool WasKeyReleased(Key key);
     static bool IsKeyHeld(Key key);
     static bool WasButtonReleased(PointerButton button);
+    static bool IsButtonHeld(PointerButton button); ///< pressed and not yet released
 
     /// On the canvas.
     static Vec2 PointerPosition();

@@ -1,68 +1,116 @@
-// Stand-in until the owner's version lands.
 #pragma once
 
-#include <map>
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "core/Prelude.h"
+#include "engine/anim3d/Animator.h"
+#include "engine/character/Character.h"
 #include "engine/draw/Surface.h"
-#include "engine/scene/Object.h"
+#include "engine/draw3d/Camera3D.h"
 
 namespace prxm2 {
 
-class KZPM3DModel : public Component {
+using Texture2D = std::shared_ptr<engine::Surface>;
+
+/// Switches the joint-corrective shapes of a character on or off. Our characters need none, so it only keeps
+/// the switch; a model enables it exactly while KZPM3DModel::g_bUseJCT is set.
+class KZPJointCorrective : public engine::Component {};
+
+/// One 3D footballer: his face and body (morph values), hair, skin and "etc" (beard) materials and colours,
+/// the five kit items with the back number, and his level of detail. It sits on the root of a character,
+/// whose first child carries the body. Every change is made on this model's own materials.
+class KZPM3DModel : public engine::Component {
 public:
-    static constexpr int kMorphCount = 425;
+    enum eBaseMat { Eye = 0, Body = 1, Head = 2, Masking = 3 };
 
-    std::vector<std::shared_ptr<Surface>> texRegisterSkin;
-    std::vector<std::shared_ptr<Surface>> texRegisterETC;
+    /// The body's material slot of each base material at each level of detail; -1 where a level has none.
+    static constexpr std::array<std::array<int, 4>, 4> matIndex{{
+        {0, 1, 1, 1},   // Eye
+        {1, 0, 0, 0},   // Body
+        {2, 2, 2, 2},   // Head
+        {3, 3, -1, -1}, // Masking
+    }};
 
-    std::map<int, float> morphs;
-    std::map<std::string, float, std::less<>> blendShapes;
-    std::map<std::string, bool, std::less<>> clothingVisible;
-    std::string hair;
-    Color hairColor = kWhite, skinColor = kWhite, numberColor = kWhite;
-    float gloss = 0, cutoff = 0;
-    int skin = -1, etc = -1;
-    std::shared_ptr<Surface> shirt, number, shorts, socks, shoes, gloves;
-    int dirty = 0;
+    int activeLOD = -1;                     ///< the one level kept by RemoveBodyLOD; -1 while all are there
+    std::vector<Texture2D> texRegisterSkin; ///< by the skin index of a look
+    std::vector<Texture2D> texRegisterETC;  ///< by the etc index of a look
+    engine::Ref<engine::Object> m_trmHandDummy; ///< where a held ball is drawn
+    engine::Ref<engine::Character> mManager;
+    engine::Ref<engine::CharacterItem> mBody;
+    engine::Ref<engine::Animator> mAnimator;
+    engine::Ref<KZPJointCorrective> mJCT;
+    std::array<float, 4> lodLevel{0.5f, 0.25f, 0.125f, 0};
+    int curLodLevel = 0;
+    bool isDirty = false;
+    int tempLodLevel = 0;
+    bool bChagneMorphs = false;
+    static inline bool g_bUseJCT = true;
 
-    void MakeDirty() { ++dirty; }
-    void ResetAllMorphs() { morphs.clear(); }
-    bool SetMorphValue(float value, int idx) {
-        if (idx < 0 || idx >= kMorphCount)
-            return false;
-        if (value > 0)
-            morphs[idx] = value;
-        return true;
-    }
-    void SetVisibleHair(const std::string& name) { hair = name; }
-    void SetHairColor(Color color) { hairColor = color; }
-    void SetHairParamGloss(float value) { gloss = value; }
-    void SetHairParamCutOff(float value) { cutoff = value; }
-    void SetSkinMaterial(int index) { skin = index; }
-    void SetSkinColor(Color color) { skinColor = color; }
-    void SetEtcMaterial(int index) { etc = index; }
-    void SetClothing_Shirts(std::shared_ptr<Surface> diffuse, std::shared_ptr<Surface> texNumber,
-                            Color color) {
-        shirt = std::move(diffuse);
-        SetClothing_Shirts_Backnumber(std::move(texNumber), color);
-    }
-    void SetClothing_Shirts_Backnumber(std::shared_ptr<Surface> texNumber, Color color) {
-        number = std::move(texNumber);
-        numberColor = color;
-    }
-    void SetClothing_Shorts(std::shared_ptr<Surface> diffuse) { shorts = std::move(diffuse); }
-    void SetClothing_Socks(std::shared_ptr<Surface> diffuse) { socks = std::move(diffuse); }
-    void SetClothing_Shoes(std::shared_ptr<Surface> diffuse) { shoes = std::move(diffuse); }
-    void SetClothing_Gloves(std::shared_ptr<Surface> diffuse) { gloves = std::move(diffuse); }
-    void SetVisibleClothing(std::string_view name, bool visible) {
-        clothingVisible[std::string(name)] = visible;
-    }
-    void SetBlendShape(std::string_view name, float weight) { blendShapes[std::string(name)] = weight; }
+    void OnCreate() override;
+    void OnFrame() override;
+
+    engine::Character* GetManager() const { return mManager.Get(); }
+    engine::Animator* GetAnimator() const { return mAnimator.Get(); }
+    int CurrentLODLevel() const { return curLodLevel; }
+    void MakeDirty() { isDirty = true; }
+
+    // Morphs, by the position in the character's core list.
+    float GetMorphValue(int idx) const;
+    bool SetMorphValue(float morphValue, int idx);
+    void GetMorphValueAll(std::span<float> morphValues) const;
+    void SetMorphValueAll(std::span<const float> morphValues);
+    void ResetAllMorphs();
+
+    // Hair: the first visible hair item.
+    std::string GetVisibleHair() const; ///< empty when none is visible
+    void SetVisibleHair(const std::string& hairName);
+    void SetHairColor(engine::Color color);
+    engine::Color GetHairColor() const;
+    void SetHairParamGloss(float gloss);
+    float GetHairParamGloss() const;
+    void SetHairParamCutOff(float cutOff);
+    float GetHairParamCutOff() const;
+
+    // Skin and etc. An index outside the textures changes nothing.
+    void SetSkinMaterial(int skinIndex);
+    void SetSkinColor(engine::Color color);
+    engine::Color GetSkinColor() const;
+    void SetEtcMaterial(int index);
+    void SetEtcColor(engine::Color color);
+    engine::Color GetEtcColor() const;
+
+    // Clothing, matched by content name.
+    void SetClothing_Shirts(const Texture2D& texDiffuse, const Texture2D& texNumber, engine::Color clrNumber);
+    void SetClothing_Shirts_Backnumber(const Texture2D& texNumber, engine::Color color);
+    void SetClothing_Shorts(const Texture2D& texDiffuse);
+    void SetClothing_Socks(const Texture2D& texDiffuse);
+    void SetClothing_Shoes(const Texture2D& texDiffuse);
+    void SetClothing_Gloves(const Texture2D& texDiffuse);
+    void SetVisibleClothingAll(bool visible);
+    void SetVisibleClothing(const std::string& meshName, bool visible);
+
+    // Levels of detail.
+    void RemoveBodyLOD(int iRemainIndex);
+    void RemoveHairLOD(int iRemainIndex);
+    void RemoveClothLOD(int iRemainIndex);
+    void SetEnableSelfShadow(bool bEnable);
+    /// Picks the level for the camera's distance, and calls the character only when it changes.
+    void UpdateLOD(const engine::Camera3D* camera);
+
+private:
+    engine::Character& Character() const;
+    engine::CharacterItem* FirstVisibleHair() const;
+    /// The body's meshes with the material of that base material, at the level each stands for.
+    std::vector<engine::MeshRenderer*> BodySlots(eBaseMat material) const;
+    std::vector<engine::CharacterItem*> Clothing(const std::string& name, bool exact) const;
+    static void ForEachMesh(const engine::CharacterItem& item, int slot, auto&& apply);
+
+    // What the hair's material would carry if it had gloss and a cut-off of its own.
+    float m_hairGloss = 0;
+    float m_hairCutOff = 0;
 };
 
 } // namespace prxm2

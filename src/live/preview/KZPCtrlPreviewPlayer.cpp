@@ -12,17 +12,18 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Picture.h"
 #include "live/KZPLiveManager.h"
+#include "live/model/FootballerMesh.h"
 #include "live/model/KZPM3DModel.h"
 #include "live/players/KZPLiveAnimator.h"
-#include "live/preview/PreviewLook.h"
+#include "live/players/PlayerLook.h"
+#include "live/preview/PreviewStudio.h"
 
 namespace prxm2 {
 namespace {
 
 constexpr float kLookAtCamera = 0.09f;
 constexpr float kDegreesPerUnit = 0.5f;
-constexpr std::string_view kSmile = "eCTRLHappy";
-constexpr std::string_view kGloves = "LSGloves";
+constexpr const char* kGloves = "LSGloves";
 constexpr std::string_view kCustomizing = "StartCustomizing";
 constexpr std::string_view kEmotion = "SetEmotion";
 
@@ -51,7 +52,8 @@ void KZPCtrlPreviewPlayer::OnShow() {
     ShowIf(m_texPicture ? &m_texPicture->GetObject() : nullptr, false);
     ShowIf(m_sprLoading.Get(), false);
     ShowIf(m_ctrlDetailCard ? &m_ctrlDetailCard->GetObject() : nullptr, false);
-    m_camRenderTex = KZPLiveManager::inst().GetPreviewCamera();
+    Object* camera = KZPLiveManager::inst().GetPreviewCamera();
+    m_camRenderTex = camera ? &PreviewStudio::SetUpCamera(*camera) : nullptr;
     if (m_camRenderTex) {
         m_camRenderTex->Show();
         if (m_texPicture)
@@ -107,11 +109,16 @@ void KZPCtrlPreviewPlayer::ComputeMainLicences() {
 }
 
 void KZPCtrlPreviewPlayer::TakeModel() {
-    if (m_camRenderTex && m_camRenderTex->GetObject().Parent())
-        m_camRenderTex->GetObject().Parent()->transform.rotation = Quat(1, 0, 0, 0);
+    Object* turntable = m_camRenderTex ? m_camRenderTex->GetObject().Parent() : nullptr;
+    if (turntable)
+        turntable->transform.rotation = Quat(1, 0, 0, 0);
     mModel = KZPLiveManager::inst().GetPreviewPlayer(0);
-    if (mModel)
-        mModel->Show();
+    if (!mModel)
+        return;
+    PreviewStudio::SetUpModel(*mModel);
+    if (turntable)
+        PreviewStudio::PlaceTurntable(*turntable, *mModel);
+    mModel->Show();
 }
 
 void KZPCtrlPreviewPlayer::ReadyPlayer(int license, int backNumber) {
@@ -155,15 +162,19 @@ void KZPCtrlPreviewPlayer::Restart() {
 Routine KZPCtrlPreviewPlayer::StartCustomizing() {
     LoadingStart();
     // The live manager makes the preview model a few frames after start-up.
-    co_await Until([this] { return static_cast<bool>(mModel = KZPLiveManager::inst().GetPreviewPlayer(0)); });
-    mModel->Show();
+    co_await Until([] { return KZPLiveManager::inst().GetPreviewPlayer(0) != nullptr; });
+    if (!mModel)
+        TakeModel();
 
     sShared& shared = Shared();
     if (shared.mLicence != shared.dressedLicence) {
         // The model wears no whole look until this one is on.
         shared.dressedLicence = 0;
-        const sDataPlayerCustomize& look = LookOrDefault(KZPDataManager::inst(), shared.mLicence);
+        // A copy: a reply may reload the tables between the frames of the dressing.
+        const sDataPlayerCustomize look = LookOf(shared.mLicence);
         mModel->ResetAllMorphs();
+        if (std::ssize(look.afMorphData) != mModel->GetManager()->MorphCount())
+            co_return; // made for another body: the loading state stays
         for (int index = 0; index < std::ssize(look.afMorphData); ++index) {
             const float value = look.afMorphData[static_cast<size_t>(index)];
             if (value == 0 || KZPDataManager::inst().GetMorphInfo(index).szCategory1 == "Body")
@@ -223,22 +234,26 @@ void KZPCtrlPreviewPlayer::OnClickPic() {
 Routine KZPCtrlPreviewPlayer::SetEmotion() {
     bPlayEmotion = true;
     for (int weight = 10; weight <= 100; weight += 10) {
-        if (mModel)
-            mModel->SetBlendShape(kSmile, static_cast<float>(weight));
+        SetSmile(static_cast<float>(weight));
         co_await NextFrame();
     }
     co_await Seconds(1);
     for (int weight = 90; weight >= 0; weight -= 10) {
-        if (mModel)
-            mModel->SetBlendShape(kSmile, static_cast<float>(weight));
+        SetSmile(static_cast<float>(weight));
         co_await NextFrame();
     }
     bPlayEmotion = false;
 }
 
+void KZPCtrlPreviewPlayer::SetSmile(float weight) {
+    if (engine::Character* character = mModel ? mModel->GetManager() : nullptr)
+        character->SetBlendShape(footballer::kSmile, weight);
+}
+
 void KZPCtrlPreviewPlayer::ClearSmile() {
-    if (std::exchange(bPlayEmotion, false) && mModel)
-        mModel->SetBlendShape(kSmile, 0);
+    // A smile cut short would stay on his face until the next one.
+    if (std::exchange(bPlayEmotion, false))
+        SetSmile(0);
 }
 
 void KZPCtrlPreviewPlayer::OnDragPic(Vec2 delta) {

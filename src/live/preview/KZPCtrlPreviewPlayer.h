@@ -19,7 +19,7 @@ class KZPM3DModel;
 /// One footballer in 3D inside a 2D screen: the live manager's preview model, filmed by its preview camera
 /// into the picture. Dragging the picture turns him, and a tap makes him smile. Every preview borrows the
 /// same model, so the licence and kit last dressed are remembered class-wide, and showing them again costs
-/// nothing.
+/// nothing. A footballer without a look of his own is shown in the plain one of the live match.
 class KZPCtrlPreviewPlayer : public KZPCtrl, public PlayerPreview, public KitPreview {
 public:
     Ref<Picture> m_texPicture;
@@ -72,6 +72,7 @@ private:
     Routine SetEmotion();
     void ApplyLookMaterials(const struct sDataPlayerCustomize& look);
     void ApplyKit();
+    void SetSmile(float weight);
     void ClearSmile();
 
     bool m_bPendingStart = false; ///< asked for while hidden: dress at the next showing

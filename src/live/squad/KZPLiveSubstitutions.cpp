@@ -4,6 +4,7 @@
 
 #include "club/squad/KZPSquadPresets.h"
 #include "core/Utils.h"
+#include "live/KZPLiveManager.h"
 #include "live/teams/KZPLiveTeam.h"
 
 namespace prxm2 {
@@ -40,9 +41,15 @@ Routine KZPLiveSubstitutions::ApplySquad(std::map<int, int> substitutions) {
         m_mapChangedID[off] = on;
     }
 
-    if (!KZPLiveTeam::inst().MakeTeam())
+    if (!KZPLiveTeam::inst().MakeTeam()) {
         Utils::Log("KZPLiveSubstitutions", "the home side did not take the new squad");
-    co_return;
+        co_return;
+    }
+    // Only the tactics reach the engine: it keeps its own players, and the view shows the new list.
+    co_await KZPLiveManager::inst().PrepareLive();
+    KZPLiveManager& live = KZPLiveManager::inst();
+    for (const eTeam team : {eTeam::Home, eTeam::Away})
+        live.SetTataicsData(static_cast<int>(team), KZPLiveTeam::inst().GetTeamInfo(team).kData.kTactics);
 }
 
 } // namespace prxm2

@@ -1,0 +1,23 @@
+// Giving up a match under way. What the match cost was paid when it started, so nothing is given back.
+
+#include "net/records/CallEnums.h"
+#include "standins/server/features/Clubs.h"
+
+namespace prxm2::server {
+namespace {
+
+constexpr int kLastMatchType = static_cast<int>(eKZPMatchType::NimbraLeague);
+
+Answer MatchGiveup(Call& call) {
+    call.Int("MatchType", 0, kLastMatchType);
+    call.Int("MatchClubID");
+    return Answer().With(LoadClub(call, call.clubId));
+}
+
+} // namespace
+
+Feature GiveupsFeature() {
+    return {.calls = {{eKZPMessage::MatchGiveup, MatchGiveup}}};
+}
+
+} // namespace prxm2::server

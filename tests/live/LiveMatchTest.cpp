@@ -1,0 +1,206 @@
+#include "engine/xml/Layouts.h"
+#include "live/KZPLiveManager.h"
+#include "live/players/KZPLiveAnimator.h"
+#include "live/players/KitDressing.h"
+#include "live/players/PlayerLook.h"
+#include "live/squad/KZPLiveSubstitutions.h"
+#include "live/teams/KZPLiveTeam.h"
+#include "tests/club/ClubTest.h"
+#include "tests/support/ArcadeMatch.h"
+
+namespace prxm2 {
+namespace {
+
+using eSource = KZPLiveAudio::eSource;
+
+/// The live scene of the main scene, with a signed-in club.
+class LiveMatch : public ClubTest {
+protected:
+    LiveMatch() {
+        SignIn();
+        Layouts::Load("live/scene.xml", Scenes::Active());
+        if (!RunUntil([&] { return live.IsPreloaded(); }, 5))
+            throw DataError("the live players were not made");
+    }
+
+    ~LiveMatch() override { unsetenv("KESTROVA_SEED"); }
+
+    void StartFriendly() {
+        setenv("KESTROVA_SEED", "3", 1);
+        CPlayerList opponent;
+        for (const auto& card : club.GetSquadPlayerList())
+            opponent.rows.push_back(std::make_shared<CPlayer>(*card));
+        ASSERT_TRUE(live.BeginLiveMode(eKZPMatchType::Friendly, ArcadeClub(kFirstArcadeStage), &opponent));
+        live.StartRoutine(live.PrepareLive());
+        RunFor(1);
+        live.SetEnableLive(true);
+    }
+
+    bool Playing(eSource source) const { return live.mAudio->m_audioSrc[Index(source)]->IsPlaying(); }
+
+    KZPLiveManager& live = KZPLiveManager::inst();
+    KZPLiveState& state = KZPLiveState::inst();
+};
+
+TEST_F(LiveMatch, AWholeMatchPlaysToTheFinalWhistleAndTheNextStartsAfresh) {
+    EXPECT_EQ(live.m_mapPlayerAll.size(), 36u);
+    EXPECT_EQ(live.m_listM3DModelPool.size(), 22u);
+    EXPECT_NE(live.GetPreviewPlayer(0), nullptr);
+    EXPECT_EQ(live.GetLivePlayer(36), nullptr);
+    // Before any match the state reads as over, and the away side has a record.
+    EXPECT_TRUE(KZPLiveState::IsValidCurPlayMode(ePlayState::GameOver, true));
+    EXPECT_NE(KZPLiveTeam::inst().GetTeamInfo(eTeam::Away).cClubInfo, nullptr);
+
+    for (int match = 0; match < 2; ++match) {
+        StartFriendly();
+        RunFor(0.5);
+        EXPECT_NE(state.m_eCurPlayMode, ePlayState::GameOver) << "the stale state ended match " << match;
+        EXPECT_TRUE(Playing(eSource::CrowdBG2_Long));
+        live.m_fGameSpeed = 60;
+        ASSERT_TRUE(RunUntil([&] { return state.m_eCurPlayMode == ePlayState::GameOver; }, 60)) << match;
+        for (int index = 0; index < 36; ++index)
+            EXPECT_EQ(live.GetLivePlayer(index)->isPlayed, index % 18 <= 10) << index;
+        const auto& holder = *live.GetLivePlayer(9);
+        EXPECT_NEAR(glm::distance(holder.GetObject().transform.position, holder.m_pData.kPos), 0, 0.5f);
+        live.EndLiveMode();
+        EXPECT_FALSE(live.m_bIsEnable);
+        EXPECT_FALSE(live.GetLivePlayer(3)->GetObject().IsActive());
+        EXPECT_FALSE(Playing(eSource::CrowdBG2_Long));
+    }
+}
+
+TEST_F(LiveMatch, ASubstitutionInPlayKeepsEachPlayersGoalsByWhoHeIs) {
+    StartFriendly();
+    RunFor(0.5);
+    KZPLivePlayer& striker = *live.GetLivePlayer(9);
+    const int strikerID = striker.m_iPlayerID;
+    const int benchID = live.GetLivePlayer(12)->m_iPlayerID;
+    striker.m_iGoals = 2;
+    striker.m_iAssists = 1;
+    live.m_fGameSpeed = 2;
+
+    live.StartRoutine(KZPLiveSubstitutions::inst().ApplySquad({{strikerID, benchID}}));
+    RunFor(1);
+    EXPECT_EQ(live.m_fGameSpeed, 2) << "a squad change does not restart the match";
+    EXPECT_EQ(live.GetLivePlayer(9)->m_iPlayerID, benchID);
+    const KZPLivePlayer& off = *live.GetLivePlayer(12);
+    EXPECT_EQ(off.m_iPlayerID, strikerID);
+    EXPECT_EQ(off.m_iGoals, 2);
+    EXPECT_EQ(off.m_iAssists, 1);
+    EXPECT_TRUE(off.isPlayed);
+    EXPECT_EQ(live.GetLivePlayer(9)->m_iGoals, 0);
+    EXPECT_THAT(KZPLiveSubstitutions::inst().m_mapChangedID,
+                testing::ElementsAre(testing::Pair(strikerID, benchID)));
+
+    // The next match starts from nothing.
+    live.EndLiveMode();
+    StartFriendly();
+    EXPECT_EQ(live.GetLivePlayer(9)->m_iGoals, 0);
+    EXPECT_TRUE(KZPLiveSubstitutions::inst().m_mapChangedID.empty());
+}
+
+TEST_F(LiveMatch, WhistlesAndTheCrowdFollowThePlayStates) {
+    live.m_bIsEnable = true;
+    struct Case {
+        ePlayState from, to;
+        int home, away, scorer;
+        std::vector<eSource> heard;
+    };
+    const Case cases[] = {
+        {ePlayState::Goal,
+         ePlayState::BeforeKickOff,
+         1,
+         0,
+         0,
+         {eSource::WhistleLong, eSource::CrowdBG1_Shot}},
+        {ePlayState::PlayIng, ePlayState::HalfTime, 0, 0, 0, {eSource::WhistleLong}},
+        {ePlayState::PlayIng, ePlayState::HalfTimeScene, 0, 0, 0, {eSource::WhistleTwo}},
+        {ePlayState::PlayIng, ePlayState::Whistle, 0, 0, 0, {eSource::WhistleShot}},
+        {ePlayState::PlayIng, ePlayState::GameOver, 0, 0, 0, {eSource::WhistleTwo}},
+        {ePlayState::PlayIng, ePlayState::Goal, 0, 0, 17, {eSource::CrowdGoal}},
+        {ePlayState::PlayIng, ePlayState::Goal, 0, 0, 18, {eSource::CrowdJeer}},
+        {ePlayState::Whistle, ePlayState::Whistle, 0, 0, 0, {}},
+    };
+    for (const Case& test : cases) {
+        for (const auto& source : live.mAudio->m_audioSrc)
+            source->Stop();
+        sGameState game;
+        game.ePlayMode = test.from;
+        state.TakeState(game);
+        for (const auto& source : live.mAudio->m_audioSrc)
+            source->Stop();
+        game.ePlayMode = test.to;
+        game.iScore[sGameState::kHome] = test.home;
+        game.iScore[sGameState::kAway] = test.away;
+        game.mainPlayerIndex = test.scorer;
+        state.TakeState(game);
+        std::vector<eSource> heard;
+        for (size_t source = 0; source < Index(eSource::Num); ++source)
+            if (source != Index(eSource::CrowdBG2_Long) && Playing(static_cast<eSource>(source)))
+                heard.push_back(static_cast<eSource>(source));
+        EXPECT_EQ(heard, test.heard) << Index(test.to);
+    }
+    live.m_bIsEnable = false;
+}
+
+TEST_F(LiveMatch, TheAwaySideChangesAClashingKit) {
+    struct Case {
+        std::string home, away, worn;
+    };
+    const Case cases[] = {
+        {"101102103", "101104105", "104104105"},
+        {"101102103", "106102105", "106106105"},
+        {"101102103", "101102105", "102101105"},
+        {"101102103", "104105106", "104105106"},
+    };
+    sLiveTeam& home = KZPLiveTeam::inst().GetTeamInfo(eTeam::Home);
+    sLiveTeam& away = KZPLiveTeam::inst().GetTeamInfo(eTeam::Away);
+    for (const Case& test : cases) {
+        StartFriendly();
+        live.SetEnableLive(false);
+        home.cClubInfo->Set(eKZPMSGClubInfo::Uniform, test.home);
+        away.cClubInfo->Set(eKZPMSGClubInfo::Uniform, test.away);
+        live.StartRoutine(live.PrepareLive());
+        RunFor(1);
+        EXPECT_EQ(away.cClubInfo->Text(eKZPMSGClubInfo::Uniform), test.worn) << test.away;
+        EXPECT_EQ(live.GetLivePlayer(20)->m_iUniformID, test.worn);
+    }
+}
+
+TEST(LiveAnimator, KickTypesFollowTheKickCodeOrAKeepersRestart) {
+    struct Case {
+        int code;
+        bool keeper;
+        ePlayState mode;
+        int type;
+    };
+    const Case cases[] = {
+        {60200, false, ePlayState::PlayIng, 1},      {80020, false, ePlayState::PlayIng, 200},
+        {80000, false, ePlayState::FreeKick, 202},   {70010, false, ePlayState::BeforeKickOff, 5},
+        {60300, false, ePlayState::PlayIng, 7},      {50410, false, ePlayState::PlayIng, 8},
+        {12345, false, ePlayState::PlayIng, 1},      {60000, true, ePlayState::LongGoalKick, 1},
+        {60000, true, ePlayState::ShortGoalKick, 4}, {60000, true, ePlayState::GK_Catch, 1000},
+        {60000, true, ePlayState::PlayIng, 5},       {60000, false, ePlayState::GoalKick, 5},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(KZPLiveAnimator::KickType(test.code, test.keeper, test.mode), test.type) << test.code;
+}
+
+TEST_F(LiveMatch, TheShirtNumberIsTheUsersOrTheTablesAndAKeeperWearsHisKit) {
+    const sKitDressing outfield = ChooseKit("101102103", eKZPPosition::FW, 0, 9);
+    EXPECT_EQ(outfield.iUniformID, 1);
+    EXPECT_EQ(outfield.iNumber, 9);
+    EXPECT_FALSE(outfield.bGoalkeeper);
+    const sKitDressing keeper = ChooseKit("10110210", eKZPPosition::GK, 23, 1);
+    EXPECT_EQ(keeper.iUniformID, 92) << "a code of the wrong length reads as the default";
+    EXPECT_EQ(keeper.iNumber, 23);
+    EXPECT_TRUE(keeper.bGoalkeeper);
+
+    // A footballer with no look of his own gets the plain one, not an empty row.
+    const sDataPlayerCustomize look = LookOf(-5);
+    EXPECT_EQ(look.szBodyType, "0");
+    EXPECT_EQ(look.szBodyOpt, "#FFFFFFFF");
+}
+
+} // namespace
+} // namespace prxm2
