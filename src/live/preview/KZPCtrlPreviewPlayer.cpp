@@ -17,6 +17,7 @@
 #include "live/players/KZPLiveAnimator.h"
 #include "live/players/PlayerLook.h"
 #include "live/preview/PreviewStudio.h"
+#include "live/stadium/KZPLiveLight.h"
 
 namespace prxm2 {
 namespace {
@@ -118,6 +119,8 @@ void KZPCtrlPreviewPlayer::TakeModel() {
     PreviewStudio::SetUpModel(*mModel);
     if (turntable)
         PreviewStudio::PlaceTurntable(*turntable, *mModel);
+    if (KZPLiveLight* lights = KZPLiveManager::GetLights(); lights && lights->lightDirectionSub)
+        PreviewStudio::PlaceLight(*lights->lightDirectionSub, *mModel);
     mModel->Show();
 }
 

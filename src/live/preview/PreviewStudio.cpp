@@ -17,7 +17,7 @@ namespace {
 constexpr float kFieldOfView = 24;
 constexpr float kDistance = 4.9f;
 constexpr float kMiddle = 0.93f; ///< the height of the turntable's centre above his feet
-constexpr Vec2 kResolution{360, 480};
+constexpr Vec2 kResolution{320, 480};
 
 } // namespace
 
@@ -39,6 +39,13 @@ Camera3D& PreviewStudio::SetUpCamera(Object& camera) {
 
 void PreviewStudio::PlaceTurntable(Object& turntable, const KZPM3DModel& model) {
     turntable.transform.position = model.GetObject().transform.position + Vec3(0, kMiddle, 0);
+}
+
+void PreviewStudio::PlaceLight(DirectionalLight& light, const KZPM3DModel& model) {
+    Object& object = light.GetObject();
+    const Vec3 middle = ToWorld(model.GetObject()) * glm::vec4(0, kMiddle, 0, 1);
+    object.transform.position =
+        object.Parent() ? Vec3(glm::inverse(ToWorld(*object.Parent())) * glm::vec4(middle, 1)) : middle;
 }
 
 void PreviewStudio::SetUpModel(KZPM3DModel& model) {

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Camera3D;
+class DirectionalLight;
 class Object;
 } // namespace engine
 
@@ -27,6 +28,9 @@ void PlaceTurntable(Object& turntable, const KZPM3DModel& model);
 
 /// Puts every mesh of the model on the preview layer, and gives him a pose at ease when nothing poses him.
 void SetUpModel(KZPM3DModel& model);
+
+/// Sets the light of the preview layer over the footballer, so that its shadows fall on him.
+void PlaceLight(DirectionalLight& light, const KZPM3DModel& model);
 
 } // namespace PreviewStudio
 
