@@ -11,6 +11,7 @@
 #include "live/KZPLiveManager.h"
 #include "live/model/FootballerMesh.h"
 #include "live/model/KZPM3DModel.h"
+#include "live/players/KitDressing.h"
 #include "live/preview/KZPCtrlPreviewPlayer.h"
 #include "live/preview/PreviewStudio.h"
 #include "tests/support/GameTest.h"
@@ -31,10 +32,16 @@ protected:
         KZPLiveManager& live = KZPLiveManager::inst();
         ASSERT_TRUE(RunUntil([&] { return live.IsPreloaded(); }, 10));
         model = live.GetPreviewPlayer(0);
+        KitPainter::Connected() = &painter;
         preview = &Load(R"(<Panel width="300" height="400"><Include file="live/preview.xml"/></Panel>)")
                        .Child(0)
                        .Require<KZPCtrlPreviewPlayer>();
         Frames();
+    }
+
+    void TearDown() override {
+        KitPainter::Connected() = nullptr;
+        SignedInTest::TearDown();
     }
 
     static Shared& Class() { return KZPCtrlPreviewPlayer::Shared(); }
@@ -83,8 +90,18 @@ protected:
         return morphs;
     }
 
+    /// Keeps the kits it is asked to put on.
+    struct Painter : KitPainter {
+        Color Dress(KZPM3DModel& /*model*/, const sKitDressing& kit) override {
+            worn.push_back(kit);
+            return kWhite;
+        }
+        std::vector<sKitDressing> worn;
+    };
+
     KZPM3DModel* model = nullptr;
     KZPCtrlPreviewPlayer* preview = nullptr;
+    Painter painter;
 };
 
 TEST_F(PreviewPlayer, APlayerIsDressedInHisFaceHairAndKitWithoutHisBodyMorphs) {
@@ -112,8 +129,13 @@ TEST_F(PreviewPlayer, APlayerIsDressedInHisFaceHairAndKitWithoutHisBodyMorphs) {
     EXPECT_TRUE(model->IsShown());
     EXPECT_EQ(Morphs(), FaceMorphs(licence));
     EXPECT_EQ(model->GetVisibleHair(), look.szHairName);
-    EXPECT_EQ(preview->m_iBackNo, data.GetPlayer(licence).iNo);
-    EXPECT_EQ(Class().mUniformID, KZPClubManager::inst().GetUniformID(eUniformPos::Home));
+    const int home = KZPClubManager::inst().GetUniformID(eUniformPos::Home);
+    ASSERT_EQ(painter.worn.size(), 1u);
+    const sKitDressing& kit = painter.worn.back();
+    EXPECT_EQ(kit.iNumber, data.GetPlayer(licence).iNo) << "no number given: the table's";
+    EXPECT_EQ(kit.iUniformID, home);
+    EXPECT_EQ(kit.iMatIndex, data.GetUniform(home).iMatIndex);
+    EXPECT_FALSE(kit.bGoalkeeper);
     EXPECT_FALSE(GlovesShown());
     EXPECT_EQ(preview->m_texPicture->surface, preview->m_camRenderTex->Target());
 }
@@ -131,11 +153,26 @@ TEST_F(PreviewPlayer, TheSamePlayerAgainEndsTheLoadingAtOnceAndKeepsTheLook) {
     EXPECT_EQ(preview->m_iBackNo, 7);
 }
 
+TEST_F(PreviewPlayer, ANewBackNumberIsPutOnTheSameKitWithoutDressingHimAgain) {
+    Dress(LicenceWithLook(false), 7);
+    EXPECT_EQ(painter.worn.back().iNumber, 7);
+    const sKitDressing before = painter.worn.back();
+    model->GetManager()->RemoveAllMorphs();
+
+    preview->RefreshPlayer(12);
+    EXPECT_FALSE(preview->bLoading);
+    EXPECT_EQ(painter.worn.back().iNumber, 12);
+    EXPECT_EQ(painter.worn.back().iUniformID, before.iUniformID);
+    Frames(3);
+    EXPECT_TRUE(Morphs().empty());
+}
+
 TEST_F(PreviewPlayer, AGoalkeeperWearsTheKeeperKitAndGloves) {
     const int keeper = LicenceWithLook(true);
     Dress(keeper);
     EXPECT_TRUE(preview->m_isGK);
-    EXPECT_EQ(Class().mUniformID, KZPClubManager::inst().GetUniformID(eUniformPos::GK));
+    EXPECT_EQ(painter.worn.back().iUniformID, KZPClubManager::inst().GetUniformID(eUniformPos::GK));
+    EXPECT_TRUE(painter.worn.back().bGoalkeeper);
     EXPECT_TRUE(GlovesShown());
 
     Dress(LicenceWithLook(false));
@@ -260,7 +297,8 @@ TEST_F(PreviewPlayer, KitsAreTriedOnTheClubsMainPlayer) {
         preview->ReadyUniform(91, eUniformPos::GK);
         RunUntil([&] { return !preview->bLoading; }, 20);
         EXPECT_EQ(Class().mLicence, c.shown) << c.captain << " " << c.playMaker;
-        EXPECT_EQ(Class().mUniformID, 91);
+        EXPECT_EQ(painter.worn.back().iUniformID, 91);
+        EXPECT_TRUE(painter.worn.back().bGoalkeeper);
         EXPECT_TRUE(GlovesShown());
     }
 }

@@ -15,6 +15,7 @@
 #include "live/model/FootballerMesh.h"
 #include "live/model/KZPM3DModel.h"
 #include "live/players/KZPLiveAnimator.h"
+#include "live/players/KitDressing.h"
 #include "live/players/PlayerLook.h"
 #include "live/preview/PreviewStudio.h"
 #include "live/stadium/KZPLiveLight.h"
@@ -213,13 +214,24 @@ void KZPCtrlPreviewPlayer::ApplyKit() {
     sShared& shared = Shared();
     if (shared.mUniformID == 0)
         shared.mUniformID = KZPClubManager::inst().GetUniformID(m_isGK ? eUniformPos::GK : eUniformPos::Home);
+    DressKit(*mModel, Kit());
     SetEnableGlove(m_isGK);
+}
+
+sKitDressing KZPCtrlPreviewPlayer::Kit() const {
+    const int uniformID = Shared().mUniformID;
+    return {.iUniformID = uniformID,
+            .iMatIndex = KZPDataManager::inst().GetUniform(uniformID).iMatIndex,
+            .iNumber = m_iBackNo,
+            .bGoalkeeper = m_isGK};
 }
 
 void KZPCtrlPreviewPlayer::RefreshPlayer(int backNumber) {
     m_iBackNo = backNumber;
-    if (mModel)
-        mModel->MakeDirty();
+    if (!mModel)
+        return;
+    DressKit(*mModel, Kit());
+    mModel->MakeDirty();
 }
 
 void KZPCtrlPreviewPlayer::SetEnableGlove(bool enable) {

@@ -4,6 +4,7 @@
 
 #include "club/player/PlayerPreview.h"
 #include "growth/kit/KitPreview.h"
+#include "live/players/KitDressing.h"
 #include "ui/KZPCtrl.h"
 
 namespace engine {
@@ -72,6 +73,7 @@ private:
     Routine SetEmotion();
     void ApplyLookMaterials(const struct sDataPlayerCustomize& look);
     void ApplyKit();
+    sKitDressing Kit() const; ///< the kit shown now, with his number
     void SetSmile(float weight);
     void ClearSmile();
 
