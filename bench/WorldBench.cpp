@@ -5,6 +5,8 @@
 #include "engine/draw/Drawing.h"
 #include "engine/draw3d/Camera3D.h"
 #include "engine/draw3d/MeshRenderer.h"
+#include "live/model/FootballerSkeleton.h"
+#include "live/motion/FootballerMotion.h"
 #include "tests/support/Shapes3D.h"
 #include "tests/support/TestRun.h"
 
@@ -143,52 +145,12 @@ BENCHMARK(TwentyTwoSkinnedModelsInShadow)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-/// A skeleton of 40 bones: a spine of 10, and two arms and two legs of 7 that hang from it.
-std::shared_ptr<const Skeleton> MakeBody() {
-    std::vector<Skeleton::Bone> bones;
-    for (int bone = 0; bone < 10; ++bone)
-        bones.push_back({fmt::format("spine{}", bone), bone - 1, {Vec3(0, 0.15f, 0)}});
-    for (int limb = 0; limb < 4; ++limb) {
-        const int from = limb < 2 ? 7 : 0;
-        for (int bone = 0; bone < 7; ++bone)
-            bones.push_back({fmt::format("limb{}.{}", limb, bone),
-                             bone == 0 ? from : static_cast<int>(bones.size()) - 1,
-                             {Vec3(limb % 2 ? 0.1f : -0.1f, -0.1f, 0)}});
-    }
-    bones.back().name = "head"; // the last bone looks
-    return std::make_shared<Skeleton>(std::move(bones));
-}
-
-/// A looping stride of 30 keys for every bone, swinging by `swing` degrees.
-BoneClip MakeStride(const Skeleton& body, std::string name, float duration, float swing) {
-    BoneClip clip{std::move(name), duration, true};
-    for (int bone = 0; bone < body.Count(); ++bone) {
-        BoneClip::Track& track = clip.tracks.emplace_back();
-        track.bone = body[bone].name;
-        for (int key = 0; key < 30; ++key) {
-            const float time = duration * static_cast<float>(key) / 29;
-            const float phase = 6.2831853f * static_cast<float>(key) / 29 + static_cast<float>(bone);
-            track.rotations.push_back({time, space::FromEuler({swing * std::sin(phase), 0, swing / 3})});
-            if (bone == 0)
-                track.positions.push_back({time, Vec3(0, 1 + 0.05f * std::sin(2 * phase), 0)});
-        }
-    }
-    clip.events = {{duration / 4, "FootDown", 0}, {duration * 3 / 4, "FootDown", 1}};
-    return clip;
-}
-
-/// The game's own work for 22 footballers without drawing: their controllers blend a walk and a run, turn
-/// the head towards the ball, and skin their meshes, every frame.
+/// The game's own work for 22 footballers without drawing: their controllers play the footballer's graph,
+/// each at his own pace from a stroll to a sprint, turn the head towards the ball, and skin their meshes,
+/// every frame.
 void TwentyTwoAnimatedModels(benchmark::State& state) {
     TestRun run({.size = Size(1280, 720)});
     Object& world = run.Load(R"(<Panel/>)");
-    const std::shared_ptr<const Skeleton> body = MakeBody();
-    const BoneClip walk = MakeStride(*body, "walk", 1.1f, 25);
-    const BoneClip run_ = MakeStride(*body, "run", 0.7f, 45);
-    auto graph = std::make_shared<AnimationGraph>();
-    graph->parameters = {{"speed", AnimationGraph::Kind::Float, 0}};
-    graph->states.push_back({"move", {{&walk, 0}, {&run_, 1}}, "speed", 1});
-    graph->lookAt = AnimationGraph::LookAt{"head", {0, 0, 1}, 60};
     const std::shared_ptr<Mesh> model = MakeFigure();
     std::vector<std::pair<AnimationController*, Vec3>> controllers; ///< and where each stands
     for (int index = 0; index < 22; ++index) {
@@ -196,8 +158,9 @@ void TwentyTwoAnimatedModels(benchmark::State& state) {
         player.transform.position = {static_cast<float>(index % 11 - 5) * 2, 0,
                                      static_cast<float>(index / 11) * 3};
         player.Add<MeshRenderer>().mesh = model;
-        auto controller = std::make_unique<AnimationController>(body, graph);
-        controller->SetFloat("speed", 0.3f + 0.03f * static_cast<float>(index));
+        std::unique_ptr<AnimationController> controller =
+            prxm2::MakeFootballerController(prxm2::FootballerSkeleton());
+        controller->SetFloat("Speed", 0.5f + 0.35f * static_cast<float>(index));
         controllers.emplace_back(controller.get(), player.transform.position);
         player.Add<Animator>().SetController(std::move(controller));
     }

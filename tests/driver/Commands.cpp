@@ -11,6 +11,7 @@
 #include "tests/driver/Journey.h"
 #include "tests/driver/Tree.h"
 #include "tests/gallery/Gallery.h"
+#include "tests/gallery/MotionSheets.h"
 
 namespace prxm2 {
 namespace {
@@ -137,6 +138,8 @@ constexpr Command kCommands[] = {
     {"include FILE", "play another journey", [](Journey& j, Words w) { j.Include(Unquoted(w[0])); }},
     {"shot FILE.png", "save a screenshot", [](Journey& j, Words w) { j.SaveScreenshot(Unquoted(w[0])); }},
     {"tree FILE.json", "save the shown objects", WriteTree},
+    {"motions", "film the footballer through each of his clips, into contact sheets",
+     [](Journey& j, Words) { FilmMotions(j, "."); }},
     {"gallery LANGUAGE", "show every widget in place of the game: en, ko or ar", Gallery},
 };
 

@@ -3,8 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/anim3d/Animator.h"
+#include "engine/draw3d/Camera3D.h"
+#include "engine/draw3d/MeshRenderer.h"
+#include "live/model/FootballerBuilder.h"
+#include "live/model/FootballerSkeleton.h"
 #include "live/motion/FootballerMotion.h"
-#include "tests/support/FootballerBody.h"
+#include "tests/support/EngineTest.h"
 
 namespace prxm2 {
 namespace {
@@ -22,7 +27,7 @@ struct Heard {
 
 /// A footballer's controller, stepped at 60 frames a second, that notes the events it raises.
 struct Footballer {
-    std::unique_ptr<AnimationController> controller = MakeFootballerController(FootballerBody());
+    std::unique_ptr<AnimationController> controller = MakeFootballerController(FootballerSkeleton());
     std::vector<Heard> heard;
     float clock = 0;
 
@@ -38,8 +43,8 @@ struct Footballer {
     }
 
     Vec3 Where(std::string_view bone) const {
-        const int index = FootballerBody()->Find(bone);
-        return Vec3(controller->GetPose().ToModel(*FootballerBody())[index][3]);
+        const int index = FootballerSkeleton()->Find(bone);
+        return Vec3(controller->GetPose().ToModel(*FootballerSkeleton())[index][3]);
     }
 
     std::vector<std::string> Names() const {
@@ -66,7 +71,7 @@ TEST(FootballerMotion, TakesTheLiveAnimatorsParametersAndKeysOnlyItsBones) {
     EXPECT_EQ(controller.CurrentState(), "Idle");
     for (const engine::BoneClip& clip : FootballerClipSet().All()) {
         for (const engine::BoneClip::Track& track : clip.tracks)
-            EXPECT_GE(FootballerBody()->Find(track.bone), 0) << clip.name << " " << track.bone;
+            EXPECT_GE(FootballerSkeleton()->Find(track.bone), 0) << clip.name << " " << track.bone;
     }
 }
 
@@ -92,10 +97,11 @@ TEST(FootballerMotion, EachActionRaisesItsEventsInTime) {
         {{{"AnimStateType", 8000}, {"DirEvent", -1}}, "Header", {"OnEventHeading"}, 0.28f},
         {{{"AnimStateType", 9000}}, "Tackle", {"OnEventTackle"}, 0.2f},
         {{{"AnimStateType", 12000}, {"Height", 0.8f}, {"DirEvent", 1}},
-         "GKDiveHigh",
+         "GKDive",
          {"OnEventCatchBallStart"},
          0.22f},
-        {{{"AnimStateType", 11000}}, "GKPunchLow", {"OnEventCatchBallEnd"}, 0.22f},
+        {{{"AnimStateType", 11000}}, "GKPunchFront", {"OnEventCatchBallEnd"}, 0.25f},
+        {{{"AnimStateType", 11000}, {"DirEvent", -1}}, "GKPunch.L", {"OnEventCatchBallEnd"}, 0.22f},
         {{{"AnimStateType", 7000}}, "ThrowHold", {"OnEventThrowingReady"}, 0},
         {{{"AnimStateType", 14000}}, "GKBeaten", {}, 0},
     };
@@ -176,6 +182,44 @@ TEST(FootballerMotion, ChoosesAMovementByItsCodeAndPace) {
     EXPECT_EQ(scorer.controller->CurrentState(), "Idle") << "the celebration ends by itself";
 }
 
+TEST(FootballerMotion, AKeeperReachesAsHighAsTheBall) {
+    for (const float side : {-1.f, 0.f, 1.f}) {
+        float below = -1;
+        for (const float height : {0.f, 0.5f, 1.f}) {
+            Footballer keeper;
+            keeper.controller->SetFloat("Height", height);
+            keeper.controller->SetFloat("DirEvent", side);
+            keeper.controller->SetInt("AnimStateType", 12000);
+            keeper.Play(0.25f);
+            const float hands = keeper.Where("Hand.L").y + keeper.Where("Hand.R").y;
+            EXPECT_GT(hands, below + 0.1f) << side << " at " << height;
+            below = hands;
+        }
+    }
+}
+
+TEST(FootballerMotion, HoldsTheBallBetweenHisHands) {
+    // The wrists sit a hand's length short of the palms: a held ball lies within reach of both, and they
+    // are further apart than the ball is wide only by as much as the hands are thick.
+    const engine::Skeleton& skeleton = *FootballerSkeleton();
+    const int hold = skeleton.Find(bones::kBallHold);
+    const int hands[] = {skeleton.Find("Hand.L"), skeleton.Find("Hand.R")};
+    for (const char* name : {"GKHold", "GKHoldWalk", "ThrowHold"}) {
+        const engine::BoneClip& clip = FootballerClipSet()[name];
+        for (const float through : {0.f, 0.3f, 0.6f, 0.9f}) {
+            engine::Pose pose = skeleton.BindPose();
+            clip.Sample(skeleton, through * clip.duration, pose);
+            const std::vector<glm::mat4> model = pose.ToModel(skeleton);
+            const Vec3 ball = model[hold][3];
+            const Vec3 left = model[hands[0]][3];
+            const Vec3 right = model[hands[1]][3];
+            EXPECT_LT(glm::distance(ball, (left + right) / 2.f), 0.12f) << name << " at " << through;
+            EXPECT_LT(glm::distance(left, right), 0.34f) << name << " at " << through;
+            EXPECT_GT(glm::distance(left, right), 0.12f) << name << " at " << through;
+        }
+    }
+}
+
 /// How fast a foot on the ground goes back under the body, on average: as fast as the body goes forward, or
 /// he skates. A foot is on the ground while it is within 4 cm of the lowest a foot comes.
 float PlantedFootSpeed(float speed) {
@@ -209,6 +253,62 @@ float PlantedFootSpeed(float speed) {
 TEST(FootballerMotion, PlantsItsFeetAtTheSpeedItRuns) {
     for (const float speed : {1.4f, 3.f, 4.f, 6.f, 8.f})
         EXPECT_NEAR(PlantedFootSpeed(speed), speed, speed * 0.3f) << speed;
+}
+
+class PlacedFootballer : public engine::EngineTest {};
+
+TEST_F(PlacedFootballer, StandsAndFacesWhereHisObjectDoes) {
+    using engine::Object;
+    Object& world = Load(R"(<Panel/>)");
+    Object& side = world.AddChild("side");
+    side.transform.position = {6, 0, -3};
+    side.transform.rotation = engine::space::FromEuler({0, 90, 0});
+    Object& player = side.AddChild("player");
+    player.transform.position = {1, 0, 2};
+    player.transform.rotation = engine::space::FromEuler({0, -30, 0});
+    BuildFootballer(player);
+    for (engine::MeshRenderer* part : player.GetAllBelow<engine::MeshRenderer>(true))
+        part->material = {.baseColor = {1, 0, 0, 1}, .lit = false};
+    player.Add<engine::Animator>().SetController(MakeFootballerController(FootballerSkeleton()));
+    Frames(10);
+
+    // Each skinned part is drawn from the same bones, placed by his object in the world.
+    const engine::Skeleton& skeleton = *FootballerSkeleton();
+    const std::vector<glm::mat4> bind = skeleton.BindPose().ToModel(skeleton);
+    const auto drawn = [&](const engine::MeshRenderer& part, std::string_view bone) {
+        const auto index = static_cast<std::size_t>(skeleton.Find(bone));
+        return Vec3(ToWorld(part.GetObject()) * part.BoneMatrices()[index] * bind[index][3]);
+    };
+    const glm::mat4 toWorld = ToWorld(player);
+    const Vec3 feet = toWorld[3];
+    const Vec3 facing = glm::normalize(Vec3(toWorld * glm::vec4(0, 0, 1, 0)));
+    int posed = 0;
+    for (const engine::MeshRenderer* part : player.GetAllBelow<engine::MeshRenderer>(true)) {
+        if (part->BoneMatrices().empty())
+            continue;
+        ++posed;
+        const Vec3 head = drawn(*part, bones::kHead);
+        EXPECT_NEAR(head.y, 1.6f, 0.1f);
+        EXPECT_LT(glm::distance(Vec3(head.x, 0, head.z), feet), 0.15f);
+        EXPECT_GT(glm::dot(drawn(*part, bones::kToeR) - drawn(*part, bones::kFootR), facing), 0.08f);
+    }
+    EXPECT_GT(posed, 10);
+
+    // And the picture shows him there, seen from his side.
+    Object& eye = world.AddChild("eye");
+    const Vec3 right = glm::cross(Vec3(0, 1, 0), facing);
+    eye.transform.position = feet + Vec3(0, 1.2f, 0) + 4.f * right;
+    eye.transform.rotation = engine::space::LookRotation(-right);
+    engine::Camera3D& camera = eye.Add<engine::Camera3D>();
+    camera.resolution = engine::Vec2(64);
+    const engine::Image picture = camera.Capture();
+    const auto red = [&](Vec3 at) {
+        const engine::Vec2 pixel = camera.Project(at).fraction * engine::Vec2(picture.size);
+        return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)) ==
+               engine::ToPixel(engine::Color{1, 0, 0, 1});
+    };
+    EXPECT_TRUE(red(feet + Vec3(0, 1.2f, 0)));
+    EXPECT_FALSE(red(feet + Vec3(0, 1.2f, 0) + facing * 0.6f));
 }
 
 } // namespace

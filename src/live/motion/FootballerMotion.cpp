@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "live/marshalling/EngineEnums.h"
 
 namespace prxm2 {
@@ -105,7 +107,7 @@ AnimationGraph Make(const FootballerClips& clips) {
     state("GKReady", {{"GKReady", 0}, {"GKTense", 1}}, "Tense");
     sides("GKSet", "GKSet", "GKSetStill", "DirMove");
     sides("GKSetHigh", "GKSetHigh", "GKSetHighStill", "DirMove");
-    state("GKHold", {{"GKHold", 0}});
+    state("GKHold", {{"GKHold", 0}, {"GKHoldWalk", 1.4f}}, "Speed");
     const std::vector<std::string> free{"Idle",    "Move",  "BackStep",  "SideStep", "Dribble",
                                         "GKReady", "GKSet", "GKSetHigh", "GKHold"};
 
@@ -162,26 +164,33 @@ AnimationGraph Make(const FootballerClips& clips) {
     actions.push_back(
         {{"Tackle", {Is("AnimStateType", tackle)}, 0.1f}, {{IsNot("AnimStateType", tackle)}}, 0.8f});
 
-    // The keeper's saves: by the direction and the height of the ball.
-    sides("GKDiveLow", "GKDiveLow", "GKDiveFrontLow", "DirEvent");
-    sides("GKDiveHigh", "GKDiveHigh", "GKDiveFrontHigh", "DirEvent");
-    sides("GKPunchLow", "GKPunchLow", "GKPunchFrontLow", "DirEvent");
-    sides("GKPunchHigh", "GKPunchHigh", "GKPunchFrontHigh", "DirEvent");
+    // The keeper's saves: to his left, in front of him or to his right, each reaching as high as the ball.
     const std::vector<std::vector<Condition>> saveDone{
         {Below("AnimStateType", Code(eAnimStateType::GK_PUNCH))},
         {Above("AnimStateType", Code(eAnimStateType::GK_TACKLE))}};
-    for (const eAnimStateType save : {eAnimStateType::GK_CATCH, eAnimStateType::GK_CATCH_MOVE}) {
-        actions.push_back(
-            {{"GKDiveLow", {Is("AnimStateType", Code(save)), Below("Height", 0.5f)}, 0.08f}, saveDone});
-        actions.push_back(
-            {{"GKDiveHigh", {Is("AnimStateType", Code(save)), Above("Height", 0.5f)}, 0.08f}, saveDone});
+    const struct {
+        const char* part;
+        const char* suffix;
+        std::vector<Condition> when;
+    } kSides[] = {{"", ".L", {Below("DirEvent", -0.35f)}},
+                  {"Front", "", {Above("DirEvent", -0.35f), Below("DirEvent", 0.35f)}},
+                  {"", "", {Above("DirEvent", 0.35f)}}};
+    for (const auto& [part, suffix, when] : kSides) {
+        for (const char* what : {"Dive", "Punch"}) {
+            const std::string name = fmt::format("GK{}{}{}", what, part, suffix);
+            const std::string low = fmt::format("GK{}{}Low{}", what, part, suffix);
+            const std::string high = fmt::format("GK{}{}High{}", what, part, suffix);
+            state(name, {{low.c_str(), 0}, {high.c_str(), 1}}, "Height");
+            std::vector<eAnimStateType> codes{eAnimStateType::GK_PUNCH};
+            if (std::string_view(what) == "Dive")
+                codes = {eAnimStateType::GK_CATCH, eAnimStateType::GK_CATCH_MOVE, eAnimStateType::GK_TACKLE};
+            for (const eAnimStateType code : codes) {
+                std::vector<Condition> entry = when;
+                entry.push_back(Is("AnimStateType", Code(code)));
+                actions.push_back({{name, entry, 0.08f}, saveDone});
+            }
+        }
     }
-    actions.push_back(
-        {{"GKDiveLow", {Is("AnimStateType", Code(eAnimStateType::GK_TACKLE))}, 0.08f}, saveDone});
-    const float punch = Code(eAnimStateType::GK_PUNCH);
-    actions.push_back({{"GKPunchLow", {Is("AnimStateType", punch), Below("Height", 0.5f)}, 0.08f}, saveDone});
-    actions.push_back(
-        {{"GKPunchHigh", {Is("AnimStateType", punch), Above("Height", 0.5f)}, 0.08f}, saveDone});
 
     const float beaten = Code(eAnimStateType::GK_GOAL);
     state("GKBeaten", {{"GKBeaten", 0}});
