@@ -13,7 +13,9 @@ void StartGame(const GameOptions& options) {
         BuildSettings::Get().UseServer(options.serverUrl);
     Scenes::Define("Scene_Opening", {[](Object& root) { Layouts::Load("app/opening.xml", root); }});
     Scenes::Define("Scene_Main", MainSceneSteps());
-    Scenes::Load("Scene_Opening");
+    // The main scene under another name, where the development display offers a match at once.
+    Scenes::Define("Tool_Live", MainSceneSteps());
+    Scenes::Load(options.scene);
 }
 
 } // namespace prxm2

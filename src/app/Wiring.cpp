@@ -1,6 +1,7 @@
 #include "app/ClubWiring.h"
 #include "app/MainScene.h"
 #include "growth/clubname/ClubNameReplies.h"
+#include "live/LiveReplies.h"
 #include "live/cameras/KZPLiveCameraManager.h"
 #include "live/model/UniformPainter.h"
 #include "lobby/home/KZPPanelHome.h"
@@ -34,6 +35,7 @@ void ConnectFloors() {
     AddHomeReplies(KZPWebServer::inst().m_replies);
     AddLoginReplies(KZPWebServer::inst().m_replies);
     AddClubNameReplies(KZPWebServer::inst().m_replies);
+    AddLiveReplies(KZPWebServer::inst().m_replies);
 }
 
 } // namespace prxm2

@@ -27,6 +27,7 @@
 #include "live/teams/KZPLiveTestTeam.h"
 #include "live/teams/TableTeams.h"
 #include "net/KZPWebServer.h"
+#include "ui/KZPPanelManager.h"
 
 namespace prxm2 {
 
@@ -37,6 +38,9 @@ ENGINE_COMPONENT(KZPLiveManager, Component) {
 namespace {
 
 using eSource = KZPLiveAudio::eSource;
+
+/// The tool scene's friendly opponent: the local server's weakest computer club.
+constexpr int kToolOpponent = 1;
 
 constexpr const char* kBaseName = "M3D_BASE";
 constexpr const char* kPreviewBaseName = "M3D_BASE_PREVIEW";
@@ -391,6 +395,23 @@ Object* KZPLiveManager::GetPreviewCamera() const {
 
 KZPLiveLight* KZPLiveManager::GetLights() {
     return inst().mLight.Get();
+}
+
+void KZPLiveManager::PlayByTool() {
+    if (!m_bIsEnable && KZPClubManager::inst().GetClubID() > 0)
+        KZPWebServer::inst().RequestFriendlyMatchTeamInfo(kToolOpponent);
+    else
+        TestMatchPlayByTool();
+}
+
+void KZPLiveManager::StartAnnouncedMatch() {
+    StartRoutine(PlayAnnouncedMatch(), "PlayAnnouncedMatch");
+}
+
+Routine KZPLiveManager::PlayAnnouncedMatch() {
+    co_await PrepareLive();
+    SetEnableLive(true);
+    KZPPanelManager::inst().SetCurPanel(eKZPPanel::Live);
 }
 
 void KZPLiveManager::TestMatchPlayByTool() {

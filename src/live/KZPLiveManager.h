@@ -93,6 +93,14 @@ public:
     void TestMatchPlayByTool();
     Routine TestMatchPlay();
 
+    /// The tool scene's "Play": a friendly against a computer club with the user's squad when a club is
+    /// signed in, so that the squad editor works in play; else the test match.
+    void PlayByTool();
+
+    /// What follows the server's opening of an announced match until the pre-match screen exists: dresses
+    /// the players, starts the match and shows the live screen.
+    void StartAnnouncedMatch();
+
     /// A live player's figures by side and player id, kept while a squad change moves him in the list.
     const sMatchFigures* FiguresOf(int team, int playerID) const;
 
@@ -110,6 +118,7 @@ private:
     static void ApplyKitClash();
 
     Routine OnPreLoadModel();
+    Routine PlayAnnouncedMatch();
     void KeepFigures();
     void RestoreFigures();
 

@@ -1,5 +1,6 @@
 #include "engine/xml/Layouts.h"
 #include "live/KZPLiveManager.h"
+#include "live/marshalling/KZPLiveMarshalling.h"
 #include "live/players/KZPLiveAnimator.h"
 #include "live/players/KitDressing.h"
 #include "live/players/PlayerLook.h"
@@ -79,8 +80,16 @@ TEST_F(LiveMatch, ASubstitutionInPlayKeepsEachPlayersGoalsByWhoHeIs) {
     striker.m_iAssists = 1;
     live.m_fGameSpeed = 2;
 
+    std::vector<std::pair<std::string, int>> sent;
+    KZPLiveMarshalling::SentRecords() = [&](std::string_view entry, int team) {
+        sent.emplace_back(entry, team);
+    };
     live.StartRoutine(KZPLiveSubstitutions::inst().ApplySquad({{strikerID, benchID}}));
     RunFor(1);
+    KZPLiveMarshalling::SentRecords() = nullptr;
+    // Only the two sides' tactics reach the engine, home first: no player is sent again or swapped.
+    EXPECT_THAT(sent, testing::ElementsAre(testing::Pair("Interface_ArticlesDataChange", 0),
+                                           testing::Pair("Interface_ArticlesDataChange", 1)));
     EXPECT_EQ(live.m_fGameSpeed, 2) << "a squad change does not restart the match";
     EXPECT_EQ(live.GetLivePlayer(9)->m_iPlayerID, benchID);
     const KZPLivePlayer& off = *live.GetLivePlayer(12);

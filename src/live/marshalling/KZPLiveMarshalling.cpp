@@ -15,6 +15,11 @@ void Call(auto entry, const auto&... arguments) {
         (*library.*entry)(arguments...);
 }
 
+void Record(std::string_view entry, int team) {
+    if (const auto& recorder = KZPLiveMarshalling::SentRecords())
+        recorder(entry, team);
+}
+
 void Read(auto entry, auto& record, auto... arguments) {
     if (const auto& library = Library())
         (*library.*entry)(arguments..., &record);
@@ -28,15 +33,23 @@ bool KZPLiveMarshalling::IsAvailable() {
     return Library().has_value();
 }
 
+KZPLiveMarshalling::Recorder& KZPLiveMarshalling::SentRecords() {
+    static Recorder recorder;
+    return recorder;
+}
+
 void KZPLiveMarshalling::Interface_SetClubData(int iTeam, const KZP_CLUB& club) {
+    Record("Interface_SetClubData", iTeam);
     Call(&EngineLibrary::setClubData, iTeam, club);
 }
 
 void KZPLiveMarshalling::Interface_SetArticlesData(int iTeam, const KZP_TACTICS& tactics) {
+    Record("Interface_SetArticlesData", iTeam);
     Call(&EngineLibrary::setArticlesData, iTeam, tactics);
 }
 
 void KZPLiveMarshalling::Interface_SetPRData(int iTeam, const KZP_PLAYER& player) {
+    Record("Interface_SetPRData", iTeam);
     Call(&EngineLibrary::setPRData, iTeam, player);
 }
 
@@ -49,6 +62,7 @@ void KZPLiveMarshalling::Interface_UpdateFootballGame(float fAccumTime) {
 }
 
 void KZPLiveMarshalling::Interface_ArticlesDataChange(int team, const KZP_TACTICS& tactics) {
+    Record("Interface_ArticlesDataChange", team);
     Call(&EngineLibrary::articlesDataChange, team, tactics);
 }
 
@@ -73,6 +87,7 @@ void KZPLiveMarshalling::Interface_GetGameStateData(sGameState& state) {
 }
 
 void KZPLiveMarshalling::Interface_SetPlayerSwap(int inPlayer, int outPlayer) {
+    Record("Interface_SetPlayerSwap", -1);
     Call(&EngineLibrary::setPlayerSwap, inPlayer, outPlayer);
 }
 

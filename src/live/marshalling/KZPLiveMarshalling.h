@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "live/marshalling/EngineRecords.h"
 
 namespace prxm2 {
@@ -38,6 +41,11 @@ public:
     static void Interface_SetPlayerSwap(int inPlayer, int outPlayer);
     static void Interface_SetStatDataByType(int iTeam, int iType);
     static void Interface_GetDebugData(sDebugData& data);
+
+    /// Hears every record sent to the engine, by the entry point's name and the side (-1 for none), so
+    /// that tests can see what reached it. Empty in the game.
+    using Recorder = std::function<void(std::string_view entry, int team)>;
+    static Recorder& SentRecords();
 };
 
 } // namespace prxm2

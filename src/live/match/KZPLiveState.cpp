@@ -1,6 +1,8 @@
 #include "live/match/KZPLiveState.h"
 
+#include "core/KZPDataManager.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "live/KZPLiveManager.h"
 #include "live/hud/KZPLiveScoreboard.h"
@@ -9,11 +11,21 @@
 
 namespace prxm2 {
 
-ENGINE_COMPONENT(KZPLiveState, Component) {}
+ENGINE_COMPONENT(KZPLiveState, Component) {
+    ENGINE_FIELDS(m_pnlDebug, m_btnDebugPlay, m_pnlDebugMatch, m_lblDebugSpeed, m_lblDebugState);
+    ENGINE_HANDLERS(OnClickDebugPlay, OnClickDebugWin, OnClickDebugSlower, OnClickDebugFaster,
+                    OnClickDebugEnd);
+}
 
 namespace {
 
 using eSource = KZPLiveAudio::eSource;
+
+constexpr std::string_view kToolScene = "Tool_Live";
+
+/// The speeds of the development display's buttons.
+constexpr float kFastSpeed = 8;
+constexpr float kEndSpeed = 60;
 
 /// The second crowd loop joins the first after this long, so that the murmur thickens as the match settles.
 constexpr float kSecondCrowdAfter = 16;
@@ -45,6 +57,7 @@ bool KZPLiveState::IsPlaying() {
 }
 
 void KZPLiveState::OnFrame() {
+    OnDebugGui();
     KZPLiveManager& live = KZPLiveManager::inst();
     if (!live.m_bIsEnable) {
         bmgTimer = 0;
@@ -53,6 +66,46 @@ void KZPLiveState::OnFrame() {
     sGameState state = m_State;
     KZPLiveMarshalling::Interface_GetGameStateData(state);
     TakeState(state);
+}
+
+void KZPLiveState::OnDebugGui() {
+    if (!m_pnlDebug)
+        return;
+    const std::string& scene = Scenes::Active().Name();
+    const bool shown =
+        KZPDataManager::inst().Build_IsDevelopMode && (scene == kToolScene || scene == "Scene_Main");
+    m_pnlDebug->Show(shown);
+    if (!shown)
+        return;
+    const KZPLiveManager& live = KZPLiveManager::inst();
+    if (m_btnDebugPlay)
+        m_btnDebugPlay->Show(scene == kToolScene);
+    if (m_pnlDebugMatch)
+        m_pnlDebugMatch->Show(live.m_bIsEnable);
+    if (!live.m_bIsEnable)
+        return;
+    if (m_lblDebugSpeed)
+        m_lblDebugSpeed->SetText(Format("Speed : {0}", live.m_fGameSpeed));
+    if (m_lblDebugState)
+        m_lblDebugState->SetText(
+            Format("{0}", m_strPlayState[std::min(Index(m_eCurPlayMode), Index(ePlayState::Max))]));
+}
+
+void KZPLiveState::OnClickDebugPlay() {
+    KZPLiveManager::inst().PlayByTool();
+}
+
+void KZPLiveState::OnClickDebugSlower() {
+    float& speed = KZPLiveManager::inst().m_fGameSpeed;
+    speed = std::max(speed * 0.5f, 0.f);
+}
+
+void KZPLiveState::OnClickDebugFaster() {
+    KZPLiveManager::inst().m_fGameSpeed = kFastSpeed;
+}
+
+void KZPLiveState::OnClickDebugEnd() {
+    KZPLiveManager::inst().m_fGameSpeed = kEndSpeed;
 }
 
 void KZPLiveState::TakeState(const sGameState& state) {

@@ -4,6 +4,7 @@
 
 #include "core/Singleton.h"
 #include "engine/base/EnumName.h"
+#include "engine/widgets/Label.h"
 #include "live/marshalling/EngineRecords.h"
 
 namespace prxm2 {
@@ -31,6 +32,20 @@ public:
     void TakeState(const sGameState& state);
 
     void OnFrame() override;
+
+    // The development display: "Play" in the tool scene, and the match's controls while one runs.
+    Ref<Object> m_pnlDebug;
+    Ref<Object> m_btnDebugPlay;
+    Ref<Object> m_pnlDebugMatch;
+    Ref<Label> m_lblDebugSpeed;
+    Ref<Label> m_lblDebugState;
+
+    void OnDebugGui();
+    void OnClickDebugPlay();
+    void OnClickDebugWin() { ++m_debugHomePointPlus; }
+    void OnClickDebugSlower();
+    void OnClickDebugFaster();
+    void OnClickDebugEnd();
 
 private:
     void PlaySounds() const;
