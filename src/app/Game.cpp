@@ -6,15 +6,23 @@
 #include "engine/xml/Layouts.h"
 
 namespace prxm2 {
+namespace {
+
+constexpr const char* kToolScene = "Tool_Live";
+
+} // namespace
 
 void StartGame(const GameOptions& options) {
     KZPFile::SetFolder(options.dataDir);
     if (!options.serverUrl.empty())
         BuildSettings::Get().UseServer(options.serverUrl);
+    // The tool scene is for developers, and its controls show only in development mode.
+    if (options.scene == kToolScene)
+        BuildSettings::Get().isDevelopMode = true;
     Scenes::Define("Scene_Opening", {[](Object& root) { Layouts::Load("app/opening.xml", root); }});
     Scenes::Define("Scene_Main", MainSceneSteps());
     // The main scene under another name, where the development display offers a match at once.
-    Scenes::Define("Tool_Live", MainSceneSteps());
+    Scenes::Define(kToolScene, MainSceneSteps());
     Scenes::Load(options.scene);
 }
 
