@@ -1,6 +1,7 @@
 #include "engine/draw3d/Camera3D.h"
 #include "live/model/FootballerBuilder.h"
 #include "live/model/FootballerMesh.h"
+#include "live/model/FootballerSkeleton.h"
 #include "live/model/KZPM3DModel.h"
 #include "live/model/KZPPoolManager.h"
 #include "tests/support/CoreTest.h"
@@ -172,6 +173,28 @@ TEST_F(Footballer, ClonesHaveTheirOwnMaterials) {
     other.SetSkinColor(Color{0.1f, 0.1f, 0.1f, 1});
     EXPECT_NE(model->GetSkinColor(), other.GetSkinColor());
     EXPECT_EQ(other.m_trmHandDummy.Get(), clone.FindChild("BallHold"));
+}
+
+TEST_F(Footballer, ClonesPlayControllersOfTheirOwnAndHoldTheBallWhereTheClipsPutIt) {
+    engine::Object& clone = engine::Scenes::Active().AddClone(root);
+    // Given before it is ever shown, since a live player reads it when he takes the model.
+    const engine::AnimationController* controller = clone.Require<engine::Animator>().GetController();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_NE(controller, model->GetAnimator()->GetController());
+
+    clone.Show();
+    Frames(40);
+    // The hold point is where the skinned meshes draw the "BallHold" bone, off its rest point.
+    const auto& skeleton = *FootballerSkeleton();
+    const int hold = skeleton.Find(bones::kBallHold);
+    const auto& body = clone.FindChild("Body")->Require<CharacterItem>();
+    const std::span<const glm::mat4> drawn = body.Renderer(0, 1)->BoneMatrices();
+    ASSERT_GT(static_cast<int>(drawn.size()), hold);
+    const engine::Vec3 rest = glm::inverse(skeleton.InverseBind()[hold])[3];
+    const engine::Vec3 posed = drawn[hold] * glm::vec4(rest, 1);
+    const engine::Vec3 point = clone.Require<KZPM3DModel>().m_trmHandDummy->transform.position;
+    EXPECT_LT(glm::distance(point, posed), 1e-3f);
+    EXPECT_GT(glm::distance(point, rest), 1e-3f);
 }
 
 TEST_F(Footballer, PoolHoldsAtMostOneModelEachForTheFirstPlayers) {

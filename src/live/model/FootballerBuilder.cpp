@@ -153,6 +153,8 @@ struct FootballerMeshes {
 void BuildFootballer(engine::Object& root) {
     static const FootballerMeshes meshes;
     auto& character = root.GetOrAdd<engine::Character>();
+    // Before the model, so that a clone's model finds its own animator to give a controller.
+    root.GetOrAdd<engine::Animator>();
     character.morphNames = footballer::MorphNames();
     int id = 0;
 

@@ -5,6 +5,8 @@
 #include "core/KZPDataManager.h"
 #include "engine/base/DataError.h"
 #include "engine/scene/Reflect.h"
+#include "live/model/FootballerSkeleton.h"
+#include "live/motion/FootballerMotion.h"
 
 namespace prxm2 {
 
@@ -22,6 +24,21 @@ const T* At(const std::vector<T>& list, int index) {
 
 } // namespace
 
+KZPM3DModel::KZPM3DModel(const KZPM3DModel& original)
+    : engine::Component(original), activeLOD(original.activeLOD), texRegisterSkin(original.texRegisterSkin),
+      texRegisterETC(original.texRegisterETC), m_trmHandDummy(original.m_trmHandDummy),
+      mManager(original.mManager), mBody(original.mBody), mAnimator(original.mAnimator), mJCT(original.mJCT),
+      lodLevel(original.lodLevel), curLodLevel(original.curLodLevel), isDirty(original.isDirty),
+      tempLodLevel(original.tempLodLevel), bChagneMorphs(original.bChagneMorphs),
+      m_hairGloss(original.m_hairGloss), m_hairCutOff(original.m_hairCutOff) {
+    GiveController();
+}
+
+void KZPM3DModel::GiveController() {
+    if (mAnimator && !mAnimator->GetController())
+        mAnimator->SetController(MakeFootballerController(FootballerSkeleton()));
+}
+
 void KZPM3DModel::OnCreate() {
     mManager = GetObject().Get<engine::Character>();
     mBody = GetObject().ChildCount() > 0 ? GetObject().Child(0).Get<CharacterItem>() : nullptr;
@@ -29,6 +46,7 @@ void KZPM3DModel::OnCreate() {
     mJCT = GetObject().Get<KZPJointCorrective>();
     if (mJCT)
         mJCT->SetEnabled(g_bUseJCT);
+    GiveController();
 }
 
 void KZPM3DModel::OnFrame() {
@@ -37,6 +55,21 @@ void KZPM3DModel::OnFrame() {
     Character().ApplyLOD();
     Character().RefreshHair();
     isDirty = false;
+}
+
+void KZPM3DModel::OnLateFrame() {
+    // The pose is the one the animator last made, this frame's when it ran first.
+    if (!m_trmHandDummy || !mAnimator || !mAnimator->GetController())
+        return;
+    const engine::Skeleton& skeleton = *FootballerSkeleton();
+    static const int hold = skeleton.Find(bones::kBallHold);
+    const engine::Pose& pose = mAnimator->GetController()->GetPose();
+    if (hold < 0 || static_cast<int>(pose.local.size()) != skeleton.Count())
+        return;
+    glm::mat4 toModel(1);
+    for (int bone = hold; bone >= 0; bone = skeleton[bone].parent)
+        toModel = pose.local[bone].Matrix() * toModel;
+    m_trmHandDummy->transform.position = engine::Vec3(toModel[3]);
 }
 
 engine::Character& KZPM3DModel::Character() const {
