@@ -197,6 +197,47 @@ TEST_F(Footballer, ClonesPlayControllersOfTheirOwnAndHoldTheBallWhereTheClipsPut
     EXPECT_GT(glm::distance(point, rest), 1e-3f);
 }
 
+TEST_F(Footballer, AModelOfOneLevelDrawsAsOneMeshRebuiltOnlyWhenItsLookChanges) {
+    // A clone, as the match makes them: the template hides itself once built.
+    engine::Object& pitch = engine::Scenes::Active().AddClone(root);
+    pitch.Show();
+    model = &pitch.Require<KZPM3DModel>();
+    model->RemoveBodyLOD(3);
+    model->RemoveHairLOD(3);
+    model->RemoveClothLOD(3);
+    Frames(2);
+    const auto drawnBelow = [&] {
+        return std::ranges::count_if(MeshRenderer::AllShown(), [&](const MeshRenderer* each) {
+            return each->GetObject().IsInside(pitch);
+        });
+    };
+    EXPECT_EQ(drawnBelow(), 1); // level 3 has no beard to blend
+    engine::Character& character = *model->GetManager();
+    MeshRenderer* drawn = character.CombinedRenderer(false);
+    ASSERT_NE(drawn, nullptr);
+    const auto mesh = drawn->mesh;
+    const auto atlas = drawn->material.texture;
+
+    // Nothing changed: nothing is rebuilt. The slots keep the materials the model's operations set.
+    Frames(3);
+    EXPECT_EQ(drawn->material.texture, atlas);
+    model->SetSkinColor(Color{0.5f, 0.3f, 0.2f, 1});
+    EXPECT_EQ(pitch.FindChild("Body")->Require<CharacterItem>().Renderer(0, 0)->material.baseColor,
+              (Color{0.5f, 0.3f, 0.2f, 1}));
+    Frames(1);
+    EXPECT_NE(drawn->material.texture, atlas);
+
+    // Another hair style is another mesh, and the shapes reach the combination.
+    model->SetVisibleHair("Afro");
+    model->SetMorphValue(80, 0);
+    Frames(1);
+    EXPECT_NE(drawn->mesh, mesh);
+    const auto& morphs = drawn->mesh->Data().morphs;
+    const auto width = std::ranges::find(morphs, footballer::MorphNames()[0], &engine::Morph::name);
+    ASSERT_NE(width, morphs.end());
+    EXPECT_FLOAT_EQ(drawn->MorphWeight(static_cast<int>(width - morphs.begin())), 0.8f);
+}
+
 TEST_F(Footballer, PoolHoldsAtMostOneModelEachForTheFirstPlayers) {
     auto& pool = KZPPoolManager::inst();
     pool.mPrefModel = &root;

@@ -176,6 +176,7 @@ void BuildFootballer(engine::Object& root) {
         if (const int masking = KZPM3DModel::matIndex[KZPM3DModel::Masking][level]; masking >= 0) {
             engine::MeshRenderer* beard = body.Renderer(level, masking);
             beard->material.texture = meshes.beards[0];
+            beard->material.transparent = true; // mostly clear, over the skin
             beard->castsShadow = false;
         }
     }
@@ -184,8 +185,11 @@ void BuildFootballer(engine::Object& root) {
         auto& hair = AddItem(root, footballer::kHairStyles[style], engine::ItemKind::Hair, id++,
                              [&](int level) { return std::vector{meshes.hair[style][level]}; });
         hair.visible = style == 0;
-        for (int level = 0; level < footballer::kLevels; ++level)
-            hair.Renderer(level, 0)->material.texture = meshes.strands;
+        for (int level = 0; level < footballer::kLevels; ++level) {
+            engine::Material& material = hair.Renderer(level, 0)->material;
+            material.texture = meshes.strands;
+            material.gloss = 0.35f;
+        }
     }
 
     struct Kit {
@@ -205,8 +209,11 @@ void BuildFootballer(engine::Object& root) {
             return slots;
         });
         if (kit.slots.size() > 1) {
-            for (int level = 0; level < footballer::kLevels; ++level)
+            // The back number is ink on clear: only the ink is drawn.
+            for (int level = 0; level < footballer::kLevels; ++level) {
                 item.Renderer(level, 1)->castsShadow = false;
+                item.Renderer(level, 1)->material.cutoff = 0.5f;
+            }
         }
     }
 

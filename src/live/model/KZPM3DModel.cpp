@@ -29,8 +29,7 @@ KZPM3DModel::KZPM3DModel(const KZPM3DModel& original)
       texRegisterETC(original.texRegisterETC), m_trmHandDummy(original.m_trmHandDummy),
       mManager(original.mManager), mBody(original.mBody), mAnimator(original.mAnimator), mJCT(original.mJCT),
       lodLevel(original.lodLevel), curLodLevel(original.curLodLevel), isDirty(original.isDirty),
-      tempLodLevel(original.tempLodLevel), bChagneMorphs(original.bChagneMorphs),
-      m_hairGloss(original.m_hairGloss), m_hairCutOff(original.m_hairCutOff) {
+      tempLodLevel(original.tempLodLevel), bChagneMorphs(original.bChagneMorphs) {
     GiveController();
 }
 
@@ -155,21 +154,25 @@ Color KZPM3DModel::GetHairColor() const {
 }
 
 void KZPM3DModel::SetHairParamGloss(float gloss) {
-    if (FirstVisibleHair())
-        m_hairGloss = gloss;
+    if (const CharacterItem* hair = FirstVisibleHair())
+        ForEachMesh(*hair, 0, [&](MeshRenderer& mesh) { mesh.material.gloss = gloss; });
 }
 
 float KZPM3DModel::GetHairParamGloss() const {
-    return FirstVisibleHair() ? m_hairGloss : 0;
+    const CharacterItem* hair = FirstVisibleHair();
+    const MeshRenderer* mesh = hair ? hair->Renderer(0, 0) : nullptr;
+    return mesh ? mesh->material.gloss : 0;
 }
 
 void KZPM3DModel::SetHairParamCutOff(float cutOff) {
-    if (FirstVisibleHair())
-        m_hairCutOff = std::max(cutOff, 0.01f);
+    if (const CharacterItem* hair = FirstVisibleHair())
+        ForEachMesh(*hair, 0, [&](MeshRenderer& mesh) { mesh.material.cutoff = std::max(cutOff, 0.01f); });
 }
 
 float KZPM3DModel::GetHairParamCutOff() const {
-    return FirstVisibleHair() ? m_hairCutOff : 0;
+    const CharacterItem* hair = FirstVisibleHair();
+    const MeshRenderer* mesh = hair ? hair->Renderer(0, 0) : nullptr;
+    return mesh ? mesh->material.cutoff : 0;
 }
 
 // Skin and etc.
@@ -294,6 +297,8 @@ void KZPM3DModel::RemoveBodyLOD(int iRemainIndex) {
     mBody->KeepOnlyLevel(iRemainIndex);
     activeLOD = iRemainIndex;
     mBody->ShowLevel(0);
+    // A model of one level is one of many, and draws as few meshes as it can.
+    Character().combined = true;
 }
 
 void KZPM3DModel::RemoveHairLOD(int iRemainIndex) {

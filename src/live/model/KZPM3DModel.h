@@ -117,10 +117,6 @@ private:
     std::vector<engine::MeshRenderer*> BodySlots(eBaseMat material) const;
     std::vector<engine::CharacterItem*> Clothing(const std::string& name, bool exact) const;
     static void ForEachMesh(const engine::CharacterItem& item, int slot, auto&& apply);
-
-    // What the hair's material would carry if it had gloss and a cut-off of its own.
-    float m_hairGloss = 0;
-    float m_hairCutOff = 0;
 };
 
 } // namespace prxm2
