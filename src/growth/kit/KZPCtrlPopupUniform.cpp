@@ -46,7 +46,7 @@ void KZPCtrlPopupUniform::FillList() {
 
 void KZPCtrlPopupUniform::OnClickSlot(int iSlot) {
     m_eCurSlot = static_cast<eUniformPos>(iSlot);
-    m_ctrlPreview->ReadyUniform(m_iCurPartID.at(iSlot), m_eCurSlot);
+    Preview(m_iCurPartID.at(iSlot));
 }
 
 void KZPCtrlPopupUniform::OnClickUniformItem(int iUniformID) {
@@ -58,8 +58,13 @@ void KZPCtrlPopupUniform::OnClickUniformItem(int iUniformID) {
         }
     }
     Wear(edited, iUniformID);
-    m_ctrlPreview->ReadyUniform(iUniformID, m_eCurSlot);
+    Preview(iUniformID);
     MarkWorn();
+}
+
+void KZPCtrlPopupUniform::Preview(int uniformID) const {
+    if (auto* preview = m_ctrlPreview ? m_ctrlPreview->Get<KitPreview>() : nullptr)
+        preview->ReadyUniform(uniformID, m_eCurSlot);
 }
 
 void KZPCtrlPopupUniform::OnClickApply() {

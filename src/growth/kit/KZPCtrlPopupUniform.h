@@ -14,7 +14,7 @@ class KZPCtrlList;
 class KZPCtrlPopupUniform : public KZPCtrlPopup {
 public:
     Ref<Object> m_prefItem;
-    Ref<KitPreview> m_ctrlPreview;
+    Ref<Object> m_ctrlPreview; ///< found as a KitPreview on it
     Ref<KZPCtrlList> m_ctrlView;
     std::array<Ref<KZPCtrlItemUniform>, 3> m_ctrlSlot;
 
@@ -31,6 +31,7 @@ private:
     void FillList();
     void Wear(int slot, int uniformID);
     void MarkWorn();
+    void Preview(int uniformID) const;
 
     KitSet m_iCurPartID{};
     eUniformPos m_eCurSlot = eUniformPos::Home;

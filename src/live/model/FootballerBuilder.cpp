@@ -176,7 +176,8 @@ void BuildFootballer(engine::Object& root) {
         if (const int masking = KZPM3DModel::matIndex[KZPM3DModel::Masking][level]; masking >= 0) {
             engine::MeshRenderer* beard = body.Renderer(level, masking);
             beard->material.texture = meshes.beards[0];
-            beard->material.transparent = true; // mostly clear, over the skin
+            // Stubble and beards lie over the skin: where they leave it bare, the skin shows through.
+            beard->material.transparent = true;
             beard->castsShadow = false;
         }
     }

@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "engine/Engine.h"
 #include "engine/anim3d/Animator.h"
+#include "engine/draw3d/MeshRenderer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "live/KZPLiveManager.h"
@@ -326,11 +327,12 @@ void KZPLiveAnimator::OnLateFrame() {
         mAnimator->ClearLookAt();
         return;
     }
-    const Vec3 target = mLookTarget->transform.position;
-    const Transform& own = GetObject().transform;
-    const float distance = glm::distance(own.position, target);
+    // In the world: the target may hang under another parent, as the preview's camera does.
+    const glm::mat4 toWorld = ToWorld(GetObject());
+    const Vec3 target = ToWorld(*mLookTarget)[3];
+    const float distance = glm::distance(Vec3(toWorld[3]), target);
     lookWeight += (distance * mLookWeight - lookWeight) * Step(Time::Delta(), lookSmoother);
-    const Vec3 local = glm::inverse(own.rotation) * (target - own.position);
+    const Vec3 local = glm::inverse(toWorld) * glm::vec4(target, 1);
     mAnimator->SetLookAt(local, std::clamp(lookWeight, 0.f, 1.f));
 }
 

@@ -13,8 +13,8 @@
 namespace prxm2 {
 namespace {
 
-// The lines' width, and how far the grass runs past them.
-constexpr float kLine = 0.12f;
+// How far the grass runs past the lines.
+constexpr float kLine = 0.15f; // a little over the law's 0.12, so that far lines do not break up
 constexpr float kGrassHalfLength = 59.06f;
 constexpr float kGrassHalfWidth = 40;
 constexpr int kStripes = 18;
