@@ -265,7 +265,7 @@ Surface Tube(std::vector<RingAt> rings, bool alongX, int sides, int rowsPerRing 
 struct Detail {
     int sides, headColumns, headRows, small;
 };
-constexpr Detail kDetail[kLevels] = {{14, 22, 16, 10}, {11, 16, 12, 8}, {8, 11, 8, 6}, {6, 8, 6, 4}};
+constexpr Detail kDetail[kLevels] = {{14, 22, 16, 10}, {11, 16, 12, 8}, {8, 11, 8, 6}, {6, 7, 6, 4}};
 
 void Arms(MeshData& data, const Detail& d, float from, bool hands) {
     for (const float s : {-1.f, 1.f}) {
@@ -309,7 +309,7 @@ MeshData Build(Part part, int level, int style) {
     case Part::Eye:
         for (const float s : {-1.f, 1.f})
             AddSurface(data,
-                       Ellipsoid({s * 0.032f, 1.705f, 0.083f}, Vec3(0.0135f), d.small, d.small / 2 + 2));
+                       Ellipsoid({s * 0.032f, 1.705f, 0.083f}, Vec3(0.0135f), d.small, d.small / 2 + 1));
         break;
     case Part::Masking: {
         // The lower face, a little above the skin, for stubble and beards.
@@ -431,7 +431,7 @@ MeshData Build(Part part, int level, int style) {
             AddSurface(data, leg);
         }
         // The seat between the legs, so that nothing shows through the gap below the waist.
-        Surface seat = Ellipsoid({0, 0.86f, -0.005f}, {0.12f, 0.07f, 0.1f}, d.sides, d.small / 2 + 1);
+        Surface seat = Ellipsoid({0, 0.86f, -0.005f}, {0.12f, 0.07f, 0.1f}, d.sides, d.small / 2);
         seat.uvFrom = {0, 0.1f};
         seat.uvTo = {0.2f, 0.28f};
         AddSurface(data, seat);
