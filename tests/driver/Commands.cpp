@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "tests/driver/Journey.h"
 #include "tests/driver/Tree.h"
+#include "tests/gallery/FootballerSheets.h"
 #include "tests/gallery/Gallery.h"
 #include "tests/gallery/MotionSheets.h"
 
@@ -140,6 +141,9 @@ constexpr Command kCommands[] = {
     {"tree FILE.json", "save the shown objects", WriteTree},
     {"motions", "film the footballer through each of his clips, into contact sheets",
      [](Journey& j, Words) { FilmMotions(j, "."); }},
+    {"footballers",
+     "film the footballer in several looks and kits, smiling, and at his four levels of detail",
+     [](Journey& j, Words) { FilmFootballers(j, "."); }},
     {"gallery LANGUAGE", "show every widget in place of the game: en, ko or ar", Gallery},
 };
 

@@ -43,7 +43,7 @@ struct Set {
             figure.transform.position = {(static_cast<float>(index) - (kFigures - 1) / 2.f) * kSpacing, 0, 0};
             BuildFootballer(figure);
             Dress(figure);
-            animators.push_back(&figure.Add<Animator>());
+            animators.push_back(&figure.GetOrAdd<Animator>());
             Object& held = world.AddChild(fmt::format("Ball{}", index));
             held.transform.scale = Vec3(0.11f);
             MeshRenderer& shown = held.Add<MeshRenderer>();

@@ -269,7 +269,7 @@ TEST_F(PlacedFootballer, StandsAndFacesWhereHisObjectDoes) {
     BuildFootballer(player);
     for (engine::MeshRenderer* part : player.GetAllBelow<engine::MeshRenderer>(true))
         part->material = {.baseColor = {1, 0, 0, 1}, .lit = false};
-    player.Add<engine::Animator>().SetController(MakeFootballerController(FootballerSkeleton()));
+    player.GetOrAdd<engine::Animator>().SetController(MakeFootballerController(FootballerSkeleton()));
     Frames(10);
 
     // Each skinned part is drawn from the same bones, placed by his object in the world.

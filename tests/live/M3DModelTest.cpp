@@ -1,6 +1,7 @@
 #include "engine/draw3d/Camera3D.h"
 #include "live/model/FootballerBuilder.h"
 #include "live/model/FootballerMesh.h"
+#include "live/model/FootballerSkeleton.h"
 #include "live/model/KZPM3DModel.h"
 #include "live/model/KZPPoolManager.h"
 #include "tests/support/CoreTest.h"
@@ -172,6 +173,69 @@ TEST_F(Footballer, ClonesHaveTheirOwnMaterials) {
     other.SetSkinColor(Color{0.1f, 0.1f, 0.1f, 1});
     EXPECT_NE(model->GetSkinColor(), other.GetSkinColor());
     EXPECT_EQ(other.m_trmHandDummy.Get(), clone.FindChild("BallHold"));
+}
+
+TEST_F(Footballer, ClonesPlayControllersOfTheirOwnAndHoldTheBallWhereTheClipsPutIt) {
+    engine::Object& clone = engine::Scenes::Active().AddClone(root);
+    // Given before it is ever shown, since a live player reads it when he takes the model.
+    const engine::AnimationController* controller = clone.Require<engine::Animator>().GetController();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_NE(controller, model->GetAnimator()->GetController());
+
+    clone.Show();
+    Frames(40);
+    // The hold point is where the skinned meshes draw the "BallHold" bone, off its rest point.
+    const auto& skeleton = *FootballerSkeleton();
+    const int hold = skeleton.Find(bones::kBallHold);
+    const auto& body = clone.FindChild("Body")->Require<CharacterItem>();
+    const std::span<const glm::mat4> drawn = body.Renderer(0, 1)->BoneMatrices();
+    ASSERT_GT(static_cast<int>(drawn.size()), hold);
+    const engine::Vec3 rest = glm::inverse(skeleton.InverseBind()[hold])[3];
+    const engine::Vec3 posed = drawn[hold] * glm::vec4(rest, 1);
+    const engine::Vec3 point = clone.Require<KZPM3DModel>().m_trmHandDummy->transform.position;
+    EXPECT_LT(glm::distance(point, posed), 1e-3f);
+    EXPECT_GT(glm::distance(point, rest), 1e-3f);
+}
+
+TEST_F(Footballer, AModelOfOneLevelDrawsAsOneMeshRebuiltOnlyWhenItsLookChanges) {
+    // A clone, as the match makes them: the template hides itself once built.
+    engine::Object& pitch = engine::Scenes::Active().AddClone(root);
+    pitch.Show();
+    model = &pitch.Require<KZPM3DModel>();
+    model->RemoveBodyLOD(3);
+    model->RemoveHairLOD(3);
+    model->RemoveClothLOD(3);
+    Frames(2);
+    const auto drawnBelow = [&] {
+        return std::ranges::count_if(MeshRenderer::AllShown(), [&](const MeshRenderer* each) {
+            return each->GetObject().IsInside(pitch);
+        });
+    };
+    EXPECT_EQ(drawnBelow(), 1); // level 3 has no beard to blend
+    engine::Character& character = *model->GetManager();
+    MeshRenderer* drawn = character.CombinedRenderer(false);
+    ASSERT_NE(drawn, nullptr);
+    const auto mesh = drawn->mesh;
+    const auto atlas = drawn->material.texture;
+
+    // Nothing changed: nothing is rebuilt. The slots keep the materials the model's operations set.
+    Frames(3);
+    EXPECT_EQ(drawn->material.texture, atlas);
+    model->SetSkinColor(Color{0.5f, 0.3f, 0.2f, 1});
+    EXPECT_EQ(pitch.FindChild("Body")->Require<CharacterItem>().Renderer(0, 0)->material.baseColor,
+              (Color{0.5f, 0.3f, 0.2f, 1}));
+    Frames(1);
+    EXPECT_NE(drawn->material.texture, atlas);
+
+    // Another hair style is another mesh, and the shapes reach the combination.
+    model->SetVisibleHair("Afro");
+    model->SetMorphValue(80, 0);
+    Frames(1);
+    EXPECT_NE(drawn->mesh, mesh);
+    const auto& morphs = drawn->mesh->Data().morphs;
+    const auto width = std::ranges::find(morphs, footballer::MorphNames()[0], &engine::Morph::name);
+    ASSERT_NE(width, morphs.end());
+    EXPECT_FLOAT_EQ(drawn->MorphWeight(static_cast<int>(width - morphs.begin())), 0.8f);
 }
 
 TEST_F(Footballer, PoolHoldsAtMostOneModelEachForTheFirstPlayers) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/character/CombinedMesh.h"
 #include "engine/scene/Reflect.h"
 
 namespace engine {
@@ -68,6 +69,7 @@ CharacterItem& Character::CopyItem(const CharacterItem& from) {
             own->GetObject().DestroyNow();
     }
     CharacterItem& copy = GetObject().AddClone(from.GetObject()).Require<CharacterItem>();
+    m_recombine = true;
     copy.ShowLevel(LevelFor(m_lodValue));
     // The copy takes this character's shape.
     for (int morph = 0; morph < MorphCount(); ++morph) {
@@ -172,6 +174,103 @@ void Character::RemoveStrayContent() {
 
 void Character::OnCreate() {
     ApplyLOD();
+}
+
+void Character::OnLateFrame() {
+    if (!combined) {
+        if (!m_parts.empty())
+            Uncombine();
+        return;
+    }
+    if (m_recombine || PartsChanged())
+        Recombine();
+}
+
+bool Character::ShownWithin(const Object& object) const {
+    for (const Object* each = &object; each && each != &GetObject(); each = each->Parent()) {
+        if (!each->IsActive())
+            return false;
+    }
+    return true;
+}
+
+bool Character::PartsChanged() const {
+    return std::ranges::any_of(m_parts, [&](const Part& part) {
+        const MeshRenderer* renderer = part.renderer.Get();
+        return !renderer || renderer->material.texture.get() != part.texture ||
+               renderer->material.baseColor != part.colour || renderer->mesh.get() != part.mesh ||
+               renderer->material.transparent != part.transparent ||
+               ShownWithin(renderer->GetObject()) != part.shown;
+    });
+}
+
+void Character::Recombine() {
+    m_parts.clear();
+    std::array<std::vector<const MeshRenderer*>, 2> groups;
+    float cutoff = 0;
+    for (const CharacterItem* item : GetObject().GetAllBelow<CharacterItem>(true)) {
+        for (int level = 0; level < item->LevelCount(); ++level) {
+            for (MeshRenderer* renderer : item->Renderers(level)) {
+                if (!renderer)
+                    continue;
+                renderer->SetEnabled(false);
+                const bool shown = ShownWithin(renderer->GetObject());
+                const Material& material = renderer->material;
+                m_parts.push_back({renderer, material.texture.get(), material.baseColor, renderer->mesh.get(),
+                                   shown, material.transparent});
+                if (!shown || !renderer->mesh)
+                    continue;
+                groups[material.transparent ? 1 : 0].push_back(renderer);
+                if (!material.transparent)
+                    cutoff = std::max(cutoff, material.cutoff);
+            }
+        }
+    }
+    for (int blended = 0; blended < 2; ++blended) {
+        const std::vector<const MeshRenderer*>& group = groups[blended];
+        if (!m_drawn[blended]) {
+            Object& object = GetObject().AddChild(blended ? "CombinedBlended" : "Combined", false);
+            m_drawn[blended] = object.Add<MeshRenderer>();
+        }
+        MeshRenderer& drawn = *m_drawn[blended];
+        drawn.GetObject().Show(!group.empty());
+        if (group.empty())
+            continue;
+        const CombinedMesh combination = Combine(group);
+        drawn.mesh = combination.mesh;
+        drawn.ClearMorphs();
+        drawn.material = Material{};
+        drawn.material.texture = combination.atlas;
+        drawn.material.transparent = blended == 1;
+        drawn.material.cutoff = blended ? 0 : cutoff;
+        drawn.layer = group.front()->layer;
+        drawn.castsShadow = blended == 0;
+        drawn.receivesShadow = group.front()->receivesShadow;
+        drawn.SetBoneMatrices(group.front()->BoneMatrices());
+    }
+    m_recombine = false;
+    // The combination takes the current shape.
+    for (int morph = 0; morph < MorphCount(); ++morph) {
+        if (MorphValue(morph) != 0)
+            Reshape(morphNames[morph], MorphValue(morph));
+    }
+    for (const auto& [name, value] : m_blendShapes) {
+        if (value != 0)
+            Reshape(name, value);
+    }
+}
+
+void Character::Uncombine() {
+    for (const Part& part : m_parts) {
+        if (MeshRenderer* renderer = part.renderer.Get())
+            renderer->SetEnabled(true);
+    }
+    for (const Ref<MeshRenderer>& drawn : m_drawn) {
+        if (drawn)
+            drawn->GetObject().Hide();
+    }
+    m_parts.clear();
+    m_recombine = true;
 }
 
 ENGINE_COMPONENT(Character, Component) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,15 +66,42 @@ public:
     /// Destroys items that hold no level of detail, and any item whose id an earlier one already has.
     void RemoveStrayContent();
 
+    // Drawing.
+    /// While set, the shown items are drawn as one mesh for their opaque slots and one for their blended
+    /// ones (CombinedMesh), rebuilt only when a slot's texture, colour, mesh or showing changes, or an item
+    /// is copied on. The slots keep their materials, and are not drawn themselves. For a character that
+    /// keeps a single level of detail, such as a small figure among many.
+    bool combined = false;
+    /// The renderers that draw the combination: opaque, then blended. Null before the first.
+    MeshRenderer* CombinedRenderer(bool blended) const { return m_drawn[blended ? 1 : 0].Get(); }
+
     void OnCreate() override;
+    void OnLateFrame() override;
 
 private:
+    struct Part {
+        Ref<MeshRenderer> renderer;
+        const Surface* texture = nullptr;
+        Color colour;
+        const Mesh* mesh = nullptr;
+        bool shown = false;
+        bool transparent = false;
+    };
+
+    bool ShownWithin(const Object& object) const;
+    bool PartsChanged() const;
+    void Recombine();
+    void Uncombine();
+
     void Reshape(std::string_view name, float value) const;
     std::vector<float>& Values();
 
     float m_lodValue = 1;
     std::vector<float> m_values;                              ///< one a core morph, once any is set
     std::vector<std::pair<std::string, float>> m_blendShapes; ///< the others that were set
+    std::vector<Part> m_parts;                                ///< as the combination last found them
+    bool m_recombine = true;
+    std::array<Ref<MeshRenderer>, 2> m_drawn;
 };
 
 } // namespace engine

@@ -153,6 +153,8 @@ struct FootballerMeshes {
 void BuildFootballer(engine::Object& root) {
     static const FootballerMeshes meshes;
     auto& character = root.GetOrAdd<engine::Character>();
+    // Before the model, so that a clone's model finds its own animator to give a controller.
+    root.GetOrAdd<engine::Animator>();
     character.morphNames = footballer::MorphNames();
     int id = 0;
 
@@ -184,8 +186,11 @@ void BuildFootballer(engine::Object& root) {
         auto& hair = AddItem(root, footballer::kHairStyles[style], engine::ItemKind::Hair, id++,
                              [&](int level) { return std::vector{meshes.hair[style][level]}; });
         hair.visible = style == 0;
-        for (int level = 0; level < footballer::kLevels; ++level)
-            hair.Renderer(level, 0)->material.texture = meshes.strands;
+        for (int level = 0; level < footballer::kLevels; ++level) {
+            engine::Material& material = hair.Renderer(level, 0)->material;
+            material.texture = meshes.strands;
+            material.gloss = 0.35f;
+        }
     }
 
     struct Kit {
@@ -205,8 +210,11 @@ void BuildFootballer(engine::Object& root) {
             return slots;
         });
         if (kit.slots.size() > 1) {
-            for (int level = 0; level < footballer::kLevels; ++level)
+            // The back number is ink on clear: only the ink is drawn.
+            for (int level = 0; level < footballer::kLevels; ++level) {
                 item.Renderer(level, 1)->castsShadow = false;
+                item.Renderer(level, 1)->material.cutoff = 0.5f;
+            }
         }
     }
 

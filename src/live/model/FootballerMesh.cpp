@@ -265,7 +265,7 @@ Surface Tube(std::vector<RingAt> rings, bool alongX, int sides, int rowsPerRing 
 struct Detail {
     int sides, headColumns, headRows, small;
 };
-constexpr Detail kDetail[kLevels] = {{14, 22, 16, 10}, {11, 16, 12, 8}, {8, 11, 8, 6}, {6, 8, 6, 4}};
+constexpr Detail kDetail[kLevels] = {{14, 22, 16, 10}, {11, 16, 12, 8}, {8, 11, 8, 6}, {6, 7, 6, 4}};
 
 void Arms(MeshData& data, const Detail& d, float from, bool hands) {
     for (const float s : {-1.f, 1.f}) {
@@ -294,7 +294,7 @@ MeshData Build(Part part, int level, int style) {
             const Vec3 h = p - kHeadCentre;
             // A narrower jaw, a chin and a nose, and a fuller back of the skull.
             if (h.y < -0.02f)
-                p.x = kHeadCentre.x + h.x * (1 - 0.9f * std::min(1.f, (-0.02f - h.y) / 0.11f) * 0.35f);
+                p.x = kHeadCentre.x + h.x * (1 - 0.9f * std::min(1.f, (-0.02f - h.y) / 0.11f) * 0.24f);
             p.z += 0.022f * Bump(p, kHeadCentre + Vec3(0, -0.035f, 0.1f), 0.035f);
             p.z += 0.01f * Bump(p, kHeadCentre + Vec3(0, -0.1f, 0.085f), 0.04f);
             if (h.z < 0)
@@ -302,14 +302,14 @@ MeshData Build(Part part, int level, int style) {
             return p;
         };
         AddSurface(data, head);
-        AddSurface(data, Tube({{{0, 1.42f, -0.005f}, 0.06f, 0.058f}, {{0, 1.62f, 0.0f}, 0.05f, 0.05f}}, false,
-                              d.sides, 2));
+        AddSurface(data, Tube({{{0, 1.42f, -0.005f}, 0.054f, 0.054f}, {{0, 1.61f, 0.0f}, 0.046f, 0.048f}},
+                              false, d.sides, 2));
         break;
     }
     case Part::Eye:
         for (const float s : {-1.f, 1.f})
             AddSurface(data,
-                       Ellipsoid({s * 0.032f, 1.705f, 0.083f}, Vec3(0.0135f), d.small, d.small / 2 + 2));
+                       Ellipsoid({s * 0.032f, 1.705f, 0.083f}, Vec3(0.0135f), d.small, d.small / 2 + 1));
         break;
     case Part::Masking: {
         // The lower face, a little above the skin, for stubble and beards.
@@ -379,7 +379,7 @@ MeshData Build(Part part, int level, int style) {
     }
     case Part::Shirt: {
         AddSurface(data,
-                   Tube({{{0, 0.84f, 0}, 0.165f, 0.112f},
+                   Tube({{{0, 0.91f, 0}, 0.16f, 0.108f},
                          {{0, 0.98f, 0}, 0.158f, 0.108f},
                          {{0, 1.12f, 0.005f}, 0.158f, 0.112f},
                          {{0, 1.28f, 0.01f}, 0.182f, 0.124f},
@@ -408,11 +408,12 @@ MeshData Build(Part part, int level, int style) {
         const auto base = static_cast<std::uint32_t>(data.vertices.size());
         const float z = -0.133f;
         for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-            const Vec3 p(0.095f - corner.x * 0.19f, 1.36f - corner.y * 0.2f, z);
+            // Seen from behind, his left (-x) is on the left, where the texture starts.
+            const Vec3 p(-0.095f + corner.x * 0.19f, 1.36f - corner.y * 0.2f, z);
             data.vertices.push_back({p, {0, 0, -1}, corner});
             data.skin.push_back(BodyWeights(p));
         }
-        data.indices = {base, base + 2, base + 1, base, base + 3, base + 2};
+        data.indices = {base, base + 1, base + 2, base, base + 2, base + 3};
         break;
     }
     case Part::Shorts: {
@@ -429,6 +430,11 @@ MeshData Build(Part part, int level, int style) {
             leg.uvTo = {1, s > 0 ? 0.65f : 1.f};
             AddSurface(data, leg);
         }
+        // The seat between the legs, so that nothing shows through the gap below the waist.
+        Surface seat = Ellipsoid({0, 0.86f, -0.005f}, {0.12f, 0.07f, 0.1f}, d.sides, d.small / 2);
+        seat.uvFrom = {0, 0.1f};
+        seat.uvTo = {0.2f, 0.28f};
+        AddSurface(data, seat);
         break;
     }
     case Part::Socks:

@@ -5,6 +5,8 @@
 #include "core/KZPDataManager.h"
 #include "engine/base/DataError.h"
 #include "engine/scene/Reflect.h"
+#include "live/model/FootballerSkeleton.h"
+#include "live/motion/FootballerMotion.h"
 
 namespace prxm2 {
 
@@ -22,6 +24,20 @@ const T* At(const std::vector<T>& list, int index) {
 
 } // namespace
 
+KZPM3DModel::KZPM3DModel(const KZPM3DModel& original)
+    : engine::Component(original), activeLOD(original.activeLOD), texRegisterSkin(original.texRegisterSkin),
+      texRegisterETC(original.texRegisterETC), m_trmHandDummy(original.m_trmHandDummy),
+      mManager(original.mManager), mBody(original.mBody), mAnimator(original.mAnimator), mJCT(original.mJCT),
+      lodLevel(original.lodLevel), curLodLevel(original.curLodLevel), isDirty(original.isDirty),
+      tempLodLevel(original.tempLodLevel), bChagneMorphs(original.bChagneMorphs) {
+    GiveController();
+}
+
+void KZPM3DModel::GiveController() {
+    if (mAnimator && !mAnimator->GetController())
+        mAnimator->SetController(MakeFootballerController(FootballerSkeleton()));
+}
+
 void KZPM3DModel::OnCreate() {
     mManager = GetObject().Get<engine::Character>();
     mBody = GetObject().ChildCount() > 0 ? GetObject().Child(0).Get<CharacterItem>() : nullptr;
@@ -29,6 +45,7 @@ void KZPM3DModel::OnCreate() {
     mJCT = GetObject().Get<KZPJointCorrective>();
     if (mJCT)
         mJCT->SetEnabled(g_bUseJCT);
+    GiveController();
 }
 
 void KZPM3DModel::OnFrame() {
@@ -37,6 +54,21 @@ void KZPM3DModel::OnFrame() {
     Character().ApplyLOD();
     Character().RefreshHair();
     isDirty = false;
+}
+
+void KZPM3DModel::OnLateFrame() {
+    // The pose is the one the animator last made, this frame's when it ran first.
+    if (!m_trmHandDummy || !mAnimator || !mAnimator->GetController())
+        return;
+    const engine::Skeleton& skeleton = *FootballerSkeleton();
+    static const int hold = skeleton.Find(bones::kBallHold);
+    const engine::Pose& pose = mAnimator->GetController()->GetPose();
+    if (hold < 0 || static_cast<int>(pose.local.size()) != skeleton.Count())
+        return;
+    glm::mat4 toModel(1);
+    for (int bone = hold; bone >= 0; bone = skeleton[bone].parent)
+        toModel = pose.local[bone].Matrix() * toModel;
+    m_trmHandDummy->transform.position = engine::Vec3(toModel[3]);
 }
 
 engine::Character& KZPM3DModel::Character() const {
@@ -122,21 +154,25 @@ Color KZPM3DModel::GetHairColor() const {
 }
 
 void KZPM3DModel::SetHairParamGloss(float gloss) {
-    if (FirstVisibleHair())
-        m_hairGloss = gloss;
+    if (const CharacterItem* hair = FirstVisibleHair())
+        ForEachMesh(*hair, 0, [&](MeshRenderer& mesh) { mesh.material.gloss = gloss; });
 }
 
 float KZPM3DModel::GetHairParamGloss() const {
-    return FirstVisibleHair() ? m_hairGloss : 0;
+    const CharacterItem* hair = FirstVisibleHair();
+    const MeshRenderer* mesh = hair ? hair->Renderer(0, 0) : nullptr;
+    return mesh ? mesh->material.gloss : 0;
 }
 
 void KZPM3DModel::SetHairParamCutOff(float cutOff) {
-    if (FirstVisibleHair())
-        m_hairCutOff = std::max(cutOff, 0.01f);
+    if (const CharacterItem* hair = FirstVisibleHair())
+        ForEachMesh(*hair, 0, [&](MeshRenderer& mesh) { mesh.material.cutoff = std::max(cutOff, 0.01f); });
 }
 
 float KZPM3DModel::GetHairParamCutOff() const {
-    return FirstVisibleHair() ? m_hairCutOff : 0;
+    const CharacterItem* hair = FirstVisibleHair();
+    const MeshRenderer* mesh = hair ? hair->Renderer(0, 0) : nullptr;
+    return mesh ? mesh->material.cutoff : 0;
 }
 
 // Skin and etc.
@@ -261,6 +297,8 @@ void KZPM3DModel::RemoveBodyLOD(int iRemainIndex) {
     mBody->KeepOnlyLevel(iRemainIndex);
     activeLOD = iRemainIndex;
     mBody->ShowLevel(0);
+    // A model of one level is one of many, and draws as few meshes as it can.
+    Character().combined = true;
 }
 
 void KZPM3DModel::RemoveHairLOD(int iRemainIndex) {

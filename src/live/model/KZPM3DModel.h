@@ -37,7 +37,8 @@ public:
     int activeLOD = -1;                     ///< the one level kept by RemoveBodyLOD; -1 while all are there
     std::vector<Texture2D> texRegisterSkin; ///< by the skin index of a look
     std::vector<Texture2D> texRegisterETC;  ///< by the etc index of a look
-    engine::Ref<engine::Object> m_trmHandDummy; ///< where a held ball is drawn
+    /// Where a held ball is drawn: a child of the model that follows its "BallHold" bone.
+    engine::Ref<engine::Object> m_trmHandDummy;
     engine::Ref<engine::Character> mManager;
     engine::Ref<engine::CharacterItem> mBody;
     engine::Ref<engine::Animator> mAnimator;
@@ -49,8 +50,15 @@ public:
     bool bChagneMorphs = false;
     static inline bool g_bUseJCT = true;
 
+    KZPM3DModel() = default;
+    /// A clone of a model plays a controller of its own from the moment it is made, as soon as its
+    /// animator is copied before it (the footballer's template adds the animator first).
+    KZPM3DModel(const KZPM3DModel& original);
+    KZPM3DModel& operator=(const KZPM3DModel&) = delete;
+
     void OnCreate() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     engine::Character* GetManager() const { return mManager.Get(); }
     engine::Animator* GetAnimator() const { return mAnimator.Get(); }
@@ -101,16 +109,14 @@ public:
     void UpdateLOD(const engine::Camera3D* camera);
 
 private:
+    /// Gives the animator the footballer's controller, when it has none.
+    void GiveController();
     engine::Character& Character() const;
     engine::CharacterItem* FirstVisibleHair() const;
     /// The body's meshes with the material of that base material, at the level each stands for.
     std::vector<engine::MeshRenderer*> BodySlots(eBaseMat material) const;
     std::vector<engine::CharacterItem*> Clothing(const std::string& name, bool exact) const;
     static void ForEachMesh(const engine::CharacterItem& item, int slot, auto&& apply);
-
-    // What the hair's material would carry if it had gloss and a cut-off of its own.
-    float m_hairGloss = 0;
-    float m_hairCutOff = 0;
 };
 
 } // namespace prxm2
