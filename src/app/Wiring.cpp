@@ -2,6 +2,7 @@
 #include "app/MainScene.h"
 #include "growth/clubname/ClubNameReplies.h"
 #include "live/cameras/KZPLiveCameraManager.h"
+#include "live/model/UniformPainter.h"
 #include "lobby/home/KZPPanelHome.h"
 #include "lobby/login/LoginReplies.h"
 #include "net/KZPWebServer.h"
@@ -28,6 +29,7 @@ void ConnectBackdrop() {
 
 void ConnectFloors() {
     ConnectBackdrop();
+    KitPainter::Connected() = &UniformPainter::Shared();
     ConnectClub();
     AddHomeReplies(KZPWebServer::inst().m_replies);
     AddLoginReplies(KZPWebServer::inst().m_replies);

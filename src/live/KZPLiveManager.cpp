@@ -291,9 +291,7 @@ Routine KZPLiveManager::PrepareLive() {
         KZPM3DModel* model = pool < m_listM3DModelPool.size() ? m_listM3DModelPool[pool++].Get() : nullptr;
         player->SetModel(model);
         player->SetEnable(true);
-        const RoutineHandle dressing =
-            sameLook ? player->StartRoutine(player->SetUniform()) : player->SetCustume();
-        co_await dressing;
+        co_await player->StartRoutine(sameLook ? player->SetUniform() : player->SetCustume());
         if (!player || !player->mModel)
             continue;
         const float x = (index > 17 ? -0.8f : 0.8f) * static_cast<float>(k + 1) + 0.5f;

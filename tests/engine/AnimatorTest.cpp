@@ -127,5 +127,16 @@ TEST_F(Animating, PosesTheSkinnedMeshesOfItsDescendantsWithTheSameBones) {
     EXPECT_TRUE(other.Get<MeshRenderer>()->BoneMatrices().empty());
 }
 
+TEST_F(Animating, AClonedAnimatorStartsWithoutAController) {
+    Object& clone = player.Parent()->AddClone(player);
+    Animator& copy = clone.Require<Animator>();
+    EXPECT_EQ(copy.GetController(), nullptr);
+    ASSERT_NE(animator->GetController(), nullptr);
+    // The original plays on, and the clone stands still.
+    Frames(30);
+    EXPECT_THAT(listener->heard, ElementsAre("Kick 7"));
+    EXPECT_TRUE(clone.Require<MeshRenderer>().BoneMatrices().empty());
+}
+
 } // namespace
 } // namespace engine

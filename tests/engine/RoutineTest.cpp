@@ -8,8 +8,14 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+std::vector<std::string> Concat(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
 
 class Routines : public EngineTest {
 protected:
@@ -38,6 +44,24 @@ protected:
     Routine Awaiting(RoutineHandle other) {
         co_await other;
         trace.push_back("waiter@" + std::to_string(Time::Frame()));
+    }
+
+    Routine Dressing(std::string note) {
+        co_await owner->StartRoutine(Doing([] {}, false), "look");
+        trace.push_back(note);
+    }
+
+    /// Chooses the routine inside the await itself, which leaves the compiler a temporary to get wrong.
+    Routine Choosing(bool choice) {
+        for (int round = 0; round < 2; ++round) {
+            co_await owner->StartRoutine(choice ? Dressing("kit") : Dressing("look"), "dress");
+            trace.push_back("outer");
+        }
+    }
+
+    Routine Stopping(std::string name) {
+        co_await EndOfFrame();
+        owner->StopRoutines(name);
     }
 
     Ref<Probe> owner;
@@ -127,6 +151,23 @@ TEST_F(Routines, BadDataEndsOnlyThatRoutine) {
     Frames(2);
     EXPECT_THAT(trace, ElementsAre("waiter@1"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("malformed number")));
+}
+
+TEST_F(Routines, AWaiterMayChooseInTheAwaitWhatToStartWhileThatAwaitsAnother) {
+    for (const bool stopped : {false, true}) {
+        owner->StartRoutine(Choosing(true));
+        owner->StartRoutine(Choosing(false));
+        // Stopped after the routines' turn, so that their frames would be freed before the waiters go on.
+        if (stopped)
+            owner->StartRoutine(Stopping("dress"));
+        Frames(5);
+        const std::vector<std::string> second =
+            stopped ? std::vector<std::string>{"outer", "outer", "resumed", "resumed"}
+                    : std::vector<std::string>{"resumed", "kit", "outer", "resumed", "look", "outer"};
+        EXPECT_THAT(std::exchange(trace, {}), ElementsAreArray(Concat({"x", "x", "resumed", "kit", "outer",
+                                                                       "x", "resumed", "look", "outer", "x"},
+                                                                      second)));
+    }
 }
 
 } // namespace

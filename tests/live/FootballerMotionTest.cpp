@@ -198,6 +198,28 @@ TEST(FootballerMotion, AKeeperReachesAsHighAsTheBall) {
     }
 }
 
+TEST(FootballerMotion, HoldsTheBallBetweenHisHands) {
+    // The wrists sit a hand's length short of the palms: a held ball lies within reach of both, and they
+    // are further apart than the ball is wide only by as much as the hands are thick.
+    const engine::Skeleton& skeleton = *FootballerSkeleton();
+    const int hold = skeleton.Find(bones::kBallHold);
+    const int hands[] = {skeleton.Find("Hand.L"), skeleton.Find("Hand.R")};
+    for (const char* name : {"GKHold", "GKHoldWalk", "ThrowHold"}) {
+        const engine::BoneClip& clip = FootballerClipSet()[name];
+        for (const float through : {0.f, 0.3f, 0.6f, 0.9f}) {
+            engine::Pose pose = skeleton.BindPose();
+            clip.Sample(skeleton, through * clip.duration, pose);
+            const std::vector<glm::mat4> model = pose.ToModel(skeleton);
+            const Vec3 ball = model[hold][3];
+            const Vec3 left = model[hands[0]][3];
+            const Vec3 right = model[hands[1]][3];
+            EXPECT_LT(glm::distance(ball, (left + right) / 2.f), 0.12f) << name << " at " << through;
+            EXPECT_LT(glm::distance(left, right), 0.34f) << name << " at " << through;
+            EXPECT_GT(glm::distance(left, right), 0.12f) << name << " at " << through;
+        }
+    }
+}
+
 /// How fast a foot on the ground goes back under the body, on average: as fast as the body goes forward, or
 /// he skates. A foot is on the ground while it is within 4 cm of the lowest a foot comes.
 float PlantedFootSpeed(float speed) {

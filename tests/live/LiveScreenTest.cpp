@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/xml/Layouts.h"
 #include "live/KZPLiveManager.h"
+#include "live/cameras/KZPLiveCameraManager.h"
 #include "live/hud/KZPHUDDisplay.h"
 #include "live/hud/KZPLiveMinimap.h"
 #include "live/hud/KZPLiveScoreboard.h"
@@ -28,7 +29,10 @@ constexpr int kFirstID = 500; ///< player index i has the card of id kFirstID + 
 struct RecordedMatch : Component {
     sGameState record;
 
-    void OnFrame() override { KZPLiveState::inst().TakeState(record); }
+    void OnFrame() override {
+        if (KZPLiveManager::inst().m_bIsEnable)
+            KZPLiveState::inst().TakeState(record);
+    }
 };
 
 ENGINE_COMPONENT(RecordedMatch, Component) {}
@@ -40,7 +44,8 @@ protected:
     LiveScreenTest() {
         // The manager with the parts that the screen reaches, and the players' model so that it can make
         // them. It steps before the screens, as in the game, so the screen sees the state of its own frame.
-        Object& scene = Load(R"(<Panel name="LiveScene" component="KZPLiveManager KZPLiveState RecordedMatch">
+        Object& scene = Load(R"(<Panel name="LiveScene" component="KZPLiveManager KZPLiveState RecordedMatch"
+                                         mScoreboard="Scoreboard">
                                   <Include file="live/model.xml"/>
                                   <Include file="live/hud.xml"/>
                                 </Panel>)");
@@ -261,9 +266,13 @@ TEST_F(LiveScreenTest, QuickViewNeedsTimeLeftAndIsStoredOnlyWhenAllowed) {
 
 TEST_F(LiveScreenTest, GameOverEndsTheMatch) {
     AddScreen(eKZPPanel::Home);
+    ASSERT_TRUE(Live().mScoreboard->IsShown());
     Play(ePlayState::GameOver, 2);
     EXPECT_FALSE(Live().m_bIsEnable);
+    // Nothing of the match stays over the menus.
     EXPECT_FALSE(KZPHUDRoot::mRoot()->IsShown());
+    EXPECT_FALSE(Live().mScoreboard->IsShown());
+    EXPECT_FALSE(Minimap().IsShown());
 }
 
 TEST_F(LiveScreenTest, TheMinimapPlacesAPitchPositionByItsScaleAndMovesNothingWhileHidden) {
@@ -326,6 +335,26 @@ TEST_F(LiveScreenTest, ATagShowsTheThreeRolesAndNoBadgeForAnyOther) {
         EXPECT_EQ(display.mText->m_lblRole->Text(), letter) << role;
         EXPECT_EQ(display.mText->m_sprRoleIcon->color.a, letter.empty() ? 0 : 0.8f) << role;
     }
+}
+
+TEST_F(LiveScreenTest, APlayerGoesOnCallingTheTagThatItsFollowerDestroyed) {
+    Object& holder = Load(R"(<Panel/>)");
+    auto& display = holder.Add<KZPHUDDisplay>();
+    display.m_prefab = *World::Root().FindDescendant("HUDTag");
+    display.InitialHUD();
+    ASSERT_TRUE(display.mText);
+    KZPLiveCameraManager::m_curCamera = nullptr; // no live camera films the match: the follower takes it down
+    Frames(2);
+    ASSERT_FALSE(display.mText);
+    EXPECT_NO_THROW({
+        display.SetHUDText("Zeller");
+        display.SetHUDEnable(true);
+        display.SetHUDColor(kWhite);
+        display.SetRoleIcon(eKZPRolePos::Captain);
+        display.SetPositionColor(eKZPPosition{});
+        display.SetFocusColor(kClear);
+        display.SetPivotTarget(1);
+    });
 }
 
 TEST(LiveScoreboard, TheUsersColourFallsBackToTheEmblemsAndTheOpponentsIsTakenAsStored) {

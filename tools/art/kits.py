@@ -74,7 +74,11 @@ def _shirt(svg, kit):
 
 
 def draw():
-    for kit in json.loads(Path(__file__).with_name("kits.json").read_text()):
+    kits = json.loads(Path(__file__).with_name("kits.json").read_text())
+    # The game paints the 3D kits from the same patterns and colours, by their position in this list.
+    tables = Path(__file__).resolve().parents[2] / "assets" / "tables"
+    (tables / "Kits.json").write_text(json.dumps(kits, indent=1) + "\n")
+    for kit in kits:
         with sprite("kits", f"Uniform{kit['id']}", 160) as svg:
             # A faint rim keeps dark kits visible on dark panels.
             svg.line(outline(TORSO) + outline(SHORTS) + pair(SLEEVE), "#B9C8E6", 2.4, opacity=0.4)

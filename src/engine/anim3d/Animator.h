@@ -19,7 +19,10 @@ namespace engine {
 class Animator : public Component {
 public:
     Animator() = default;
-    Animator(const Animator&) = delete; // a controller is one model's
+    /// A copy starts without a controller, since a controller is one model's: each clone of a template is
+    /// given its own.
+    Animator(const Animator& original) : Component(original) {}
+    Animator& operator=(const Animator&) = delete;
 
     /// Plays `controller` from now on; null stops. The controller's own event sink is taken over.
     void SetController(std::unique_ptr<AnimationController> controller);

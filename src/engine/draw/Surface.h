@@ -17,6 +17,8 @@ public:
     explicit Surface(Image image) : m_image(std::move(image)), m_size(m_image.size) {}
 
     Size GetSize() const { return m_size; }
+    /// The pixels it was made from; empty for one that is drawn into.
+    const Image& GetImage() const { return m_image; }
 
     Texture& TextureOn(Renderer& renderer) {
         if (!m_texture || m_uploadedTo != renderer.Serial()) {

@@ -49,9 +49,18 @@ Routine::Awaiter Routine::promise_type::await_transform(Routine&& other) const {
     return await_transform(state->owner.StartRoutine(std::move(other)));
 }
 
+// GCC 12 can leave a second Routine holding the same frame: the operand of a conditional chosen inside a
+// co_await expression is destroyed at the end of that expression although it was moved from. A started frame
+// belongs to its scheduler's record alone, so only that record's own Routine frees it.
 void Routine::Release() {
-    if (m_frame)
-        std::exchange(m_frame, nullptr).destroy();
+    if (!m_frame)
+        return;
+    const RoutineState* state = m_frame.promise().state;
+    if (state && &state->body != this) {
+        m_frame = nullptr;
+        return;
+    }
+    std::exchange(m_frame, nullptr).destroy();
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
+#include <algorithm>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 
@@ -85,10 +87,18 @@ void Scheduler::ResumeWaitersOf(const RoutineState& ended) {
     }
 }
 
+bool Scheduler::IsAwaited(const RoutineState& awaited) const {
+    return std::ranges::any_of(m_routines, [&](const auto& state) {
+        return !state->over && state->wait.m_other.m_state.get() == &awaited;
+    });
+}
+
 void Scheduler::Sweep() {
-    // Freeing a frame runs the destructors of its locals, which may start routines.
+    // Freeing a frame runs the destructors of its locals, which may start routines. A stopped routine's
+    // frame stays until its waiter has gone on, since the waiter's await may still hold a stray Routine for
+    // it (see Routine::Release).
     for (size_t index = 0; index < m_routines.size(); ++index) {
-        if (RoutineState& state = *m_routines[index]; state.over) {
+        if (RoutineState& state = *m_routines[index]; state.over && !IsAwaited(state)) {
             state.wait = NextFrame();
             state.body.Release();
         }

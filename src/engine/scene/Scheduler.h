@@ -42,6 +42,7 @@ private:
     bool IsDue(const RoutineState& state, Moment moment) const;
     void Step(RoutineState& state);
     void ResumeWaitersOf(const RoutineState& ended);
+    bool IsAwaited(const RoutineState& awaited) const;
 
     std::vector<std::shared_ptr<RoutineState>> m_routines;
     std::int64_t m_pass = 0;

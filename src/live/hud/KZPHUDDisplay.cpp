@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kRoleLetters[] = {"C", "S", "P"}; // captain, striker, playmaker
 constexpr float kBadgeAlpha = 0.8f;
+constexpr float kOverHead = 2.05f; // metres over his feet: just clear of the tallest hair
 
 template <typename Table>
 Color ColorOf(const Table& table, int index) {
@@ -46,44 +47,59 @@ void KZPHUDDisplay::InitialHUD() {
     bInitial = true;
 }
 
+void KZPHUDDisplay::OnCreate() {
+    // Layouts place nothing in 3D, so a player's template that names no point gets one over his head.
+    if (target)
+        return;
+    Object& point = GetObject().AddChild("HUDPoint");
+    point.transform.position = Vec3(0, kOverHead, 0);
+    target = point;
+}
+
+KZPHUDText* KZPHUDDisplay::Tag() const {
+    // The follower destroys the tag when its target or the live camera goes, and the player goes on calling.
+    return bInitial ? mText.Get() : nullptr;
+}
+
 void KZPHUDDisplay::SetHUDText(const std::string& text) {
-    if (bInitial)
-        mText->m_lblText->SetText(text);
+    if (KZPHUDText* tag = Tag())
+        tag->m_lblText->SetText(text);
 }
 
 void KZPHUDDisplay::SetHUDEnable(bool enable) {
-    if (bInitial)
-        mText->Show(enable);
+    if (KZPHUDText* tag = Tag())
+        tag->Show(enable);
 }
 
 void KZPHUDDisplay::SetHUDColor(Color color) {
-    if (bInitial)
-        mText->m_lblText->color = color;
+    if (KZPHUDText* tag = Tag())
+        tag->m_lblText->color = color;
 }
 
 void KZPHUDDisplay::SetRoleIcon(eKZPRolePos role) {
-    if (!bInitial)
+    KZPHUDText* tag = Tag();
+    if (!tag)
         return;
     const int index = static_cast<int>(role);
     const bool badged = index >= 0 && index < static_cast<int>(std::size(kRoleLetters));
-    mText->m_sprRoleIcon->color = badged ? kWhite.WithAlpha(kBadgeAlpha) : kClear;
-    mText->m_lblRole->SetText(badged ? kRoleLetters[index] : "");
-    mText->m_lblRole->color = ColorOf(KZPColorManager::inst().m_RoleColor, index);
+    tag->m_sprRoleIcon->color = badged ? kWhite.WithAlpha(kBadgeAlpha) : kClear;
+    tag->m_lblRole->SetText(badged ? kRoleLetters[index] : "");
+    tag->m_lblRole->color = ColorOf(KZPColorManager::inst().m_RoleColor, index);
 }
 
 void KZPHUDDisplay::SetPositionColor(eKZPPosition position) {
-    if (bInitial)
-        mText->m_sprPosition->color =
+    if (KZPHUDText* tag = Tag())
+        tag->m_sprPosition->color =
             ColorOf(KZPColorManager::inst().m_PositionColor, static_cast<int>(position));
 }
 
 void KZPHUDDisplay::SetFocusColor(Color color) {
-    if (bInitial)
-        mText->m_sprFocus->color = color;
+    if (KZPHUDText* tag = Tag())
+        tag->m_sprFocus->color = color;
 }
 
 void KZPHUDDisplay::SetPivotTarget(int type) {
-    if (bInitial)
+    if (Tag() && mTarget)
         mTarget->SetPivoitType(type);
 }
 

@@ -83,6 +83,11 @@ public:
     void SetPositionColor(eKZPPosition position);
     void SetFocusColor(Color color);
     void SetPivotTarget(int type);
+
+    void OnCreate() override;
+
+private:
+    KZPHUDText* Tag() const;
 };
 
 } // namespace prxm2

@@ -45,7 +45,7 @@ void KZPHUDFollowTarget::OnFrame() {
 }
 
 void KZPHUDFollowTarget::Place() {
-    gameCamera = KZPLiveCameraManager::inst().m_curCamera;
+    gameCamera = KZPLiveCameraManager::m_curCamera;
     if (!target || !gameCamera) {
         GetObject().Destroy();
         return;

@@ -22,7 +22,8 @@ using engine::Vec3;
 
 constexpr float kPi = 3.14159265f;
 const Vec3 kHipsRest{0, 0.98f, 0};
-const Vec3 kBallRest{0, 0.05f, 0.30f}; ///< before the chest
+const Vec3 kBallRest{0, 0.05f, 0.30f};     ///< before the chest
+const Vec3 kBallCarried{0, -0.01f, 0.29f}; ///< hugged against the chest
 
 /// A joint's turn in degrees about x, y and z of its parent. With the arms hanging, a turn below 0 about x
 /// swings a leg or an arm forward; above 0 about x bends a knee, points the toes or leans the trunk forward.
@@ -39,6 +40,16 @@ struct Frame {
     Vec3 hips{0};
     std::optional<Vec3> ball;
 };
+
+/// Arms about the ball held against the chest, as a keeper carries it: elbows at his sides, forearms
+/// forward and turned in around the ball.
+const std::vector<Turn> kCarry{{"UpperArm.R", {-22, -26, -76}},
+                               {"UpperArm.L", {-22, 26, 76}},
+                               {"LowerArm.R", {0, -80, 0}},
+                               {"LowerArm.L", {0, 80, 0}},
+                               {"Hand.R", {0, -15, 0}},
+                               {"Hand.L", {0, 15, 0}},
+                               {"Spine", {4, 0, 0}}};
 
 /// Standing at ease: arms down at the sides, elbows and knees soft.
 const std::vector<Turn>& Stance() {
@@ -362,6 +373,13 @@ std::vector<Frame> Dive(float high, bool fists) {
     return {set, flight, land, down};
 }
 
+/// `first`, then `then`, which overrides it where both turn a bone.
+std::vector<Turn> Joined(const std::vector<Turn>& first, std::initializer_list<Turn> then) {
+    std::vector<Turn> turns = first;
+    turns.insert(turns.end(), then.begin(), then.end());
+    return turns;
+}
+
 /// A keeper taking the ball in front of him: a crouch for a low ball, a jump for a high one.
 std::vector<Frame> Gather(float high, bool fists) {
     const float arm = -50 - 95 * high;
@@ -387,32 +405,16 @@ std::vector<Frame> Gather(float high, bool fists) {
          {0, -0.3f * (1 - high) + 0.35f * high, 0},
          Vec3(0, 0.05f + 0.5f * high, 0.32f)},
         {0.55f,
-         {{"UpperLeg.R", {-15, 0, 4}},
-          {"UpperLeg.L", {-15, 0, -4}},
-          {"LowerLeg.R", {25, 0, 0}},
-          {"LowerLeg.L", {25, 0, 0}},
-          {"Spine", {10, 0, 0}},
-          {"UpperArm.R", {-40, 30, -40}},
-          {"UpperArm.L", {-40, -30, 40}},
-          {"LowerArm.R", {0, -100, 0}},
-          {"LowerArm.L", {0, 100, 0}}},
+         Joined(kCarry, {{"UpperLeg.R", {-15, 0, 4}},
+                         {"UpperLeg.L", {-15, 0, -4}},
+                         {"LowerLeg.R", {25, 0, 0}},
+                         {"LowerLeg.L", {25, 0, 0}},
+                         {"Spine", {12, 0, 0}}}),
          {0, -0.06f, 0},
-         kBallRest},
-        {0.8f,
-         {{"UpperArm.R", {-40, 30, -40}},
-          {"UpperArm.L", {-40, -30, 40}},
-          {"LowerArm.R", {0, -100, 0}},
-          {"LowerArm.L", {0, 100, 0}}},
-         {},
-         kBallRest},
+         kBallCarried},
+        {0.8f, kCarry, {}, kBallCarried},
     };
 }
-
-/// Arms about the ball held before the chest, as a keeper carries it.
-const std::vector<Turn> kCarry{{"UpperArm.R", {-40, 30, -40}},
-                               {"UpperArm.L", {-40, -30, 40}},
-                               {"LowerArm.R", {0, -100, 0}},
-                               {"LowerArm.L", {0, 100, 0}}};
 
 /// A breathing stand, with one movement of its own.
 std::vector<Frame> Idle(float lap, int variant) {
@@ -561,7 +563,7 @@ FootballerClips::FootballerClips() {
 
     // A keeper throws the ball out overarm: it leaves his hand at the top of the swing.
     add(Build("ThrowOut",
-              Keys({{0, kCarry, {}, kBallRest},
+              Keys({{0, kCarry, {}, kBallCarried},
                     {0.25f,
                      {{"UpperArm.R", {55, 0, -80}},
                       {"LowerArm.R", {0, -40, 0}},
@@ -590,50 +592,78 @@ FootballerClips::FootballerClips() {
                     {0.9f, {}}}),
               false, {{0.42f, "OnEventThrowingStart"}, {0.75f, "OnEventKickEnd"}}));
 
-    // Control: a sole or inside trap, a cushion on the thigh, a chest.
-    const auto trap = [&](const std::string& name, std::vector<Turn> body, Vec3 hips) {
+    // Control: the inside of the foot, a cushion on the thigh, a chest. The touch reaches out to meet the
+    // ball and then gives with it, drawing it back under the body; the arms go out for balance.
+    const std::vector<Turn> balance{{"UpperArm.R", {-15, 0, -48}},
+                                    {"UpperArm.L", {-10, 0, 52}},
+                                    {"LowerArm.R", {0, -35, 0}},
+                                    {"LowerArm.L", {0, 30, 0}}};
+    const auto trap = [&](const std::string& name, std::initializer_list<Turn> meet,
+                          std::initializer_list<Turn> give, Vec3 hips) {
         both(name,
              Keys({{0, {{"Spine", {6, 0, 0}}}},
-                   {0.12f, body, hips},
-                   {0.3f, body, hips * 0.6f},
+                   {0.12f, Joined(balance, meet), hips},
+                   {0.3f, Joined(balance, give), hips * 0.7f},
                    {0.55f, {{"Spine", {6, 0, 0}}}}}),
              false);
     };
     trap("TrapLow",
-         {{"UpperLeg.R", {-25, 35, 8}},
-          {"LowerLeg.R", {35, 0, 0}},
-          {"Foot.R", {-10, 40, 0}},
+         {{"UpperLeg.R", {-42, 22, 8}},
+          {"LowerLeg.R", {48, 0, 0}},
+          {"Foot.R", {-12, 30, 0}},
+          {"UpperLeg.L", {-12, 0, -4}},
+          {"LowerLeg.L", {30, 0, 0}},
+          {"Foot.L", {-6, 0, 0}},
+          {"Spine", {14, 0, 0}},
+          {"Head", {28, 0, 0}}},
+         {{"UpperLeg.R", {-20, 22, 8}},
+          {"LowerLeg.R", {36, 0, 0}},
+          {"Foot.R", {-8, 30, 0}},
           {"UpperLeg.L", {-10, 0, -4}},
-          {"LowerLeg.L", {25, 0, 0}},
-          {"Spine", {16, 0, 0}},
-          {"Head", {25, 0, 0}},
-          {"UpperArm.R", {-10, 0, -50}},
-          {"UpperArm.L", {-10, 0, 50}}},
-         {0, -0.06f, 0});
+          {"LowerLeg.L", {28, 0, 0}},
+          {"Spine", {14, 0, 0}},
+          {"Head", {30, 0, 0}}},
+         {0, -0.07f, 0});
     trap("TrapThigh",
-         {{"UpperLeg.R", {-70, 0, 4}},
-          {"LowerLeg.R", {80, 0, 0}},
-          {"Foot.R", {10, 0, 0}},
+         {{"UpperLeg.R", {-72, 0, 4}},
+          {"LowerLeg.R", {82, 0, 0}},
+          {"Foot.R", {12, 0, 0}},
           {"UpperLeg.L", {-8, 0, -4}},
-          {"LowerLeg.L", {18, 0, 0}},
-          {"Spine", {10, 0, 0}},
-          {"Head", {30, 0, 0}},
-          {"UpperArm.R", {-15, 0, -45}},
-          {"UpperArm.L", {-15, 0, 45}}},
+          {"LowerLeg.L", {20, 0, 0}},
+          {"Spine", {12, 0, 0}},
+          {"Head", {32, 0, 0}}},
+         {{"UpperLeg.R", {-45, 0, 4}},
+          {"LowerLeg.R", {70, 0, 0}},
+          {"Foot.R", {14, 0, 0}},
+          {"UpperLeg.L", {-8, 0, -4}},
+          {"LowerLeg.L", {24, 0, 0}},
+          {"Spine", {14, 0, 0}},
+          {"Head", {30, 0, 0}}},
          {0, -0.04f, 0});
     trap("TrapChest",
          {{"Spine", {-14, 0, 0}},
           {"Chest", {-14, 0, 0}},
           {"Head", {30, 0, 0}},
-          {"UpperArm.R", {-25, 0, -35}},
-          {"UpperArm.L", {-25, 0, 35}},
-          {"LowerArm.R", {0, -40, 0}},
-          {"LowerArm.L", {0, 40, 0}},
-          {"UpperLeg.R", {-12, 0, 4}},
-          {"UpperLeg.L", {-12, 0, -4}},
-          {"LowerLeg.R", {22, 0, 0}},
+          {"UpperArm.R", {18, 0, -40}},
+          {"UpperArm.L", {18, 0, 40}},
+          {"LowerArm.R", {0, -65, 0}},
+          {"LowerArm.L", {0, 65, 0}},
+          {"UpperLeg.R", {-14, 0, 4}},
+          {"UpperLeg.L", {-10, 0, -4}},
+          {"LowerLeg.R", {26, 0, 0}},
           {"LowerLeg.L", {22, 0, 0}}},
-         {0, -0.06f, 0});
+         {{"Spine", {-4, 0, 0}},
+          {"Chest", {-6, 0, 0}},
+          {"Head", {38, 0, 0}},
+          {"UpperArm.R", {8, 0, -50}},
+          {"UpperArm.L", {8, 0, 50}},
+          {"LowerArm.R", {0, -50, 0}},
+          {"LowerArm.L", {0, 50, 0}},
+          {"UpperLeg.R", {-14, 0, 4}},
+          {"UpperLeg.L", {-10, 0, -4}},
+          {"LowerLeg.R", {30, 0, 0}},
+          {"LowerLeg.L", {26, 0, 0}}},
+         {0, -0.07f, 0});
 
     // A header: a jump and a nod, turned towards where the ball goes.
     const auto header = [&](const std::string& name, float turn) {
@@ -651,8 +681,10 @@ FootballerClips::FootballerClips() {
                          {{"Spine", {-14, turn * 0.4f, 0}},
                           {"Chest", {-10, turn * 0.3f, 0}},
                           {"Head", {-20, turn * 0.3f, 0}},
-                          {"UpperArm.R", {-70, 0, -40}},
-                          {"UpperArm.L", {-70, 0, 40}},
+                          {"UpperArm.R", {-45, 0, -20}},
+                          {"UpperArm.L", {-45, 0, 20}},
+                          {"LowerArm.R", {0, -70, 0}},
+                          {"LowerArm.L", {0, 70, 0}},
                           {"UpperLeg.R", {-5, 0, 4}},
                           {"UpperLeg.L", {-5, 0, -4}},
                           {"LowerLeg.R", {30, 0, 0}},
@@ -664,8 +696,10 @@ FootballerClips::FootballerClips() {
                          {{"Spine", {16, turn * 0.6f, 0}},
                           {"Chest", {10, turn * 0.4f, 0}},
                           {"Head", {25, turn * 0.4f, 0}},
-                          {"UpperArm.R", {-40, 0, -50}},
-                          {"UpperArm.L", {-40, 0, 50}},
+                          {"UpperArm.R", {-20, 0, -35}},
+                          {"UpperArm.L", {-20, 0, 35}},
+                          {"LowerArm.R", {0, -50, 0}},
+                          {"LowerArm.L", {0, 50, 0}},
                           {"LowerLeg.R", {40, 0, 0}},
                           {"LowerLeg.L", {40, 0, 0}}},
                          {0, 0.25f, 0}},
@@ -695,11 +729,13 @@ FootballerClips::FootballerClips() {
                           {"Foot.R", {-15, 0, 0}},
                           {"UpperLeg.L", {-10, 0, -8}},
                           {"LowerLeg.L", {100, 0, 0}},
-                          {"Spine", {35, 0, 0}},
-                          {"Chest", {15, 0, 0}},
-                          {"Head", {10, 0, 0}},
-                          {"UpperArm.R", {10, 0, -30}},
-                          {"UpperArm.L", {20, 0, 30}}},
+                          {"Spine", {25, 0, 0}},
+                          {"Chest", {10, 0, 0}},
+                          {"Head", {18, 0, 0}},
+                          {"UpperArm.R", {-35, 0, -25}},
+                          {"LowerArm.R", {0, -30, 0}},
+                          {"UpperArm.L", {35, 0, 55}},
+                          {"LowerArm.L", {0, 10, 0}}},
                          {0, -0.55f, -0.1f}},
                         {0.5f,
                          {{"Hips", {-55, turn, 0}},
@@ -707,10 +743,13 @@ FootballerClips::FootballerClips() {
                           {"LowerLeg.R", {5, 0, 0}},
                           {"UpperLeg.L", {-15, 0, -8}},
                           {"LowerLeg.L", {100, 0, 0}},
-                          {"Spine", {40, 0, 0}},
-                          {"Chest", {15, 0, 0}},
-                          {"UpperArm.R", {10, 0, -20}},
-                          {"UpperArm.L", {20, 0, 20}}},
+                          {"Spine", {28, 0, 0}},
+                          {"Chest", {10, 0, 0}},
+                          {"Head", {20, 0, 0}},
+                          {"UpperArm.R", {-30, 0, -30}},
+                          {"LowerArm.R", {0, -30, 0}},
+                          {"UpperArm.L", {40, 0, 60}},
+                          {"LowerArm.L", {0, 5, 0}}},
                          {0, -0.6f, -0.1f}},
                         {0.85f,
                          {{"UpperLeg.R", {-40, 0, 4}},
@@ -727,18 +766,19 @@ FootballerClips::FootballerClips() {
     tackle("TackleRight", 35);
 
     // A throw-in: the ball held over the head, then thrown from behind it with both hands.
-    const std::vector<Turn> overhead{{"UpperArm.R", {-165, 0, -80}}, {"UpperArm.L", {-165, 0, 80}},
-                                     {"LowerArm.R", {0, -70, 0}},    {"LowerArm.L", {0, 70, 0}},
-                                     {"Chest", {-6, 0, 0}},          {"Head", {-6, 0, 0}}};
-    const Vec3 aboveHead{0, 0.62f, -0.06f};
+    // Elbows out and up, forearms turned in, so that the hands meet the ball's sides.
+    const std::vector<Turn> overhead{{"UpperArm.R", {-160, 35, -88}}, {"UpperArm.L", {-160, -35, 88}},
+                                     {"LowerArm.R", {0, -70, 0}},     {"LowerArm.L", {0, 70, 0}},
+                                     {"Chest", {-6, 0, 0}},           {"Head", {-6, 0, 0}}};
+    const Vec3 aboveHead{0, 0.68f, -0.06f};
     add(Build("ThrowHold",
               Keys({{0, overhead, {}, aboveHead},
                     {0.8f, overhead, {0, -0.01f, 0}, aboveHead},
                     {1.6f, overhead, {}, aboveHead}}),
               false, {{0, "OnEventThrowingReady"}}));
     std::vector<Turn> behind = overhead;
-    behind[0].degrees.x = behind[1].degrees.x = -185;
-    behind[2].degrees.y = -120, behind[3].degrees.y = 120;
+    behind[0].degrees.x = behind[1].degrees.x = -165;
+    behind[2].degrees.y = -115, behind[3].degrees.y = 115;
     behind.push_back({"Spine", {-18, 0, 0}});
     behind.push_back({"UpperLeg.L", {-25, 0, -4}});
     behind.push_back({"LowerLeg.L", {15, 0, 0}});
@@ -787,15 +827,15 @@ FootballerClips::FootballerClips() {
         add(Build("GK" + what + "FrontHigh", Gather(1, fists), false, {{0.25f, ballIn}}));
     }
     add(Build("GKHold",
-              Keys({{0, kCarry, {}, kBallRest},
-                    {1.1f, kCarry, {0, -0.01f, 0}, kBallRest},
-                    {2.2f, kCarry, {}, kBallRest}}),
+              Keys({{0, kCarry, {}, kBallCarried},
+                    {1.1f, kCarry, {0, -0.01f, 0}, kBallCarried},
+                    {2.2f, kCarry, {}, kBallCarried}}),
               true));
     // Walking out with it, at a walk's stride.
     std::vector<Frame> carrying = Gait({1.1f, 26, 45, 0, 0, 4, 0.025f, 0, 6});
     for (Frame& frame : carrying) {
         frame.turns.insert(frame.turns.end(), kCarry.begin(), kCarry.end());
-        frame.ball = kBallRest;
+        frame.ball = kBallCarried;
     }
     add(Build("GKHoldWalk", carrying, true));
     // Beaten: down on his knees, hands on his head.

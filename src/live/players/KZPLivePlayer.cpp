@@ -140,9 +140,9 @@ Routine KZPLivePlayer::SetUniform() {
     co_return;
 }
 
-RoutineHandle KZPLivePlayer::SetCustume() {
+Routine KZPLivePlayer::SetCustume() {
     StopRoutines(kLookRoutine);
-    return StartRoutine(DressLook(), kLookRoutine);
+    co_await StartRoutine(DressLook(), kLookRoutine);
 }
 
 Routine KZPLivePlayer::DressLook() {

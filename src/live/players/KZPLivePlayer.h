@@ -61,8 +61,8 @@ public:
 
     /// The kit alone; the manager starts it and waits.
     Routine SetUniform();
-    /// Starts dressing him in kit and look anew, and gives the routine to wait for.
-    RoutineHandle SetCustume();
+    /// Kit and look: stops any look routine of his and waits for a new one; the manager starts it and waits.
+    Routine SetCustume();
 
     void LockRotation() { m_bIsForceRot = true; }
     void ReleaseRotation() { m_bIsForceRot = false; }

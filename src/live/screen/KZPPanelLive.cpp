@@ -50,7 +50,7 @@ bool IsFoul(eNotiFoulKind kind) {
 }
 
 bool IsTopView() {
-    return KZPLiveCameraManager::inst().m_curCameraType == eLiveCamMode::Top;
+    return KZPLiveCameraManager::m_curCameraType == eLiveCamMode::Top;
 }
 
 bool IsQuickViewLeft() {
@@ -79,7 +79,7 @@ void KZPPanelLive::OnShow() {
     ResetStatistics();
     oldPlayIndex = -1;
     CheckEnableQuickView();
-    OnClickCamera(static_cast<int>(KZPLiveCameraManager::inst().m_curCameraType));
+    OnClickCamera(static_cast<int>(KZPLiveCameraManager::m_curCameraType));
 }
 
 void KZPPanelLive::ResetStatistics() {
@@ -271,8 +271,12 @@ void KZPPanelLive::EndWithoutResult() {
     // Until the result has a popup of its own, the match simply ends and the user goes back to where the
     // match began, as the result's exit does.
     Live().EndLiveMode();
+    // What follows the match goes with it, or it would stay over the menus' stadium.
     if (Object* tags = KZPHUDRoot::mRoot().Get())
         tags->Hide();
+    Live().SetMinimapEnable(false);
+    if (KZPLiveScoreboard* scoreboard = Live().mScoreboard.Get())
+        scoreboard->SetVisible(false);
     if (auto* back = KZPCtrlManager::inst().FindCtrl<KZPCtrlBackButton>(eCtrl::BackButton))
         back->OnClickBack();
     else
