@@ -8,6 +8,7 @@
 #include "engine/draw3d/Camera3D.h"
 #include "engine/draw3d/MeshRenderer.h"
 #include "engine/widgets/Picture.h"
+#include "growth/kit/KZPUniformManager.h"
 #include "live/KZPLiveManager.h"
 #include "live/model/FootballerMesh.h"
 #include "live/model/KZPM3DModel.h"
@@ -161,8 +162,12 @@ TEST_F(PreviewPlayer, ANewBackNumberIsPutOnTheSameKitWithoutDressingHimAgain) {
 
     preview->RefreshPlayer(12);
     EXPECT_FALSE(preview->bLoading);
-    EXPECT_EQ(painter.worn.back().iNumber, 12);
-    EXPECT_EQ(painter.worn.back().iUniformID, before.iUniformID);
+    EXPECT_EQ(painter.worn.size(), 1u) << "the kit stays";
+    const CharacterItem* shirt = model->GetObject().FindChild("Rugby_Shirt")->Get<CharacterItem>();
+    const MeshRenderer* number = shirt->Renderer(0, 1);
+    EXPECT_EQ(number->material.texture, KZPUniformManager::GetNumTex(12));
+    const int shirtIndex = KZPDataManager::inst().GetUniform(before.iUniformID).iMatIndex[0];
+    EXPECT_EQ(number->material.baseColor, KZPUniformManager::inst().m_clrNumber.at(shirtIndex));
     Frames(3);
     EXPECT_TRUE(Morphs().empty());
 }

@@ -417,13 +417,14 @@ MeshData Build(Part part, int level, int style) {
     }
     case Part::Shorts: {
         // The texture holds the waist at the top, then his right leg, then his left.
-        Surface waist =
-            Tube({{{0, 0.99f, 0}, 0.168f, 0.114f}, {{0, 0.86f, -0.005f}, 0.178f, 0.118f}}, false, d.sides + 4, 2);
+        Surface waist = Tube({{{0, 0.99f, 0}, 0.168f, 0.114f}, {{0, 0.86f, -0.005f}, 0.178f, 0.118f}}, false,
+                             d.sides + 4, 2);
         waist.uvTo = {1, 0.3f};
         AddSurface(data, waist);
         for (const float s : {-1.f, 1.f}) {
-            Surface leg = Tube({{{s * 0.095f, 0.92f, 0}, 0.092f, 0.1f}, {{s * 0.1f, 0.63f, 0.005f}, 0.078f, 0.084f}},
-                               false, d.sides, 3);
+            Surface leg =
+                Tube({{{s * 0.095f, 0.92f, 0}, 0.092f, 0.1f}, {{s * 0.1f, 0.63f, 0.005f}, 0.078f, 0.084f}},
+                     false, d.sides, 3);
             leg.uvFrom = {0, s > 0 ? 0.3f : 0.65f};
             leg.uvTo = {1, s > 0 ? 0.65f : 1.f};
             AddSurface(data, leg);

@@ -11,6 +11,7 @@
 #include "engine/draw3d/Space.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Picture.h"
+#include "growth/kit/KZPUniformManager.h"
 #include "live/KZPLiveManager.h"
 #include "live/model/FootballerMesh.h"
 #include "live/model/KZPM3DModel.h"
@@ -230,7 +231,11 @@ void KZPCtrlPreviewPlayer::RefreshPlayer(int backNumber) {
     m_iBackNo = backNumber;
     if (!mModel)
         return;
-    DressKit(*mModel, Kit());
+    const KZPUniformManager& kits = KZPUniformManager::inst();
+    const int shirt = Kit().iMatIndex[0];
+    const Color colour =
+        shirt >= 0 && shirt < std::ssize(kits.m_clrNumber) ? kits.m_clrNumber[shirt] : kWhite;
+    mModel->SetClothing_Shirts_Backnumber(KZPUniformManager::GetNumTex(backNumber), colour);
     mModel->MakeDirty();
 }
 
