@@ -205,8 +205,11 @@ void BuildFootballer(engine::Object& root) {
             return slots;
         });
         if (kit.slots.size() > 1) {
-            for (int level = 0; level < footballer::kLevels; ++level)
+            // The back number lies over the shirt: round its figures, the shirt shows through.
+            for (int level = 0; level < footballer::kLevels; ++level) {
+                item.Renderer(level, 1)->material.transparent = true;
                 item.Renderer(level, 1)->castsShadow = false;
+            }
         }
     }
 

@@ -404,12 +404,13 @@ MeshData Build(Part part, int level, int style) {
         break;
     }
     case Part::Number: {
-        // A plate on the back, just off the shirt; its texture reads from behind.
+        // A plate on the back, just off the shirt; its texture reads from behind, where his right (+x) is on
+        // the right of the picture.
         const auto base = static_cast<std::uint32_t>(data.vertices.size());
         const float z = -0.133f;
         for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
             const Vec3 p(0.095f - corner.x * 0.19f, 1.36f - corner.y * 0.2f, z);
-            data.vertices.push_back({p, {0, 0, -1}, corner});
+            data.vertices.push_back({p, {0, 0, -1}, {1 - corner.x, corner.y}});
             data.skin.push_back(BodyWeights(p));
         }
         data.indices = {base, base + 2, base + 1, base, base + 3, base + 2};
