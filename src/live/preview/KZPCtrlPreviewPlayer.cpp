@@ -121,8 +121,7 @@ void KZPCtrlPreviewPlayer::TakeModel() {
     PreviewStudio::SetUpModel(*mModel);
     if (turntable)
         PreviewStudio::PlaceTurntable(*turntable, *mModel);
-    if (KZPLiveLight* lights = KZPLiveManager::GetLights(); lights && lights->lightDirectionSub)
-        PreviewStudio::PlaceLight(*lights->lightDirectionSub, *mModel);
+    TurnLight();
     mModel->Show();
 }
 
@@ -282,6 +281,14 @@ void KZPCtrlPreviewPlayer::OnDragPic(Vec2 delta) {
         return;
     Quat& rotation = turntable->transform.rotation;
     rotation = space::Normalized(space::AngleAxis(delta.x * kDegreesPerUnit, space::kUp) * rotation);
+    TurnLight();
+}
+
+void KZPCtrlPreviewPlayer::TurnLight() const {
+    Object* turntable = m_camRenderTex ? m_camRenderTex->GetObject().Parent() : nullptr;
+    KZPLiveLight* lights = KZPLiveManager::GetLights();
+    if (turntable && lights && lights->lightDirectionSub)
+        PreviewStudio::PlaceLight(*lights->lightDirectionSub, *turntable);
 }
 
 void KZPCtrlPreviewPlayer::LoadingStart() {

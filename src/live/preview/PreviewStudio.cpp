@@ -85,11 +85,15 @@ void PreviewStudio::PlaceTurntable(Object& turntable, const KZPM3DModel& model) 
     turntable.transform.position = model.GetObject().transform.position + Vec3(0, kMiddle, 0);
 }
 
-void PreviewStudio::PlaceLight(DirectionalLight& light, const KZPM3DModel& model) {
+void PreviewStudio::PlaceLight(DirectionalLight& light, const Object& turntable) {
+    // High before him and to one side of the camera, turning with it, so that whichever side of him is
+    // shown is the lit one.
+    const glm::mat4 toWorld =
+        ToWorld(turntable) * space::Compose(Vec3(0), space::FromEuler({32, 155, 0}), Vec3(1));
     Object& object = light.GetObject();
-    const Vec3 middle = ToWorld(model.GetObject()) * glm::vec4(0, kMiddle, 0, 1);
-    object.transform.position =
-        object.Parent() ? Vec3(glm::inverse(ToWorld(*object.Parent())) * glm::vec4(middle, 1)) : middle;
+    const glm::mat4 local = object.Parent() ? glm::inverse(ToWorld(*object.Parent())) * toWorld : toWorld;
+    object.transform.position = Vec3(local[3]);
+    object.transform.rotation = space::Normalized(glm::quat_cast(glm::mat3(local)));
 }
 
 void PreviewStudio::SetUpModel(KZPM3DModel& model) {
