@@ -379,7 +379,7 @@ MeshData Build(Part part, int level, int style) {
     }
     case Part::Shirt: {
         AddSurface(data,
-                   Tube({{{0, 0.84f, 0}, 0.165f, 0.112f},
+                   Tube({{{0, 0.88f, 0}, 0.163f, 0.11f}, // tucked into the shorts
                          {{0, 0.98f, 0}, 0.158f, 0.108f},
                          {{0, 1.12f, 0.005f}, 0.158f, 0.112f},
                          {{0, 1.28f, 0.01f}, 0.182f, 0.124f},
