@@ -237,7 +237,8 @@ struct Strike {
     float footPoint = 35; ///< toes pointed at the strike: 0 for a toe-poke
     float footTurn = 0;   ///< the foot turned out (inside of the foot) or in (outside), degrees
     float hipsTurn = 18;  ///< the body's turn into the kick
-    float lean = -8;      ///< back at the strike: a chip leans further
+    float lean = 8;       ///< of the trunk over the ball at the strike: below 0 leans back, for a chip
+    float power = 1;      ///< 1 a full shot, about 0.5 a compact pass: the arms, the lean, the follow-through
     float sideways = 0;   ///< the leg swung out to the side, for a stab
     bool runUp = false;   ///< two steps before a set piece
     float recovered = 0.62f;
@@ -265,61 +266,78 @@ std::vector<Frame> Kick(const Strike& strike) {
         frames.push_back({0, {{"Spine", {6, 0, 0}}}});
     }
     const float rise = strike.sideways != 0 ? 0 : 1;
+    const float power = strike.power;
+    // Stepping onto the plant foot beside the ball, the arm on that side thrown out wide and the trunk
+    // leaning over onto it.
     frames.push_back(
         {start + (wind - start) * 1,
          {
              {"UpperLeg.R", {strike.backswing, strike.footTurn * 0.5f, 4 + strike.sideways * 0.3f}},
              {"LowerLeg.R", {strike.knee, 0, 0}},
              {"Foot.R", {strike.footPoint * 0.7f, strike.footTurn, 0}},
-             {"UpperLeg.L", {-12, 0, -4}},
-             {"LowerLeg.L", {24, 0, 0}},
-             {"Foot.L", {-8, 0, 0}},
-             {"Hips", {0, -strike.hipsTurn, 0}},
-             {"Spine", {10, -strike.hipsTurn * 0.4f, 0}},
+             {"UpperLeg.L", {-20, 0, -4}},
+             {"LowerLeg.L", {30, 0, 0}},
+             {"Foot.L", {-12, 0, 0}},
+             {"Hips", {0, -strike.hipsTurn, -3 * power}},
+             {"Spine", {8 + strike.lean * 0.5f, -strike.hipsTurn * 0.4f, 5 * power}},
              {"Chest", {4, -strike.hipsTurn * 0.3f, 0}},
-             {"UpperArm.L", {-45, 0, 40}},
-             {"UpperArm.R", {30, 0, -45}},
-             {"LowerArm.L", {0, 30, 0}},
-             {"Head", {18, strike.hipsTurn * 0.5f, 0}},
+             {"UpperArm.L", {-35, 0, 74 - 48 * power}},
+             {"UpperArm.R", {10 + 25 * power, 0, -62}},
+             {"LowerArm.L", {0, 25, 0}},
+             {"LowerArm.R", {0, -30, 0}},
+             {"Head", {22, strike.hipsTurn * 0.5f, 0}},
          },
-         {0, -0.06f, 0}});
+         {0.02f * power, -0.07f - 0.03f * power, 0}});
+    // The strike: the plant knee flexed, the body over the ball (or leaning back for a chip), eyes on it.
     frames.push_back({c,
                       {
                           {"UpperLeg.R", {-18 * rise, strike.footTurn * 0.6f, 2 + strike.sideways}},
                           {"LowerLeg.R", {22, 0, 0}},
                           {"Foot.R", {strike.footPoint, strike.footTurn, 0}},
-                          {"UpperLeg.L", {-14, 0, -4}},
-                          {"LowerLeg.L", {22, 0, 0}},
-                          {"Foot.L", {-6, 0, 0}},
-                          {"Hips", {0, strike.hipsTurn * 0.3f, 0}},
-                          {"Spine", {4 + strike.lean * 0.5f, 0, 0}},
+                          {"UpperLeg.L", {-8, 0, -4}},
+                          {"LowerLeg.L", {32, 0, 0}},
+                          {"Foot.L", {-24, 0, 0}},
+                          {"Hips", {0, strike.hipsTurn * 0.3f, -4 * power}},
+                          {"Spine", {8 + strike.lean, 0, 7 * power}},
                           {"Chest", {strike.lean * 0.5f, 0, 0}},
-                          {"UpperArm.L", {-30, 0, 30}},
-                          {"UpperArm.R", {10, 0, -35}},
-                          {"LowerArm.L", {0, 30, 0}},
-                          {"Head", {20, 0, 0}},
+                          {"UpperArm.L", {-20, 0, 74 - 60 * power}},
+                          {"UpperArm.R", {-25 * power, 0, -58}},
+                          {"LowerArm.L", {0, 20, 0}},
+                          {"LowerArm.R", {0, -35, 0}},
+                          {"Head", {26, 0, 0}},
                       },
-                      {0, -0.07f, 0}});
+                      {0.03f * power, -0.09f - 0.02f * power, 0}});
+    // Following through: the leg swings on up, the body turns through and a shot lifts him onto his toes.
     frames.push_back(
         {c + 0.17f,
          {
              {"UpperLeg.R", {-strike.follow * rise, strike.footTurn * 0.6f, 4 + strike.sideways}},
-             {"LowerLeg.R", {8, 0, 0}},
+             {"LowerLeg.R", {8 + 10 * (1 - power), 0, 0}},
              {"Foot.R", {strike.footPoint * 0.8f, strike.footTurn * 0.7f, 0}},
-             {"UpperLeg.L", {-6, 0, -4}},
-             {"LowerLeg.L", {14, 0, 0}},
-             {"Foot.L", {14, 0, 0}},
-             {"Hips", {0, strike.hipsTurn * 0.7f, 0}},
-             {"Spine", {strike.lean, strike.hipsTurn * 0.2f, 0}},
-             {"Chest", {strike.lean * 0.6f, 0, 0}},
-             {"UpperArm.L", {-10, 0, 45}},
-             {"UpperArm.R", {-25, 0, -40}},
-             {"Head", {6, 0, 0}},
+             {"UpperLeg.L", {6 * power, 0, -4}},
+             {"LowerLeg.L", {14 + 10 * (1 - power), 0, 0}},
+             {"Foot.L", {24 * power - 10, 0, 0}},
+             {"Hips", {0, strike.hipsTurn * 0.8f, -2 * power}},
+             {"Spine", {4 + strike.lean * 0.7f, strike.hipsTurn * 0.2f, 4 * power}},
+             {"Chest", {strike.lean * 0.4f, 0, 0}},
+             {"UpperArm.L", {20 * power, 0, 74 - 45 * power}},
+             {"UpperArm.R", {-40 * power, 0, -55}},
+             {"LowerArm.L", {0, 30, 0}},
+             {"LowerArm.R", {0, -40, 0}},
+             {"Head", {14, 0, 0}},
          },
-         {0, -0.03f, 0}});
+         {0.02f * power, -0.05f + 0.05f * power, 0}});
+    // Landing on the kicking foot, a stride on.
     frames.push_back({strike.recovered,
-                      {{"UpperLeg.R", {-8, 0, 2}}, {"LowerLeg.R", {14, 0, 0}}, {"Spine", {5, 0, 0}}},
-                      {0, -0.02f, 0}});
+                      {{"UpperLeg.R", {-16, 0, 2}},
+                       {"LowerLeg.R", {22, 0, 0}},
+                       {"Foot.R", {-6, 0, 0}},
+                       {"UpperLeg.L", {10, 0, -2}},
+                       {"LowerLeg.L", {24, 0, 0}},
+                       {"Spine", {7, 0, 0}},
+                       {"UpperArm.L", {0, 0, 66}},
+                       {"UpperArm.R", {0, 0, -66}}},
+                      {0, -0.04f, 0}});
     frames.push_back({strike.recovered + 0.12f, {}});
     return frames;
 }
@@ -520,39 +538,57 @@ FootballerClips::FootballerClips() {
         const char* name;
         Strike strike;
     } kicks[] = {
-        {"KickInstep", {}},
-        {"KickToe", {.backswing = 25, .knee = 70, .follow = 45, .footPoint = 0, .hipsTurn = 10}},
-        {"KickOutside", {.follow = 55, .footTurn = -30, .hipsTurn = -10, .sideways = -6}},
-        {"KickInside", {.backswing = 30, .knee = 70, .follow = 50, .footPoint = 10, .footTurn = 45}},
+        {"KickInstep", {.lean = 12}},
+        {"KickToe",
+         {.backswing = 25, .knee = 70, .follow = 45, .footPoint = 0, .hipsTurn = 10, .power = 0.6f}},
+        {"KickOutside", {.follow = 55, .footTurn = -30, .hipsTurn = -10, .power = 0.7f, .sideways = -6}},
+        {"KickInside",
+         {.backswing = 30,
+          .knee = 70,
+          .follow = 50,
+          .footPoint = 10,
+          .footTurn = 45,
+          .lean = 10,
+          .power = 0.6f}},
         {"PassInside",
-         {.backswing = 22, .knee = 55, .follow = 35, .footPoint = 5, .footTurn = 50, .hipsTurn = 8}},
+         {.backswing = 22,
+          .knee = 55,
+          .follow = 30,
+          .footPoint = 5,
+          .footTurn = 50,
+          .hipsTurn = 8,
+          .lean = 10,
+          .power = 0.4f}},
         {"KickIntercept",
          {.backswing = 8,
           .knee = 30,
           .follow = 25,
           .footPoint = 10,
           .hipsTurn = 6,
-          .lean = 4,
+          .lean = 6,
+          .power = 0.4f,
           .sideways = 35,
           .recovered = 0.5f}},
-        {"KickChip", {.backswing = 35, .follow = 85, .footPoint = 45, .lean = -22}},
+        {"KickChip", {.backswing = 35, .follow = 85, .footPoint = 45, .lean = -20, .power = 0.9f}},
         {"SetPieceSlow",
          {.contact = 0.3f,
           .backswing = 28,
           .knee = 70,
-          .follow = 45,
+          .follow = 40,
           .footPoint = 10,
           .footTurn = 45,
+          .power = 0.5f,
           .runUp = true,
           .recovered = 0.8f}},
-        {"SetPieceNormal", {.contact = 0.3f, .runUp = true, .recovered = 0.8f}},
+        {"SetPieceNormal", {.contact = 0.3f, .power = 0.85f, .runUp = true, .recovered = 0.8f}},
         {"SetPieceFast",
          {.contact = 0.3f,
           .backswing = 50,
           .knee = 110,
           .follow = 90,
           .hipsTurn = 24,
-          .lean = -12,
+          .lean = 12,
+          .power = 1.1f,
           .runUp = true,
           .recovered = 0.8f}},
     };
