@@ -72,8 +72,9 @@ TEST_F(LiveMatch, AWholeMatchPlaysToTheFinalWhistleAndTheNextStartsAfresh) {
     }
 }
 
-// In development each starter shows where he is heading, yellow on the ball and cyan off it.
-TEST_F(LiveMatch, InDevelopmentEachStarterShowsWhereHeIsHeading) {
+// In development each starter shows where he is heading, yellow on the ball and cyan off it, and the ball
+// where the engine has it.
+TEST_F(LiveMatch, InDevelopmentStartersShowWhereTheyHeadAndTheBallWhereTheEngineHasIt) {
     const auto lines = [] {
         const std::span<const LineVertex> given = DebugLines::Given();
         return std::vector<LineVertex>(given.begin(), given.end());
@@ -103,6 +104,10 @@ TEST_F(LiveMatch, InDevelopmentEachStarterShowsWhereHeIsHeading) {
         EXPECT_LT(glm::distance(std::next(line)->position, player.m_pData.kTargetPos), 1e-4f);
         EXPECT_EQ(line->color, index == state.m_State.iBallPlayer ? yellow : cyan);
     }
+    // The ball's marker stands where the engine has the ball, crossed in magenta.
+    const KZPLiveBall& ball = *live.mBall;
+    EXPECT_LT(glm::distance(Vec3(ToWorld(*ball.m_kModel_Debug)[3]), ball.m_pData.kPos), 1e-4f);
+    EXPECT_EQ(std::ranges::count(given, Pixel(255, 0, 255, 255), &LineVertex::color), 6);
 }
 
 TEST_F(LiveMatch, ASubstitutionInPlayKeepsEachPlayersGoalsByWhoHeIs) {
