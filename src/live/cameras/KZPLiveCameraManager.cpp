@@ -31,13 +31,26 @@ ENGINE_COMPONENT(KZPLiveCameraManager, Component) {
 
 namespace {
 
+/// The live scene's manager, if one is loaded. The cameras ask for it several times a fixed step, and a
+/// search of the whole world each time cost more than the rest of a match's frame, so it is kept once found;
+/// unlike `inst()` this never makes one.
+const KZPLiveManager* Live() {
+    struct Found {
+        Ref<KZPLiveManager> live;
+    };
+    Ref<KZPLiveManager>& live = RunState<Found>().live;
+    if (!live)
+        live = World::Find<KZPLiveManager>();
+    return live.Get();
+}
+
 KZPLiveBall* Ball() {
-    const KZPLiveManager* live = World::Find<KZPLiveManager>();
+    const KZPLiveManager* live = Live();
     return live ? live->GetBall() : nullptr;
 }
 
 KZPLivePlayer* LivePlayer(int index) {
-    const KZPLiveManager* live = World::Find<KZPLiveManager>();
+    const KZPLiveManager* live = Live();
     return live ? live->GetLivePlayer(index) : nullptr;
 }
 

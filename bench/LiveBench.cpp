@@ -1,0 +1,144 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <fstream>
+
+#include "app/Game.h"
+#include "bench/Figures.h"
+#include "core/KZPDataManager.h"
+#include "engine/draw/Drawing.h"
+#include "live/KZPLiveManager.h"
+#include "live/match/KZPLiveState.h"
+#include "net/KZPWebServer.h"
+#include "tests/support/InProcessServer.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestRun.h"
+
+namespace prxm2 {
+namespace {
+
+constexpr int kDrawnFrames = 45;     ///< measured in each view, with shadows off and on
+constexpr int kUndrawnFrames = 600;  ///< measured without drawing
+constexpr double kSettleSeconds = 1; ///< for a camera to reach its place after a change of view
+
+/// The four views, as the live screen's buttons choose them.
+struct View {
+    const char* button;
+    const char* name;
+};
+constexpr std::array kViews{View{"btnCamDynamic", "dynamic"}, View{"btnCamStatic", "static"},
+                            View{"btnCamWide", "wide"}, View{"btnCamTop", "top"}};
+
+/// The peak resident memory of this process, in MB.
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+/// Lets the peak count again from the memory held now, so that earlier figures leave no mark on it.
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double Median(std::vector<double> times) {
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+/// What must outlive the engine of a `RunningMatch`.
+struct MatchSurroundings {
+    InProcessServer server;
+    TempFolder folder;
+};
+
+/// The whole game against the local server at 1280x720: a new club that has played its way to a friendly
+/// from the tool's Play, with the live screen and its HUD over the match.
+class RunningMatch : MatchSurroundings {
+public:
+    RunningMatch() {
+        StartGame({.dataDir = folder.Path(), .serverUrl = InProcessServer::BaseUrl()});
+        Wait([] { return !FindTargets("Login").empty(); }, "the login screen");
+        TapWhenReady("\"English\"");
+        TapWhenReady("PopupLanguage/btnSelect");
+        TapWhenReady("btnGuest");
+        TapWhenReady("inpClubName");
+        run.Type("inpClubName", "Harbour City");
+        for (const char* button : {"btnCheckName", "btnNext", "btnNext", "btnNext", "btnSkip"}) {
+            TapWhenReady(button);
+            UntilQuiet();
+        }
+        Wait([] { return !FindTargets("Home").empty(); }, "Home");
+        KZPDataManager::inst().Build_IsDevelopMode = true;
+        // A match cannot start in the first seconds of the server client.
+        run.RunFor(4);
+        KZPLiveState::inst().OnClickDebugPlay();
+        Wait([] { return !FindTargets("btnGiveup").empty(); }, "the live screen");
+        Wait([] { return KZPLiveState::IsValidCurPlayMode(ePlayState::PlayIng, true); }, "open play");
+    }
+
+    /// Runs until the ball is in play again, after a goal, a throw-in or any other stop.
+    void UntilOpenPlay() {
+        Wait([] { return KZPLiveState::IsValidCurPlayMode(ePlayState::PlayIng, true); }, "open play", 60);
+    }
+
+    /// The median frame of `count`.
+    double Time(int count) {
+        std::vector<double> times;
+        for (int frame = 0; frame < count; ++frame)
+            times.push_back(bench::Milliseconds([&] { run.Frames(); }));
+        return Median(std::move(times));
+    }
+
+    void UntilQuiet() {
+        int quiet = 0;
+        Wait([&] { return (quiet = KZPWebServer::inst().IsValidRequest() ? quiet + 1 : 0) >= 5; },
+             "a quiet moment");
+    }
+
+    void TapWhenReady(std::string_view target) {
+        Wait([&] { return IsTappable(target); }, target);
+        run.Tap(target);
+    }
+
+    void Wait(const std::function<bool()>& condition, std::string_view what, double seconds = 30) {
+        if (!run.RunUntil(condition, seconds))
+            throw std::runtime_error(fmt::format("the match bench never reaches {}", what));
+    }
+
+    TestRun run{{.size = Size(1280, 720), .http = &server}};
+};
+
+/// A match in open play, the live screen and its HUD over it, in each of the four views with the floodlights'
+/// shadows off and on; then the game's own work without drawing, and the memory the whole game has needed.
+void LiveMatch(benchmark::State& state) {
+    ResetPeakMemory();
+    for ([[maybe_unused]] auto round : state) {
+        RunningMatch match;
+        match.run.GetWindow().drawsEveryFrame = true;
+        for (const bool shadows : {false, true}) {
+            KZPDataManager::inst().m_bShadows = shadows;
+            const char* const light = shadows ? "on" : "off";
+            for (const View& view : kViews) {
+                match.run.Tap(view.button);
+                match.run.RunFor(kSettleSeconds);
+                match.UntilOpenPlay();
+                const std::string name = fmt::format("Live: {} view, shadows {}", view.name, light);
+                bench::Report(name, match.Time(kDrawnFrames), "ms", bench::AtMost(shadows ? 50 : 33));
+                bench::Report(name + ", draw calls", LastDrawCalls(), "", bench::AtMost(150));
+            }
+        }
+        match.run.GetWindow().drawsEveryFrame = false;
+        match.run.Tap("btnCamStatic");
+        match.UntilOpenPlay();
+        bench::Report("Live: the game's own work a frame, without drawing", match.Time(kUndrawnFrames), "ms",
+                      bench::AtMost(0.3));
+        bench::Report("Live: peak memory of the whole game", PeakMegabytes(), "MB", bench::AtMost(450));
+    }
+}
+BENCHMARK(LiveMatch)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace prxm2
