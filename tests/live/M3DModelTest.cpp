@@ -119,6 +119,7 @@ TEST_F(Footballer, SkinAndEtcUseTheSlotsOfEachLevel) {
     EXPECT_EQ(BodySlot(0, 2).material.baseColor.r, 0.9f);
     EXPECT_EQ(BodySlot(0, 0).material.baseColor.r, 0.9f);
     EXPECT_EQ(BodySlot(0, 1).material.baseColor.r, 1.f); // the eyes
+    EXPECT_EQ(model->GetSkinColor().r, 0.9f);
     model->SetEtcColor(Color{0, 0, 0, 1});
     EXPECT_EQ(model->GetEtcColor(), engine::kWhite); // level 3 has no masking
 }

@@ -296,6 +296,8 @@ void KZPM3DModel::RemoveBodyLOD(int iRemainIndex) {
         return;
     mBody->KeepOnlyLevel(iRemainIndex);
     activeLOD = iRemainIndex;
+    // The skin's slot moves with the level: at the far levels the eyes take the near levels' skin slot.
+    mBody->mainSlot = matIndex[Body][iRemainIndex];
     mBody->ShowLevel(0);
     // A model of one level is one of many, and draws as few meshes as it can.
     Character().combined = true;
