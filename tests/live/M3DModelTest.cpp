@@ -239,6 +239,24 @@ TEST_F(Footballer, AModelOfOneLevelDrawsAsOneMeshRebuiltOnlyWhenItsLookChanges) 
     EXPECT_FLOAT_EQ(drawn->MorphWeight(static_cast<int>(width - morphs.begin())), 0.8f);
 }
 
+TEST_F(Footballer, AModelSeenCloseKeepsItsHairShining) {
+    engine::Object& close = engine::Scenes::Active().AddClone(root);
+    close.Show();
+    model = &close.Require<KZPM3DModel>();
+    model->RemoveBodyLOD(1);
+    model->RemoveHairLOD(1);
+    model->RemoveClothLOD(1);
+    model->SetHairParamGloss(0.4f);
+    Frames(2);
+    std::vector<const MeshRenderer*> drawn;
+    std::ranges::copy_if(MeshRenderer::AllShown(), std::back_inserter(drawn),
+                         [&](const MeshRenderer* each) { return each->GetObject().IsInside(close); });
+    // The body and clothes, the beard over them, and the hair with its shine.
+    EXPECT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(std::ranges::count(drawn, 0.4f, [](const MeshRenderer* each) { return each->material.gloss; }),
+              1);
+}
+
 TEST_F(Footballer, PoolHoldsAtMostOneModelEachForTheFirstPlayers) {
     auto& pool = KZPPoolManager::inst();
     pool.mPrefModel = &root;

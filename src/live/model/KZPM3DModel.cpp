@@ -301,6 +301,8 @@ void KZPM3DModel::RemoveBodyLOD(int iRemainIndex) {
     mBody->ShowLevel(0);
     // A model of one level is one of many, and draws as few meshes as it can.
     Character().combined = true;
+    // The near levels are the preview's, where the hair's shine shows and is worth its own call.
+    Character().glossApart = iRemainIndex <= 1;
 }
 
 void KZPM3DModel::RemoveHairLOD(int iRemainIndex) {
