@@ -13,6 +13,7 @@ ENGINE_COMPONENT(Probe, Component) {
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -61,6 +62,22 @@ TEST_F(Objects, OneDestroyedWhileItsParentHidesIsHiddenFirst) {
     Take();
     parent.Hide();
     EXPECT_THAT(Take(), ElementsAre("a.Hide", "b.Hide", "b.Destroy"));
+}
+
+TEST_F(Objects, ADestroyedComponentLeavesAtTheFrameEndAndItsObjectStays) {
+    Probe& probe = Make("a");
+    Probe& other = probe.GetObject().Add<Probe>(trace);
+    const Ref<Probe> gone = probe;
+    Frames();
+    Take();
+    probe.Destroy();
+    EXPECT_TRUE(gone);
+    Frames();
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(other.GetObject().Get<Probe>(), &other);
+    EXPECT_THAT(Take(), AllOf(Contains("a.Hide"), Contains("a.Destroy")));
+    Frames();
+    EXPECT_THAT(Take(), Contains("a.Frame")); // the other one goes on
 }
 
 TEST_F(Objects, AFrameKeepsItsOrder) {

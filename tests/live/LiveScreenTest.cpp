@@ -345,6 +345,16 @@ TEST_F(LiveScreenTest, ATagShowsTheThreeRolesAndNoBadgeForAnyOther) {
     }
 }
 
+TEST_F(LiveScreenTest, WithoutATagRootTheDisplayTakesItselfOff) {
+    Object& holder = Load(R"(<Panel/>)");
+    holder.Add<KZPHUDDisplay>().m_prefab = *World::Root().FindDescendant("HUDTag");
+    const Ref<Object> root = std::exchange(KZPHUDRoot::mRoot(), nullptr);
+    holder.Require<KZPHUDDisplay>().InitialHUD();
+    Frames();
+    KZPHUDRoot::mRoot() = root;
+    EXPECT_EQ(holder.Get<KZPHUDDisplay>(), nullptr);
+}
+
 TEST_F(LiveScreenTest, APlayerGoesOnCallingTheTagThatItsFollowerDestroyed) {
     Object& holder = Load(R"(<Panel/>)");
     auto& display = holder.Add<KZPHUDDisplay>();

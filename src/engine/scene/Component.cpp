@@ -26,6 +26,10 @@ void Component::SetEnabled(bool enabled) {
     ShowOrHideIfDue();
 }
 
+void Component::Destroy() {
+    RunState<World>().DestroyLater(*this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
     if (!IsShown())
         return {};

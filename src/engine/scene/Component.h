@@ -35,6 +35,9 @@ public:
     bool IsEnabled() const { return m_enabled; }
     virtual void SetEnabled(bool enabled);
 
+    /// Takes it off its object at the end of the frame; its object and the rest of its components stay.
+    void Destroy();
+
     /// Runs the routine to its first wait before returning. It stops when this object or an ancestor hides,
     /// and does not start at all on a hidden object.
     RoutineHandle StartRoutine(Routine routine, std::string name = {});

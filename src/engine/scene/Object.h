@@ -160,6 +160,7 @@ private:
     void Attach(std::unique_ptr<Component> component, const ComponentType& type);
     Object& Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Detach();
+    void RemoveNow(Component& component);
     void UpdateShown();
     void SpreadShown(bool shown, std::vector<Component*>& affected);
     void MapAnchors(detail::AnchorMap& map) const;

@@ -151,6 +151,26 @@ void Object::DestroyNow() {
     RunState<World>().Bury(Detach());
 }
 
+void Object::RemoveNow(Component& component) {
+    component.m_enabled = false;
+    component.ShowOrHideIfDue();
+    component.StopAllRoutines();
+    if (std::exchange(component.m_created, false))
+        component.Guard([&] { component.OnDestroy(); });
+    component.Expire();
+    // Looked for only now, as the callbacks may have added components.
+    const auto place =
+        std::ranges::find_if(m_components, [&](const auto& each) { return each.get() == &component; });
+    if (place == m_components.end())
+        return;
+    std::unique_ptr<Component> owned = std::move(*place);
+    m_components.erase(place);
+    if (owned->AsGraphic())
+        InvalidateLayout();
+    RunState<World>().InvalidateSteppers();
+    RunState<World>().Bury(std::move(owned));
+}
+
 void Object::ExpireAll() {
     Expire();
     m_dying = true;

@@ -34,6 +34,12 @@ void World::Step(void (Component::*callback)()) {
 }
 
 void World::EndFrame() {
+    while (!m_doomedComponents.empty()) {
+        for (const Ref<Component>& component : std::exchange(m_doomedComponents, {})) {
+            if (component)
+                component->GetObject().RemoveNow(*component);
+        }
+    }
     while (!m_doomed.empty()) {
         for (const Ref<Object>& object : std::exchange(m_doomed, {})) {
             if (object)
@@ -42,6 +48,7 @@ void World::EndFrame() {
     }
     RunState<Scheduler>().Sweep();
     m_graveyard.clear();
+    m_componentGraveyard.clear();
 }
 
 void World::Quit() {

@@ -30,7 +30,9 @@ private:
 
     void InvalidateSteppers() { m_steppersStale = true; }
     void DestroyLater(Object& object) { m_doomed.emplace_back(object); }
+    void DestroyLater(Component& component) { m_doomedComponents.emplace_back(component); }
     void Bury(std::unique_ptr<Object> object) { m_graveyard.push_back(std::move(object)); }
+    void Bury(std::unique_ptr<Component> component) { m_componentGraveyard.push_back(std::move(component)); }
 
     void StartNewComponents();
     void Step(void (Component::*callback)());
@@ -44,6 +46,8 @@ private:
     std::vector<Ref<Object>> m_doomed;
     /// Destroyed objects, whose memory must outlast any of their code that is still running.
     std::vector<std::unique_ptr<Object>> m_graveyard;
+    std::vector<Ref<Component>> m_doomedComponents;
+    std::vector<std::unique_ptr<Component>> m_componentGraveyard;
 };
 
 } // namespace engine

@@ -34,7 +34,7 @@ void KZPHUDRoot::OnCreate() {
 void KZPHUDDisplay::InitialHUD() {
     Object* root = KZPHUDRoot::mRoot().Get();
     if (!root) {
-        SetEnabled(false);
+        Destroy();
         return;
     }
     if (bInitial)
