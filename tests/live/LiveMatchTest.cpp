@@ -1,5 +1,7 @@
 #include <set>
 
+#include "core/KZPColorManager.h"
+#include "engine/draw3d/MeshRenderer.h"
 #include "engine/xml/Layouts.h"
 #include "live/KZPLiveManager.h"
 #include "live/marshalling/KZPLiveMarshalling.h"
@@ -196,6 +198,24 @@ TEST_F(LiveMatch, EveryIdleVariantTakesItsTurn) {
         seen.insert(idler.mCurIndex);
     }
     EXPECT_THAT(seen, testing::ElementsAre(0, 1, 2, 3, 4));
+}
+
+TEST_F(LiveMatch, TheTopViewMarkersWearTheSideAndPositionColoursAndTheBallIsMatchSized) {
+    StartFriendly();
+    const KZPColorManager& colors = KZPColorManager::inst();
+    for (const int index : {3, 20}) {
+        const KZPLivePlayer& player = *live.GetLivePlayer(index);
+        const Object& side = player.m_kModel2D->Child(0);
+        EXPECT_EQ(side.Get<MeshRenderer>()->material.baseColor, colors.m2DTeamColors[player.m_iTeam])
+            << index;
+        EXPECT_EQ(side.FindChild("Position")->Get<MeshRenderer>()->material.baseColor,
+                  colors.m_PositionColor[Index(player.m_ePosition)])
+            << index;
+        EXPECT_TRUE(player.m_kShadow->Get<MeshRenderer>()->material.transparent);
+    }
+    const Object& ball = *live.GetBall()->m_kModel;
+    EXPECT_NEAR(ball.FindChild("Model_3D")->Get<MeshRenderer>()->mesh->Radius() * 2, 0.22f, 0.005f);
+    EXPECT_NE(ball.FindChild("Model_2D")->Get<MeshRenderer>(), nullptr);
 }
 
 TEST_F(LiveMatch, WhistlesAndTheCrowdFollowThePlayStates) {
