@@ -5,6 +5,7 @@
 
 #include "engine/Window.h"
 #include "engine/draw/Drawing.h"
+#include "engine/draw3d/DebugLines.h"
 #include "engine/http/Http.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
@@ -47,8 +48,10 @@ void Engine::RunFrame(double realSeconds) {
     RunState<Scenes>().Advance();
 
     while (time.NextFixedStep()) {
+        DebugLines::BeginFixedStep();
         world.Step(&Component::OnFixedStep);
         routines.Resume(Scheduler::Moment::FixedStep);
+        DebugLines::EndFixedStep();
     }
     RunState<Input>().Dispatch(m_host.window.PollEvents());
     world.StartNewComponents();
@@ -61,6 +64,7 @@ void Engine::RunFrame(double realSeconds) {
         Draw();
         m_host.window.Present();
     }
+    DebugLines::EndFrame();
     routines.Resume(Scheduler::Moment::EndOfFrame);
     world.EndFrame();
 }

@@ -148,7 +148,7 @@ int FilmFootballers(TestRun& run, const std::filesystem::path& folder) {
     {
         Set set(run);
         KZPM3DModel& left = set.Footballer({-0.16f, 0, 0}, kLooks[0]);
-        KZPM3DModel& right = set.Footballer({0.16f, 0, 0}, kLooks[2]);
+        KZPM3DModel& right = set.Footballer({0.16f, 0, 0}, kLooks[0]);
         run.Frames(2);
         set.Dress();
         set.Face(0);

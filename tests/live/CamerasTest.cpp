@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "core/KZPDataManager.h"
+#include "engine/draw3d/DebugLines.h"
 #include "engine/draw3d/MeshRenderer.h"
 #include "engine/draw3d/Space.h"
 #include "live/cameras/CameraRules.h"
@@ -166,6 +168,52 @@ TEST_F(Cameras, LowCameraRunsBehindTheBallAndTurnsToIt) {
     EXPECT_NEAR(bounded.z, 7.5f, 1e-4);
     const Quat turn = camera.GetObject().transform.rotation;
     EXPECT_FALSE(std::isnan(turn.w) || std::isnan(turn.x));
+}
+
+// In development mode the low camera and the scorer's camera show what they aim by: blue 20 along the way to
+// the ball, green to the point they aim from, red to the ball.
+TEST_F(Cameras, InDevelopmentTheFollowingCamerasShowWhatTheyAimBy) {
+    const auto lines = [] {
+        const std::span<const LineVertex> given = DebugLines::Given();
+        return std::vector<LineVertex>(given.begin(), given.end());
+    };
+    const auto expectAims = [&](const Object& eye, Vec3 from, Vec3 to) {
+        const std::vector<LineVertex> given = lines();
+        ASSERT_EQ(given.size(), 6U);
+        const Vec3 c = WorldPosition(eye);
+        const Vec3 dir = glm::normalize(to - c);
+        const struct {
+            Vec3 end;
+            Pixel color;
+        } expected[] = {{c + dir * 20.f, Pixel(0, 0, 255, 255)},
+                        {from, Pixel(0, 255, 0, 255)},
+                        {to, Pixel(255, 0, 0, 255)}};
+        for (size_t line = 0; line < 3; ++line) {
+            SCOPED_TRACE(line);
+            EXPECT_LT(glm::distance(given[2 * line].position, c), 1e-4f);
+            EXPECT_LT(glm::distance(given[2 * line + 1].position, expected[line].end), 1e-3f);
+            EXPECT_EQ(given[2 * line].color, expected[line].color);
+            EXPECT_EQ(given[2 * line + 1].color, expected[line].color);
+        }
+    };
+    BallAt({10, 0, 20});
+    Play(eLiveCamMode::Dynamic1, ePlayState::PlayIng);
+    EXPECT_TRUE(lines().empty()) << "none outside development mode";
+
+    KZPDataManager::inst().Build_IsDevelopMode = true;
+    manager->UpdateCamera();
+    expectAims(Follow(eLiveCamMode::Dynamic1).GetObject(), WorldPosition(*dummy), ballAt);
+    Frames();
+    Play(eLiveCamMode::NewStatic, ePlayState::PlayIng);
+    EXPECT_TRUE(lines().empty()) << "the side view has none";
+
+    // The scorer's camera, stepped on its own, aims from its pivot at him.
+    state.mainPlayerIndex = 9;
+    scorer->transform.position = {20, 0, 10};
+    Play(eLiveCamMode::Dynamic1, ePlayState::Celemony);
+    RunFor(0.1);
+    const KZPFollowTargetCamera& follow = *manager->mPlayerCameraRoot;
+    expectAims(follow.GetObject(), WorldPosition(*follow.camPivot), scorer->transform.position);
 }
 
 TEST_F(Cameras, SideViewsSlideAlongTheTouchlineWithinBounds) {

@@ -1,3 +1,5 @@
+#include "core/KZPDataManager.h"
+#include "engine/draw3d/DebugLines.h"
 #include "engine/xml/Layouts.h"
 #include "live/KZPLiveManager.h"
 #include "live/marshalling/KZPLiveMarshalling.h"
@@ -68,6 +70,44 @@ TEST_F(LiveMatch, AWholeMatchPlaysToTheFinalWhistleAndTheNextStartsAfresh) {
         EXPECT_FALSE(live.GetLivePlayer(3)->GetObject().IsActive());
         EXPECT_FALSE(Playing(eSource::CrowdBG2_Long));
     }
+}
+
+// In development each starter shows where he is heading, yellow on the ball and cyan off it, and the ball
+// where the engine has it.
+TEST_F(LiveMatch, InDevelopmentStartersShowWhereTheyHeadAndTheBallWhereTheEngineHasIt) {
+    const auto lines = [] {
+        const std::span<const LineVertex> given = DebugLines::Given();
+        return std::vector<LineVertex>(given.begin(), given.end());
+    };
+    StartFriendly();
+    RunFor(0.5);
+    EXPECT_TRUE(lines().empty()) << "none outside development mode";
+
+    KZPDataManager::inst().Build_IsDevelopMode = true;
+    RunFor(0.1);
+    ASSERT_TRUE(
+        RunUntil([&] { return state.m_State.iBallPlayer > 0 && state.m_State.iBallPlayer % 18 <= 10; }));
+    const std::vector<LineVertex> given = lines();
+    const Pixel yellow(255, 255, 0, 255);
+    const Pixel cyan(0, 255, 255, 255);
+    for (int index = 0; index < 36; ++index) {
+        const KZPLivePlayer& player = *live.GetLivePlayer(index);
+        const Vec3 from(ToWorld(player.GetObject())[3]);
+        const auto line = std::ranges::find_if(
+            given, [&](const LineVertex& end) { return glm::distance(end.position, from) < 1e-4f; });
+        SCOPED_TRACE(index);
+        if (index % 18 > 10) {
+            EXPECT_EQ(line, given.end()) << "the bench shows none";
+            continue;
+        }
+        ASSERT_NE(line, given.end());
+        EXPECT_LT(glm::distance(std::next(line)->position, player.m_pData.kTargetPos), 1e-4f);
+        EXPECT_EQ(line->color, index == state.m_State.iBallPlayer ? yellow : cyan);
+    }
+    // The ball's marker stands where the engine has the ball, crossed in magenta.
+    const KZPLiveBall& ball = *live.mBall;
+    EXPECT_LT(glm::distance(Vec3(ToWorld(*ball.m_kModel_Debug)[3]), ball.m_pData.kPos), 1e-4f);
+    EXPECT_EQ(std::ranges::count(given, Pixel(255, 0, 255, 255), &LineVertex::color), 6);
 }
 
 TEST_F(LiveMatch, ASubstitutionInPlayKeepsEachPlayersGoalsByWhoHeIs) {

@@ -119,6 +119,7 @@ TEST_F(Footballer, SkinAndEtcUseTheSlotsOfEachLevel) {
     EXPECT_EQ(BodySlot(0, 2).material.baseColor.r, 0.9f);
     EXPECT_EQ(BodySlot(0, 0).material.baseColor.r, 0.9f);
     EXPECT_EQ(BodySlot(0, 1).material.baseColor.r, 1.f); // the eyes
+    EXPECT_EQ(model->GetSkinColor().r, 0.9f);
     model->SetEtcColor(Color{0, 0, 0, 1});
     EXPECT_EQ(model->GetEtcColor(), engine::kWhite); // level 3 has no masking
 }
@@ -236,6 +237,24 @@ TEST_F(Footballer, AModelOfOneLevelDrawsAsOneMeshRebuiltOnlyWhenItsLookChanges) 
     const auto width = std::ranges::find(morphs, footballer::MorphNames()[0], &engine::Morph::name);
     ASSERT_NE(width, morphs.end());
     EXPECT_FLOAT_EQ(drawn->MorphWeight(static_cast<int>(width - morphs.begin())), 0.8f);
+}
+
+TEST_F(Footballer, AModelSeenCloseKeepsItsHairShining) {
+    engine::Object& close = engine::Scenes::Active().AddClone(root);
+    close.Show();
+    model = &close.Require<KZPM3DModel>();
+    model->RemoveBodyLOD(1);
+    model->RemoveHairLOD(1);
+    model->RemoveClothLOD(1);
+    model->SetHairParamGloss(0.4f);
+    Frames(2);
+    std::vector<const MeshRenderer*> drawn;
+    std::ranges::copy_if(MeshRenderer::AllShown(), std::back_inserter(drawn),
+                         [&](const MeshRenderer* each) { return each->GetObject().IsInside(close); });
+    // The body and clothes, the beard over them, and the hair with its shine.
+    EXPECT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(std::ranges::count(drawn, 0.4f, [](const MeshRenderer* each) { return each->material.gloss; }),
+              1);
 }
 
 TEST_F(Footballer, PoolHoldsAtMostOneModelEachForTheFirstPlayers) {

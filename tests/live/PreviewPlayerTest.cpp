@@ -5,9 +5,11 @@
 #include "club/squad/KZPSquadPresets.h"
 #include "core/KZPDataManager.h"
 #include "core/Utils.h"
+#include "engine/draw/Image.h"
 #include "engine/draw3d/Camera3D.h"
 #include "engine/draw3d/MeshRenderer.h"
 #include "engine/widgets/Picture.h"
+#include "growth/kit/KZPUniformManager.h"
 #include "live/KZPLiveManager.h"
 #include "live/model/FootballerMesh.h"
 #include "live/model/KZPM3DModel.h"
@@ -161,8 +163,12 @@ TEST_F(PreviewPlayer, ANewBackNumberIsPutOnTheSameKitWithoutDressingHimAgain) {
 
     preview->RefreshPlayer(12);
     EXPECT_FALSE(preview->bLoading);
-    EXPECT_EQ(painter.worn.back().iNumber, 12);
-    EXPECT_EQ(painter.worn.back().iUniformID, before.iUniformID);
+    EXPECT_EQ(painter.worn.size(), 1u) << "the kit stays";
+    const CharacterItem* shirt = model->GetObject().FindChild("Rugby_Shirt")->Get<CharacterItem>();
+    const MeshRenderer* number = shirt->Renderer(0, 1);
+    EXPECT_EQ(number->material.texture, KZPUniformManager::GetNumTex(12));
+    const int shirtIndex = KZPDataManager::inst().GetUniform(before.iUniformID).iMatIndex[0];
+    EXPECT_EQ(number->material.baseColor, KZPUniformManager::inst().m_clrNumber.at(shirtIndex));
     Frames(3);
     EXPECT_TRUE(Morphs().empty());
 }
@@ -269,6 +275,32 @@ TEST_F(PreviewPlayer, DraggingTurnsTheCameraAboutHim) {
 
     Dress(LicenceWithLook(true));
     EXPECT_FLOAT_EQ(turntable.transform.rotation.w, 1);
+}
+
+TEST_F(PreviewPlayer, HeIsFilmedAloneOnHisLayerFromHeadToBoots) {
+    Dress(LicenceWithLook(false));
+    for (const MeshRenderer* mesh : model->GetObject().GetAllBelow<MeshRenderer>(true))
+        ASSERT_EQ(mesh->layer, PreviewStudio::kLayer) << mesh->GetObject().Name();
+    EXPECT_EQ(preview->m_camRenderTex->layerMask, 1 << PreviewStudio::kLayer);
+
+    // The rows that he fills, opaque; the clear picture round him is see-through.
+    const Image picture = preview->m_camRenderTex->Capture();
+    ASSERT_FALSE(picture.IsEmpty());
+    int top = picture.size.y, bottom = -1;
+    for (int y = 0; y < picture.size.y; ++y) {
+        for (int x = 0; x < picture.size.x; ++x) {
+            if (picture.At(x, y).a == 255) {
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    EXPECT_EQ(picture.At(0, 0).a, 0);
+    const float height = static_cast<float>(picture.size.y);
+    EXPECT_GT(top / height, 0.01f) << "his head is cut";
+    EXPECT_LT(top / height, 0.12f) << "he stands small";
+    EXPECT_GT(bottom / height, 0.85f) << "he stands small";
+    EXPECT_LT(bottom / height, 0.99f) << "his boots are cut";
 }
 
 /// Kits are tried on the captain, or the play-maker when the captain keeps goal, or a stand-in.

@@ -199,7 +199,7 @@ bool Character::PartsChanged() const {
         const MeshRenderer* renderer = part.renderer.Get();
         return !renderer || renderer->material.texture.get() != part.texture ||
                renderer->material.baseColor != part.colour || renderer->mesh.get() != part.mesh ||
-               renderer->material.transparent != part.transparent ||
+               renderer->material.transparent != part.transparent || Apart(*renderer) != part.apart ||
                ShownWithin(renderer->GetObject()) != part.shown;
     });
 }
@@ -213,12 +213,13 @@ void Character::Recombine() {
             for (MeshRenderer* renderer : item->Renderers(level)) {
                 if (!renderer)
                     continue;
-                renderer->SetEnabled(false);
+                const bool apart = Apart(*renderer);
+                renderer->SetEnabled(apart);
                 const bool shown = ShownWithin(renderer->GetObject());
                 const Material& material = renderer->material;
                 m_parts.push_back({renderer, material.texture.get(), material.baseColor, renderer->mesh.get(),
-                                   shown, material.transparent});
-                if (!shown || !renderer->mesh)
+                                   shown, material.transparent, apart});
+                if (!shown || !renderer->mesh || apart)
                     continue;
                 groups[material.transparent ? 1 : 0].push_back(renderer);
                 if (!material.transparent)

@@ -72,6 +72,9 @@ public:
     /// is copied on. The slots keep their materials, and are not drawn themselves. For a character that
     /// keeps a single level of detail, such as a small figure among many.
     bool combined = false;
+    /// While set, glossy slots are left out of the combination and draw themselves, at a call each: the one
+    /// material of a combination has no gloss. For a character seen close, whose hair should shine.
+    bool glossApart = false;
     /// The renderers that draw the combination: opaque, then blended. Null before the first.
     MeshRenderer* CombinedRenderer(bool blended) const { return m_drawn[blended ? 1 : 0].Get(); }
 
@@ -86,10 +89,12 @@ private:
         const Mesh* mesh = nullptr;
         bool shown = false;
         bool transparent = false;
+        bool apart = false;
     };
 
     bool ShownWithin(const Object& object) const;
     bool PartsChanged() const;
+    bool Apart(const MeshRenderer& renderer) const { return glossApart && renderer.material.gloss > 0; }
     void Recombine();
     void Uncombine();
 

@@ -21,6 +21,12 @@ struct Vertex {
     Pixel color;
 };
 
+/// One end of a line in the 3D world.
+struct LineVertex {
+    Vec3 position;
+    Pixel color;
+};
+
 /// An image on the graphics device. It must not outlive its renderer.
 class Texture {
 public:
@@ -89,6 +95,10 @@ public:
     /// Draws a mesh of this renderer's, hiding what lies behind it unless it is transparent, and not its
     /// faces that are turned away. One draw call. Only after Begin3D or BeginShadows.
     virtual void DrawMesh(const MeshDraw& draw) = 0;
+
+    /// Draws lines, two vertices each, seen as the last Begin3D sees, in their colours, unlit, over all that
+    /// is drawn there, whatever lies before them. One draw call. Only after Begin3D.
+    virtual void DrawLines(std::span<const LineVertex> lines) = 0;
 
     /// What has been drawn since Begin.
     virtual Image Read() = 0;

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Window.h"
+#include "engine/draw3d/DebugLines.h"
 #include "engine/draw3d/MeshRenderer.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Reflect.h"
@@ -183,7 +184,10 @@ int Camera3D::Render(Renderer& renderer, bool clear) {
                      lighting);
     std::ranges::for_each(opaque, draw);
     std::ranges::for_each(transparent, draw);
-    return static_cast<int>(casters.size() + opaque.size() + transparent.size());
+    const std::span<const LineVertex> lines = Sees(0) ? DebugLines::Given() : std::span<const LineVertex>();
+    if (!lines.empty())
+        renderer.DrawLines(lines);
+    return static_cast<int>(casters.size() + opaque.size() + transparent.size() + (lines.empty() ? 0 : 1));
 }
 
 Image Camera3D::Capture() {

@@ -10,7 +10,8 @@ namespace engine {
 
 /// Draws the shown meshes of its layers that lie in its view, every frame while it is shown, from where its
 /// object stands and looking along its forward: the opaque ones, and then the transparent ones from far to
-/// near. It draws into the window, under the canvas, or into its own surface when it has a resolution.
+/// near, and last, when it sees layer 0, the debug lines (DebugLines.h). It draws into the window, under the
+/// canvas, or into its own surface when it has a resolution.
 /// Cameras draw in the order of their depth. Of those that draw into the window, only the first clears it;
 /// the others clear only the depth, so that their pictures lie over it.
 ///

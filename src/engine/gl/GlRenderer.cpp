@@ -160,6 +160,28 @@ void main() {
 #endif
 })";
 
+// Debug lines are seen through the same matrix as the meshes, in their own colours.
+constexpr const char* kLineVertexShader = R"(#version 300 es
+uniform mat4 worldToClip;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 color;
+out vec4 tint;
+void main() {
+    tint = color;
+    gl_Position = worldToClip * vec4(position, 1.0);
+})";
+
+constexpr const char* kLineFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec4 tint;
+out vec4 result;
+void main() {
+    result = tint;
+})";
+
+/// How wide debug lines are drawn, in pixels, where the device can.
+constexpr float kLineWidth = 2;
+
 /// The shadow map is square, this many texels on a side.
 constexpr int kShadowMapSize = 2048;
 
@@ -521,6 +543,7 @@ public:
         const bool shadowed = lighting.shadows && m_shadowMap;
         m_pass = shadowed ? MeshProgram::kShadows : 0;
         const glm::mat4 flip = glm::scale(glm::mat4(1), Vec3(1, m_toWindow ? 1 : -1, 1));
+        m_worldToClip = flip * worldToClip;
         for (const int cutoff : {0, int(MeshProgram::kCutoff)}) {
             const MeshProgram& program = *m_meshPrograms[static_cast<size_t>(m_pass | cutoff)];
             glUseProgram(program.program);
@@ -587,6 +610,23 @@ public:
             Blend(draw.transparent);
         }
         static_cast<const GlMesh&>(draw.mesh).Draw(draw.morphed);
+    }
+
+    void DrawLines(std::span<const LineVertex> lines) override {
+        if (!m_lines)
+            m_lines = std::make_unique<GlLines>();
+        glUseProgram(m_lines->program);
+        m_current = nullptr;
+        glUniformMatrix4fv(m_lines->worldToClip, 1, GL_FALSE, glm::value_ptr(m_worldToClip));
+        glDisable(GL_DEPTH_TEST);
+        Blend(false);
+        glLineWidth(m_lines->width);
+        glBindVertexArray(m_lines->vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, m_lines->buffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines.size_bytes()), lines.data(),
+                     GL_STREAM_DRAW);
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size()));
+        glEnable(GL_DEPTH_TEST);
     }
 
     void Draw(const Texture& texture, std::span<const Vertex> triangles) override {
@@ -664,6 +704,25 @@ private:
         GlName framebuffer{glGenFramebuffers, glDeleteFramebuffers};
     };
 
+    /// What draws debug lines, made when first asked for.
+    struct GlLines {
+        GlLines() {
+            glBindVertexArray(vertexArray);
+            glBindBuffer(GL_ARRAY_BUFFER, buffer);
+            AddAttribute(0, 3, GL_FLOAT, sizeof(LineVertex), offsetof(LineVertex, position));
+            AddAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(LineVertex), offsetof(LineVertex, color));
+            std::array<GLfloat, 2> widths{1, 1};
+            glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, widths.data());
+            width = std::clamp(kLineWidth, widths[0], widths[1]);
+        }
+
+        GlProgram program{kLineVertexShader, kLineFragmentShader};
+        GLint worldToClip = program.Uniform("worldToClip");
+        GlName vertexArray{glGenVertexArrays, glDeleteVertexArrays};
+        GlName buffer{glGenBuffers, glDeleteBuffers};
+        float width = 1;
+    };
+
     static std::array<std::unique_ptr<MeshProgram>, 8> MakeMeshPrograms() {
         std::array<std::unique_ptr<MeshProgram>, 8> programs;
         for (const int flags : {0, 1, 2, 3, 4, 6})
@@ -680,6 +739,8 @@ private:
     const MeshProgram* m_current = nullptr; ///< the program in use, when it is a mesh program
     bool m_blending = false;
     std::optional<ShadowMap> m_shadowMap;
+    std::unique_ptr<GlLines> m_lines;
+    glm::mat4 m_worldToClip{1}; ///< as the last Begin3D sees
     GlTexture m_white{Size(1), nullptr};
     GlName m_meshSampler{glGenSamplers, glDeleteSamplers};
     GlName m_depth{glGenRenderbuffers, glDeleteRenderbuffers};

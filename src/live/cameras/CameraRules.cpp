@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "core/KZPDataManager.h"
+#include "engine/draw3d/DebugLines.h"
 #include "engine/draw3d/MeshRenderer.h"
 #include "engine/draw3d/Space.h"
 #include "live/cameras/KZPLiveCameraManager.h"
 
 namespace prxm2 {
 namespace {
+
+constexpr Color kDebugRay{0, 0, 1, 1};
+constexpr Color kDebugToDummy{0, 1, 0, 1};
+constexpr Color kDebugToBall{1, 0, 0, 1};
 
 float Clamp01(float value) {
     return std::clamp(value, 0.f, 1.f);
@@ -78,6 +84,14 @@ void FollowDynamic(KZPLiveCamera& camera, Vec3 ball, Object& dummy, bool placeDu
     const float pitch = std::clamp(35 - z10, 10.f, 33.f) - ball.y;
     eye.transform.rotation = space::Normalized(eye.transform.rotation * space::AngleAxis(yaw, space::kUp) *
                                                space::AngleAxis(pitch, space::kRight));
+
+    // What it aims by, for the developer: towards the ball, to the dummy, and to the ball itself.
+    if (KZPDataManager::inst().Build_IsDevelopMode) {
+        const Vec3 c = WorldPosition(eye);
+        DebugLines::Ray(c, dir * 20.f, kDebugRay);
+        DebugLines::Line(c, d, kDebugToDummy);
+        DebugLines::Line(c, ball, kDebugToBall);
+    }
 }
 
 void FollowStatic(KZPLiveCamera& camera, Vec3 ball, Object& dummy, float frameTime) {

@@ -14,7 +14,8 @@ Vec3 WorldForward(const Object& object);
 
 /// The low camera that runs behind the play: `camera` moves towards a point set by where `ball` is in the
 /// engine, and turns towards it. `dummy` is the point it aims from; with `placeDummy` it is first put where
-/// the ball asks.
+/// the ball asks. In development mode it also shows, as debug lines until the next fixed step, where it
+/// aims: blue 20 along the way to the ball, green to the dummy and red to the ball.
 void FollowDynamic(KZPLiveCamera& camera, Vec3 ball, Object& dummy, bool placeDummy, float frameTime);
 
 /// The fixed side views slide along the touchline after the ball's dummy.

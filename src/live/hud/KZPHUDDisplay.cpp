@@ -94,8 +94,12 @@ void KZPHUDDisplay::SetPositionColor(eKZPPosition position) {
 }
 
 void KZPHUDDisplay::SetFocusColor(Color color) {
-    if (KZPHUDText* tag = Tag())
-        tag->m_sprFocus->color = color;
+    KZPHUDText* tag = Tag();
+    if (!tag)
+        return;
+    tag->m_sprFocus->color = color;
+    // Where tags crowd, the one on the ball is read first.
+    tag->GetObject().look.depth = color.a > 0 ? 1 : 0;
 }
 
 void KZPHUDDisplay::SetPivotTarget(int type) {

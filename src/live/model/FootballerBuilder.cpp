@@ -39,22 +39,39 @@ Color Darken(Color base, Color ink, float amount) {
             1};
 }
 
-// The face: near-white, to be tinted by the skin's colour, with brows, lips and soft shading.
+// The face: near-white, to be tinted by the skin's colour, laid out by the angles round the head (0.5 faces
+// forward) and down it. Brows, lashes, nostrils and lips are drawn bold enough to read at a few pixels.
 std::shared_ptr<engine::Surface> Face(int face) {
-    const float brow = 0.010f + 0.004f * face, lips = 0.010f + 0.002f * (face % 2);
-    return Paint(128, [=](Vec2 p) {
+    const float brow = 0.011f + 0.003f * face, lips = 0.011f + 0.002f * (face % 2);
+    return Paint(256, [=](Vec2 p) {
         Color c{0.98f, 0.96f, 0.95f, 1};
         const float dx = std::abs(p.x - 0.5f);
-        c = Darken(c, {0.82f, 0.72f, 0.68f, 1}, 0.5f * Blob(p, {0.5f, 0.585f}, {0.02f, 0.05f}));
+        // Soft shading down the sides of the nose, under it, in the eye sockets and under the lower lip.
+        c = Darken(c, {0.8f, 0.68f, 0.64f, 1},
+                   0.45f * Blob(p, {0.5f, 0.57f}, {0.03f, 0.06f}) * (dx > 0.008f));
+        c = Darken(c, {0.7f, 0.56f, 0.52f, 1}, 0.5f * Blob(p, {0.5f, 0.625f}, {0.028f, 0.012f}));
+        c = Darken(c, {0.78f, 0.64f, 0.6f, 1}, 0.4f * Blob(p, {0.5f, 0.73f}, {0.035f, 0.015f}));
         for (const float s : {-1.f, 1.f}) {
-            const Vec2 at{0.5f + s * 0.062f, 0.41f - 0.012f * std::abs(p.x - 0.5f - s * 0.062f) / 0.04f};
-            c = Darken(c, {0.18f, 0.13f, 0.1f, 1}, 0.9f * Blob(p, at, {0.038f, brow}));
-            c = Darken(c, {0.75f, 0.62f, 0.6f, 1},
-                       0.35f * Blob(p, {0.5f + s * 0.064f, 0.475f}, {0.035f, 0.02f}));
+            const float ex = 0.5f + s * 0.058f;
+            c = Darken(c, {0.74f, 0.6f, 0.56f, 1}, 0.45f * Blob(p, {ex, 0.47f}, {0.04f, 0.035f}));
+            // The brow, arched and thicker towards the nose.
+            const float along = (p.x - ex) * s / 0.042f;
+            const float arch = 0.418f - 0.01f * (1 - along * along) + 0.004f * along;
+            c = Darken(c, {0.16f, 0.11f, 0.08f, 1},
+                       0.92f * Blob(p, {ex, arch}, {0.042f, brow * (1.15f - 0.3f * along)}));
+            // The upper lid's lashes above the eyeball, and a crease below it.
+            c = Darken(c, {0.12f, 0.08f, 0.07f, 1}, 0.9f * Blob(p, {ex, 0.455f}, {0.03f, 0.0055f}));
+            c = Darken(c, {0.7f, 0.56f, 0.52f, 1}, 0.5f * Blob(p, {ex, 0.515f}, {0.026f, 0.005f}));
+            c = Darken(c, {0.3f, 0.17f, 0.15f, 1},
+                       0.8f * Blob(p, {0.5f + s * 0.013f, 0.612f}, {0.008f, 0.006f}));
+            c = Darken(c, {0.93f, 0.72f, 0.68f, 1},
+                       0.25f * Blob(p, {0.5f + s * 0.075f, 0.6f}, {0.04f, 0.04f}));
         }
-        const float mouth = 0.7f - 0.004f * std::cos(dx / 0.05f * 1.5f);
-        c = Darken(c, {0.62f, 0.36f, 0.36f, 1}, 0.7f * Blob(p, {0.5f, mouth}, {0.048f, lips}));
-        c = Darken(c, {0.35f, 0.18f, 0.18f, 1}, 0.8f * Blob(p, {0.5f, mouth - 0.003f}, {0.044f, 0.0035f}));
+        // The lips, and the line between them, curving a little up at the corners.
+        const float mouth = 0.689f - 0.006f * (dx / 0.047f) * (dx / 0.047f);
+        c = Darken(c, {0.66f, 0.4f, 0.38f, 1}, 0.75f * Blob(p, {0.5f, mouth - 0.01f}, {0.05f, lips * 0.8f}));
+        c = Darken(c, {0.72f, 0.46f, 0.44f, 1}, 0.7f * Blob(p, {0.5f, mouth + 0.012f}, {0.045f, lips}));
+        c = Darken(c, {0.25f, 0.12f, 0.12f, 1}, 0.9f * Blob(p, {0.5f, mouth}, {0.05f, 0.004f}));
         return c;
     });
 }

@@ -29,9 +29,14 @@ constexpr const char* kShapes[] = {
 constexpr int kShapeCount = static_cast<int>(std::size(kShapes));
 constexpr int kMorphCount = 425;
 
-// Where the head is, and how large.
-constexpr Vec3 kHeadCentre{0, 1.70f, 0.005f};
-constexpr Vec3 kHeadRadii{0.085f, 0.115f, 0.10f};
+// Where the head is, and how large: an eighth of his height, about as wide as it is deep.
+constexpr Vec3 kHeadCentre{0, 1.673f, 0.012f};
+constexpr Vec3 kHeadRadii{0.093f, 0.118f, 0.1f};
+// The eyes, from the head's centre, and their size.
+constexpr Vec3 kEye{0.033f, 0.006f, 0.08f};
+constexpr float kEyeRadius = 0.0145f;
+// The corners of the mouth, from the head's centre.
+constexpr Vec3 kMouthCorner{0.027f, -0.066f, 0.084f};
 
 int Bone(std::string_view name) {
     return FootballerSkeleton()->Find(name);
@@ -119,7 +124,7 @@ Vec3 Shape(int shape, Part part, Vec3 p) {
         return face ? Vec3(0.006f * sx, 0, 0.004f) *
                           Bump(p, kHeadCentre + Vec3(0.06f * sx, -0.035f, 0.065f), 0.04f)
                     : Vec3(0);
-    case 7: return part == Part::Eye ? (p - Vec3(0.032f * sx, 1.705f, 0.083f)) * 0.25f : Vec3(0);
+    case 7: return part == Part::Eye ? (p - kHeadCentre - kEye * Vec3(sx, 1, 1)) * 0.25f : Vec3(0);
     case 8: return part == Part::Eye ? Vec3(0.005f * sx, 0, 0) : Vec3(0);
     case 9:
         return face ? Vec3(0, 0.006f, 0) * Bump(p, kHeadCentre + Vec3(0.035f * sx, 0.03f, 0.09f), 0.035f)
@@ -163,16 +168,16 @@ Vec3 Shape(int shape, Part part, Vec3 p) {
     }
 }
 
-/// Raises the corners of the mouth and the cheeks, and narrows the eyes.
+/// Widens and raises the corners of the mouth, lifts the cheeks, and narrows the eyes.
 Vec3 Smile(Part part, Vec3 p) {
     const float sx = p.x < 0 ? -1.f : 1.f;
     if (part == Part::Head || part == Part::Masking) {
-        const float corner = Bump(p, kHeadCentre + Vec3(0.03f * sx, -0.067f, 0.085f), 0.03f);
-        const float cheek = Bump(p, kHeadCentre + Vec3(0.045f * sx, -0.03f, 0.075f), 0.035f);
-        return Vec3(0.006f * sx, 0.009f, -0.002f) * corner + Vec3(0, 0.004f, 0.003f) * cheek;
+        const float corner = Bump(p, kHeadCentre + kMouthCorner * Vec3(sx, 1, 1), 0.028f);
+        const float cheek = Bump(p, kHeadCentre + Vec3(0.045f * sx, -0.03f, 0.078f), 0.035f);
+        return Vec3(0.011f * sx, 0.017f, -0.006f) * corner + Vec3(0, 0.006f, 0.005f) * cheek;
     }
     if (part == Part::Eye)
-        return Vec3(0, (1.705f - p.y) * 0.35f, 0);
+        return Vec3(0, (kHeadCentre.y + kEye.y - p.y) * 0.45f, 0);
     return Vec3(0);
 }
 
@@ -182,14 +187,18 @@ struct Surface {
     std::function<Vec3(float v)> inside;
     int columns = 8, rows = 8;
     Vec2 uvFrom{0}, uvTo{1};
+    /// Where the grid's u and v lie on the surface, for a grid finer in some places than in others.
+    std::function<Vec2(Vec2 uv)> spacing;
 };
 
 void AddSurface(MeshData& data, const Surface& surface, bool skinned = true) {
     const auto base = static_cast<std::uint32_t>(data.vertices.size());
     for (int row = 0; row <= surface.rows; ++row) {
         for (int column = 0; column <= surface.columns; ++column) {
-            const float u = static_cast<float>(column) / surface.columns;
-            const float v = static_cast<float>(row) / surface.rows;
+            Vec2 grid(static_cast<float>(column) / surface.columns, static_cast<float>(row) / surface.rows);
+            if (surface.spacing)
+                grid = surface.spacing(grid);
+            const float u = grid.x, v = grid.y;
             const Vec3 p = surface.point(u, v);
             constexpr float e = 1e-3f;
             const Vec3 du = surface.point(std::min(u + e, 1.f), v) - surface.point(std::max(u - e, 0.f), v);
@@ -237,6 +246,54 @@ Surface Ellipsoid(Vec3 centre, Vec3 radii, int columns, int rows) {
             columns, rows};
 }
 
+/// An ellipsoid whose first radius lies along `along`, turned about it so that its second stays level.
+Surface Ellipsoid(Vec3 centre, Vec3 along, Vec3 radii, int columns, int rows) {
+    const Vec3 x = glm::normalize(along);
+    const Vec3 z = glm::normalize(glm::cross(x, Vec3(0, 1, 0)));
+    const Vec3 y = glm::cross(z, x);
+    return {[=](float u, float v) {
+                const Vec3 q = Round(Vec3(0), radii, u, v);
+                return centre + x * q.x + y * q.y + z * q.z;
+            },
+            [=](float) { return centre; }, columns, rows};
+}
+
+/// The head's surface: a skull, with cheekbones, a square jaw and chin, a nose and a brow, and a jaw line
+/// that meets the neck; `out` lifts it off the skin along the way from the centre.
+Vec3 HeadPoint(float u, float v, float out = 0) {
+    Vec3 h = Round(Vec3(0), kHeadRadii, u, v);
+    const float lower = std::clamp(-h.y / 0.08f, 0.f, 1.f);
+    const float front = std::clamp(h.z / 0.06f + 0.5f, 0.f, 1.f);
+    // The jaw stays wide below the cheeks, where a plain ellipsoid would narrow to an egg.
+    h.x *= 1 + 0.16f * lower * (1 - lower * 0.35f) * front;
+    // The back of the skull is fuller, and the face a little flatter.
+    if (h.z < 0)
+        h.z *= 1 + 0.08f * std::max(0.f, 1 - std::abs(h.y - 0.02f) / 0.09f);
+    else
+        h.z *= 0.96f;
+    Vec3 p = kHeadCentre + h;
+    const auto bump = [&](Vec3 at, float radius) { return Bump(p, kHeadCentre + at, radius); };
+    for (const float s : {-1.f, 1.f}) {
+        p.x += s * 0.007f * bump({s * 0.058f, -0.012f, 0.068f}, 0.035f);        // cheekbones
+        p.z -= 0.005f * bump(kEye * Vec3(s, 1, 1) + Vec3(0, 0, 0.012f), 0.02f); // eye sockets
+    }
+    p.z += 0.007f * bump({0, 0.028f, 0.093f}, 0.04f);                                          // brow
+    p.z += 0.024f * Bump((p - kHeadCentre) * Vec3(1, 0.55f, 1), {0, -0.014f, 0.097f}, 0.026f); // nose
+    p.z += 0.012f * bump({0, -0.098f, 0.082f}, 0.035f);                                        // chin
+    // Under the jaw the head rises from the chin back to the neck.
+    const float jaw = kHeadCentre.y - 0.1f + std::max(0.f, 0.08f - (p.z - kHeadCentre.z)) * 0.42f;
+    p.y = std::max(p.y, jaw);
+    if (out != 0)
+        p += glm::normalize(p - kHeadCentre) * out;
+    return p;
+}
+
+/// Finer columns at the face and finer rows about the eyes and mouth, where the shapes and the smile move.
+Vec2 FaceSpacing(Vec2 grid) {
+    return {grid.x - 0.55f * std::sin(2 * kPi * (grid.x - 0.5f)) / (2 * kPi),
+            grid.y + 0.45f * std::sin(2 * kPi * grid.y) / (2 * kPi)};
+}
+
 /// A tube through rings: each its centre and its two radii across the axis. `alongX` lays it along x.
 struct RingAt {
     Vec3 centre;
@@ -265,7 +322,16 @@ Surface Tube(std::vector<RingAt> rings, bool alongX, int sides, int rowsPerRing 
 struct Detail {
     int sides, headColumns, headRows, small;
 };
-constexpr Detail kDetail[kLevels] = {{14, 22, 16, 10}, {11, 16, 12, 8}, {8, 11, 8, 6}, {6, 7, 6, 4}};
+constexpr Detail kDetail[kLevels] = {{12, 18, 14, 8}, {10, 16, 12, 8}, {8, 11, 8, 6}, {6, 7, 6, 4}};
+
+/// A mitten, palm down as in the T-pose, and a thumb before it where the level can afford one.
+void Hand(MeshData& data, const Detail& d, float side, float scale) {
+    AddSurface(data, Ellipsoid({side * 0.79f, 1.445f, 0.004f}, Vec3(0.072f, 0.024f, 0.043f) * scale, d.small,
+                               d.small / 2 + 2));
+    if (d.small >= 6)
+        AddSurface(data, Ellipsoid(Vec3(side * 0.758f, 1.438f, 0.04f), Vec3(side * 0.7f, -0.15f, 0.7f),
+                                   Vec3(0.03f, 0.014f, 0.015f) * scale, d.small - 2, d.small / 2));
+}
 
 void Arms(MeshData& data, const Detail& d, float from, bool hands) {
     for (const float s : {-1.f, 1.f}) {
@@ -276,10 +342,7 @@ void Arms(MeshData& data, const Detail& d, float from, bool hands) {
                                    {{s * 0.72f, 1.45f, 0}, 0.026f, 0.032f}},
                                   true, d.sides));
         }
-        Surface hand =
-            Ellipsoid({s * 0.79f, 1.445f, 0.005f}, Vec3(0.07f, 0.028f, 0.045f) * (hands ? 1.12f : 1.f),
-                      d.small, d.small / 2 + 2);
-        AddSurface(data, hand);
+        Hand(data, d, s, hands ? 1.12f : 1.f);
     }
 }
 
@@ -288,34 +351,39 @@ MeshData Build(Part part, int level, int style) {
     MeshData data;
     switch (part) {
     case Part::Head: {
-        Surface head = Ellipsoid(kHeadCentre, kHeadRadii, d.headColumns, d.headRows);
-        head.point = [](float u, float v) {
-            Vec3 p = Round(kHeadCentre, kHeadRadii, u, v);
-            const Vec3 h = p - kHeadCentre;
-            // A narrower jaw, a chin and a nose, and a fuller back of the skull.
-            if (h.y < -0.02f)
-                p.x = kHeadCentre.x + h.x * (1 - 0.9f * std::min(1.f, (-0.02f - h.y) / 0.11f) * 0.24f);
-            p.z += 0.022f * Bump(p, kHeadCentre + Vec3(0, -0.035f, 0.1f), 0.035f);
-            p.z += 0.01f * Bump(p, kHeadCentre + Vec3(0, -0.1f, 0.085f), 0.04f);
-            if (h.z < 0)
-                p.z -= 0.012f * std::max(0.f, 1 - std::abs(h.y) / 0.1f);
-            return p;
-        };
+        // The face's texture is laid out by the angles round and down, so the grid's spacing is its uvs.
+        Surface head{[](float u, float v) { return HeadPoint(u, v); }, [](float) { return kHeadCentre; },
+                     d.headColumns, d.headRows};
+        head.spacing = FaceSpacing;
         AddSurface(data, head);
-        AddSurface(data, Tube({{{0, 1.42f, -0.005f}, 0.054f, 0.054f}, {{0, 1.61f, 0.0f}, 0.046f, 0.048f}},
-                              false, d.sides, 2));
+        // The neck and the ears take a plain patch of the face's texture, below the back of the head.
+        Surface neck = Tube({{{0, 1.42f, -0.01f}, 0.07f, 0.066f}, {{0, 1.62f, -0.006f}, 0.06f, 0.062f}},
+                            false, d.sides, 2);
+        neck.uvFrom = {0.02f, 0.9f};
+        neck.uvTo = {0.08f, 0.97f};
+        AddSurface(data, neck);
+        if (level < 3) {
+            for (const float s : {-1.f, 1.f}) {
+                Surface ear =
+                    Ellipsoid(kHeadCentre + Vec3(s * 0.095f, -0.002f, -0.012f), Vec3(s * 0.3f, 0, -1),
+                              Vec3(0.024f, 0.031f, 0.008f), d.small - 2, d.small / 2);
+                ear.uvFrom = {0.02f, 0.9f};
+                ear.uvTo = {0.08f, 0.97f};
+                AddSurface(data, ear);
+            }
+        }
         break;
     }
     case Part::Eye:
         for (const float s : {-1.f, 1.f})
-            AddSurface(data,
-                       Ellipsoid({s * 0.032f, 1.705f, 0.083f}, Vec3(0.0135f), d.small, d.small / 2 + 1));
+            AddSurface(data, Ellipsoid(kHeadCentre + kEye * Vec3(s, 1, 1), Vec3(kEyeRadius),
+                                       std::max(4, d.small - 2), std::max(3, d.small / 2)));
         break;
     case Part::Masking: {
         // The lower face, a little above the skin, for stubble and beards.
         Surface beard{[](float u, float v) {
                           const float round = 0.22f + 0.56f * u, down = 0.52f + 0.38f * v;
-                          return Round(kHeadCentre, kHeadRadii * 1.01f, round, down);
+                          return HeadPoint(round, down, 0.0015f);
                       },
                       [](float) { return kHeadCentre; },
                       d.headColumns / 2,
@@ -367,7 +435,7 @@ MeshData Build(Part part, int level, int style) {
         };
         Surface hair{[=](float u, float t) {
                          const float v = t * reach(u);
-                         const Vec3 dir = (Round(kHeadCentre, kHeadRadii, u, v) - kHeadCentre);
+                         const Vec3 dir = HeadPoint(u, v) - kHeadCentre;
                          Vec3 p = kHeadCentre + dir * (1 + thickness(u, t));
                          if (name == "Long" && p.y < 1.66f)
                              p += glm::normalize(Vec3(dir.x, 0, dir.z) + Vec3(0, 0, -0.001f)) * 0.02f;
@@ -385,7 +453,7 @@ MeshData Build(Part part, int level, int style) {
                          {{0, 1.28f, 0.01f}, 0.182f, 0.124f},
                          {{0, 1.39f, 0}, 0.198f, 0.118f},
                          {{0, 1.46f, -0.005f}, 0.15f, 0.095f},
-                         {{0, 1.49f, 0}, 0.066f, 0.064f}},
+                         {{0, 1.49f, 0}, 0.074f, 0.07f}},
                         false, d.sides + 4),
                    true);
         // The texture's lowest fifth holds the sleeves.
@@ -431,7 +499,8 @@ MeshData Build(Part part, int level, int style) {
             AddSurface(data, leg);
         }
         // The seat between the legs, so that nothing shows through the gap below the waist.
-        Surface seat = Ellipsoid({0, 0.86f, -0.005f}, {0.12f, 0.07f, 0.1f}, d.sides, d.small / 2);
+        Surface seat =
+            Ellipsoid({0, 0.86f, -0.005f}, {0.12f, 0.07f, 0.1f}, d.sides, std::min(4, d.small / 2));
         seat.uvFrom = {0, 0.1f};
         seat.uvTo = {0.2f, 0.28f};
         AddSurface(data, seat);

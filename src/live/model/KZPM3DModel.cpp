@@ -296,9 +296,13 @@ void KZPM3DModel::RemoveBodyLOD(int iRemainIndex) {
         return;
     mBody->KeepOnlyLevel(iRemainIndex);
     activeLOD = iRemainIndex;
+    // The skin's slot moves with the level: at the far levels the eyes take the near levels' skin slot.
+    mBody->mainSlot = matIndex[Body][iRemainIndex];
     mBody->ShowLevel(0);
     // A model of one level is one of many, and draws as few meshes as it can.
     Character().combined = true;
+    // The near levels are the preview's, where the hair's shine shows and is worth its own call.
+    Character().glossApart = iRemainIndex <= 1;
 }
 
 void KZPM3DModel::RemoveHairLOD(int iRemainIndex) {

@@ -1,6 +1,7 @@
 #include "live/players/KZPLiveBall.h"
 
 #include "core/KZPDataManager.h"
+#include "engine/draw3d/DebugLines.h"
 #include "engine/draw3d/MeshRenderer.h"
 #include "engine/draw3d/Space.h"
 #include "engine/scene/Reflect.h"
@@ -57,9 +58,21 @@ void KZPLiveBall::UpdateBall() {
         m_kModel->transform.scale = Vec3(scale);
     }
     if (m_kModel_Debug && KZPDataManager::inst().Build_IsDevelopMode)
-        m_kModel_Debug->transform.position = m_pData.kPos;
+        ShowEnginePosition();
     if (KZPLiveMinimap* minimap = KZPLiveManager::inst().mMinimap.Get())
         minimap->SetBallPos(m_pData.kPos.x, m_pData.kPos.y, m_pData.kPos.z);
+}
+
+void KZPLiveBall::ShowEnginePosition() {
+    // The marker hangs under the ball, which may lie in a hand, while the engine's place is in the live
+    // scene's space; it is marked by a small cross that nothing hides.
+    const glm::mat4 sceneToWorld = GetObject().Parent() ? ToWorld(*GetObject().Parent()) : glm::mat4(1);
+    const Vec3 world(sceneToWorld * glm::vec4(m_pData.kPos, 1));
+    m_kModel_Debug->transform.position = Vec3(glm::inverse(ToWorld(GetObject())) * glm::vec4(world, 1));
+    constexpr float kArm = 0.3f;
+    constexpr Color kMarker{1, 0, 1, 1};
+    for (const Vec3 axis : {space::kRight, space::kUp, space::kForward})
+        DebugLines::Line(world - axis * kArm, world + axis * kArm, kMarker);
 }
 
 void KZPLiveBall::SetView(eLiveCamMode mode) {

@@ -29,6 +29,9 @@ public:
     void OnCreate() override;
 
 private:
+    /// In development, where the engine has the ball, even while a hand holds it.
+    void ShowEnginePosition();
+
     bool m_bViewSet = false;
 };
 

@@ -7,6 +7,7 @@
 #include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
 #include "core/Utils.h"
+#include "engine/draw3d/DebugLines.h"
 #include "engine/draw3d/MeshRenderer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
@@ -243,6 +244,18 @@ void KZPLivePlayer::OnFixedStep() {
     mModel->UpdateLOD(KZPLiveCameraManager::m_curCamera.Get());
     Highlight();
     isPlayed = true;
+    if (KZPDataManager::inst().Build_IsDevelopMode)
+        ShowHeading();
+}
+
+void KZPLivePlayer::ShowHeading() const {
+    // The engine's places are in the space of the live scene, which holds the players.
+    const Object& own = GetObject();
+    const glm::mat4 toWorld = own.Parent() ? ToWorld(*own.Parent()) : glm::mat4(1);
+    constexpr Color kHolder{1, 1, 0, 1};
+    constexpr Color kOthers{0, 1, 1, 1};
+    DebugLines::Line(Vec3(ToWorld(own)[3]), Vec3(toWorld * glm::vec4(m_pData.kTargetPos, 1)),
+                     IsBallHolder() ? kHolder : kOthers);
 }
 
 void KZPLivePlayer::Move(float dt) {

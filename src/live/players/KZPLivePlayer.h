@@ -81,6 +81,8 @@ private:
     void Move(float dt);
     void Turn(float dt);
     void Highlight();
+    /// In development, a line to where he is heading: yellow on the ball, cyan off it.
+    void ShowHeading() const;
     int TableNumber() const;
     void DressKitOnly(int number);
 };

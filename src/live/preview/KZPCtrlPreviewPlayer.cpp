@@ -11,6 +11,7 @@
 #include "engine/draw3d/Space.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Picture.h"
+#include "growth/kit/KZPUniformManager.h"
 #include "live/KZPLiveManager.h"
 #include "live/model/FootballerMesh.h"
 #include "live/model/KZPM3DModel.h"
@@ -120,8 +121,7 @@ void KZPCtrlPreviewPlayer::TakeModel() {
     PreviewStudio::SetUpModel(*mModel);
     if (turntable)
         PreviewStudio::PlaceTurntable(*turntable, *mModel);
-    if (KZPLiveLight* lights = KZPLiveManager::GetLights(); lights && lights->lightDirectionSub)
-        PreviewStudio::PlaceLight(*lights->lightDirectionSub, *mModel);
+    TurnLight();
     mModel->Show();
 }
 
@@ -230,7 +230,11 @@ void KZPCtrlPreviewPlayer::RefreshPlayer(int backNumber) {
     m_iBackNo = backNumber;
     if (!mModel)
         return;
-    DressKit(*mModel, Kit());
+    const KZPUniformManager& kits = KZPUniformManager::inst();
+    const int shirt = Kit().iMatIndex[0];
+    const Color colour =
+        shirt >= 0 && shirt < std::ssize(kits.m_clrNumber) ? kits.m_clrNumber[shirt] : kWhite;
+    mModel->SetClothing_Shirts_Backnumber(KZPUniformManager::GetNumTex(backNumber), colour);
     mModel->MakeDirty();
 }
 
@@ -277,6 +281,14 @@ void KZPCtrlPreviewPlayer::OnDragPic(Vec2 delta) {
         return;
     Quat& rotation = turntable->transform.rotation;
     rotation = space::Normalized(space::AngleAxis(delta.x * kDegreesPerUnit, space::kUp) * rotation);
+    TurnLight();
+}
+
+void KZPCtrlPreviewPlayer::TurnLight() const {
+    Object* turntable = m_camRenderTex ? m_camRenderTex->GetObject().Parent() : nullptr;
+    KZPLiveLight* lights = KZPLiveManager::GetLights();
+    if (turntable && lights && lights->lightDirectionSub)
+        PreviewStudio::PlaceLight(*lights->lightDirectionSub, *turntable);
 }
 
 void KZPCtrlPreviewPlayer::LoadingStart() {

@@ -75,6 +75,7 @@ private:
     void ApplyKit();
     sKitDressing Kit() const; ///< the kit shown now, with his number
     void SetSmile(float weight);
+    void TurnLight() const; ///< keeps the studio's light where the camera is
     void ClearSmile();
 
     bool m_bPendingStart = false; ///< asked for while hidden: dress at the next showing

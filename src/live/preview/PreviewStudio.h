@@ -29,8 +29,9 @@ void PlaceTurntable(Object& turntable, const KZPM3DModel& model);
 /// Puts every mesh of the model on the preview layer, and gives him a pose at ease when nothing poses him.
 void SetUpModel(KZPM3DModel& model);
 
-/// Sets the light of the preview layer over the footballer, so that its shadows fall on him.
-void PlaceLight(DirectionalLight& light, const KZPM3DModel& model);
+/// Sets the light of the preview layer at the turntable, over the footballer, so that its shadows fall on
+/// him, and turns it with the camera.
+void PlaceLight(DirectionalLight& light, const Object& turntable);
 
 } // namespace PreviewStudio
 

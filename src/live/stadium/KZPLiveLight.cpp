@@ -25,10 +25,9 @@ void KZPLiveLight::OnCreate() {
     }
     if (!lightDirectionSub) {
         Object& fill = GetObject().AddChild("lightDirectionSub");
-        // The preview's footballer, on his own layer: a warm key from high before him and to one side, which
-        // models his face and kit, over a cool ambient that keeps his far side from going dark. Its shadows
-        // fall on him alone; the preview sets the light over him.
-        fill.transform.rotation = space::FromEuler({32, 155, 0});
+        // The preview's footballer, on his own layer: a warm key, which models his face and kit, over a cool
+        // ambient that keeps his far side from going dark. Its shadows fall on him alone; the preview sets
+        // the light over him and turns it with its camera.
         DirectionalLight& light = fill.Add<DirectionalLight>();
         light.color = {0.74f, 0.71f, 0.66f, 1};
         light.ambient = {0.46f, 0.48f, 0.56f, 1};
