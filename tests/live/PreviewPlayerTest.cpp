@@ -235,6 +235,7 @@ TEST_F(PreviewPlayer, APlayerAskedForWhileHiddenIsDressedWhenShown) {
     const int licence = LicenceWithLook(false);
     preview->Hide();
     preview->ReadyPlayer(licence, 0);
+    EXPECT_FALSE(model->IsShown()) << "posed unseen";
     preview->Show();
     RunUntil([&] { return !preview->bLoading; }, 20);
     EXPECT_EQ(Morphs(), FaceMorphs(licence));

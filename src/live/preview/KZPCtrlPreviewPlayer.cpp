@@ -127,7 +127,9 @@ void KZPCtrlPreviewPlayer::TakeModel() {
     if (turntable)
         PreviewStudio::PlaceTurntable(*turntable, *mModel);
     TurnLight();
-    mModel->Show();
+    // Asked for on a page not shown, he waits hidden: a model shown is posed every frame, seen or not.
+    if (GetObject().IsShown())
+        mModel->Show();
 }
 
 void KZPCtrlPreviewPlayer::ReadyPlayer(int license, int backNumber) {
