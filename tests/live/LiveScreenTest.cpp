@@ -152,6 +152,14 @@ TEST_F(LiveScreenTest, EachEntryIntoTheGoalStateCreditsOneGoalHoweverLongItLasts
     EXPECT_EQ(Live().GetLivePlayer(9)->m_iGoals, 3);
 }
 
+TEST_F(LiveScreenTest, AQuickSecondGoalWithoutAnAssistTakesTheFirstAssistersBannerDown) {
+    Goal(9, 7);
+    ASSERT_TRUE(Screen().m_ctrlAssistPlayer->IsShown());
+    Goal(10, -1);
+    EXPECT_TRUE(Screen().m_ctrlGaolPlayer->IsShown());
+    EXPECT_FALSE(Screen().m_ctrlAssistPlayer->IsShown());
+}
+
 TEST_F(LiveScreenTest, AnEntryKeepsWhoScoredWhenASquadChangeGivesHisLivePlayerToAnother) {
     Goal(9, 7);
     // The substitute takes the live player over, with that player's counts wiped.

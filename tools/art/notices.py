@@ -15,6 +15,11 @@ def _exclamation(svg, top, bottom, colour):
     svg.circle(0, bottom, 5.4, colour)
 
 
+def _question(svg, colour):
+    svg.line("M-12-11Q-12-25 0-25Q13-25 13-12Q13-3 3 1Q0 3 0 9", colour, 9)
+    svg.circle(0, 21, 5.4, colour)
+
+
 def draw():
     with sprite("notices", "icon_warning", 96) as svg:
         _medallion(svg, RED)
@@ -25,8 +30,9 @@ def draw():
         svg.path("M-6-33Q0-42 6-33L39 24Q43 34 33 34H-33Q-43 34-39 24Z", props.soft(GOLD))
         _exclamation(svg, -13, 22, NAVY)
     with sprite("notices", "icon_confirm", 96) as svg:
+        # It asks a question: OK or cancel.
         _medallion(svg, GREEN)
-        props.tick(svg, 0, 0, 1.8)
+        _question(svg, WHITE)
     with sprite("notices", "icon_update", 96) as svg:
         _medallion(svg, BLUE)
         svg.line("M0-21V7M-13-4L0 9L13-4M-16 21H16", WHITE, 7.5)

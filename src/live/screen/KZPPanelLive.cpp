@@ -150,16 +150,24 @@ void KZPPanelLive::CreditGoal(const sGameState& state) {
     Live().SetMinimapEnable(false);
     m_listScorer.push_back({true, who, state.iMin, scorer->m_iGoals});
 
-    if (scorer->m_iTeam != 0 || state.assistPlayerIndex == -1 ||
-        state.assistPlayerIndex == state.mainPlayerIndex)
+    KZPLivePlayer* assister = AssisterOf(*scorer, state);
+    if (!assister) {
+        // A goal may follow another while its banners are up: the earlier assist must not stay under it.
+        m_ctrlAssistPlayer->Hide();
         return;
-    KZPLivePlayer* assister = Live().GetLivePlayer(state.assistPlayerIndex);
-    if (!assister || assister->m_iTeam != scorer->m_iTeam)
-        return;
+    }
     const sScorer helper = sScorer::Of(*assister);
     assister->m_iAssists = CountOf(helper, false) + 1;
     m_ctrlAssistPlayer->SetGoalPlayer(false, helper, state.iMin, assister->m_iAssists);
     m_listScorer.push_back({false, helper, state.iMin, assister->m_iAssists});
+}
+
+KZPLivePlayer* KZPPanelLive::AssisterOf(const KZPLivePlayer& scorer, const sGameState& state) const {
+    // Away goals never credit an assist.
+    if (scorer.m_iTeam != 0 || state.assistPlayerIndex == -1 || state.assistPlayerIndex == state.mainPlayerIndex)
+        return nullptr;
+    KZPLivePlayer* assister = Live().GetLivePlayer(state.assistPlayerIndex);
+    return assister && assister->m_iTeam == scorer.m_iTeam ? assister : nullptr;
 }
 
 void KZPPanelLive::PlayAnim(eLiveEffect effect) {

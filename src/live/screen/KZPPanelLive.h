@@ -76,6 +76,7 @@ private:
     void EndWithoutResult();
     void PlayEffectOf(const sGameState& state);
     void CreditGoal(const sGameState& state);
+    KZPLivePlayer* AssisterOf(const KZPLivePlayer& scorer, const sGameState& state) const;
     int CountOf(const sScorer& player, bool isGoaler) const;
     Routine BeginAnimCheck(int effect);
     Routine OnSetSquad();

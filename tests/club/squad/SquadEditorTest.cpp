@@ -245,7 +245,7 @@ TEST_F(SquadEditor, ADragMovesToAnEmptySlotOrSwapsAndTheBadgeTellsTheFit) {
     Drag(CardIn(0), Slot(slot));
     Frames(2);
     EXPECT_NE(IdAt(0), 0);
-    EXPECT_TRUE(IsShown(R"("That player cannot go there.")"));
+    EXPECT_TRUE(IsShown(R"("That is not allowed.")"));
 }
 
 TEST_F(SquadEditor, AHoldOrTheDetailButtonOpensThePlayerPopup) {
