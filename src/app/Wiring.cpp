@@ -19,11 +19,11 @@ void ConnectBackdrop() {
     if (!cameras)
         return;
     KZPPanelManager::inst().setTweenCamera = [](eTweenCameraworks move) {
-        KZPLiveCameraManager::inst().SetTweenCamera(move);
+        KZPLiveCameraManager::inst().SetBackdrop(move);
     };
     if (Object* flat = KZPPanelManager::inst().GetObject().Parent()->FindChild("backdrop"))
         flat->Hide();
-    cameras->SetTweenCamera(eTweenCameraworks::Init);
+    cameras->SetBackdrop(eTweenCameraworks::Init);
 }
 
 } // namespace

@@ -129,7 +129,9 @@ Routine KZPLiveManager::OnPreLoadModel() {
     previewBase->SetName(std::string(kPreviewBaseName) + "_OnlyAll1");
     co_await NextFrame();
 
-    if (m_mapPlayerAll.empty() && mPrefPlayer) {
+    if (!m_mapPlayerAll.empty())
+        co_return;
+    if (mPrefPlayer) {
         for (int a = 0; a < kPlayers; ++a) {
             Object& object = mInstancePlayers->AddClone(*mPrefPlayer);
             object.transform.position = Vec3((a < 18 ? 2.f : -2.f) * static_cast<float>(a % 18 + 1), 0, 0);
@@ -154,7 +156,7 @@ Routine KZPLiveManager::OnPreLoadModel() {
     if (mPrefModel)
         mPrefModel->Destroy();
     if (mPrefPlayer)
-        mPrefPlayer->Hide();
+        mPrefPlayer->Destroy();
     for (int i = 0; i < kPreviewModels && previewBase; ++i) {
         Object& model = GetObject().AddClone(*previewBase);
         model.SetName(previewBase->Name());
@@ -172,14 +174,17 @@ bool KZPLiveManager::BeginLiveMode(eKZPMatchType mode, std::shared_ptr<CClubInfo
                                    const CPlayerList* players) {
     if (!KZPLiveMarshalling::IsAvailable())
         return Refuse(KZPDataManager::GetClientMessage("noMatchEngine"));
+    if (!club)
+        return Refuse(KZPDataManager::GetClientMessage("unfitSide"));
 
-    KZPLiveCameraManager::inst().EnableCamera(true);
     const int opponentID = club->Int(eKZPMSGClubInfo::ID);
     KZPLiveTeam::inst().m_eMatchType = mode;
     MakeHomeTeam();
     MakeAwayTeam(std::move(club), players);
     if (!TransferTeamData())
         return Refuse(KZPDataManager::GetClientMessage("unfitSide"));
+    // Only for a match that is on: a refused one leaves the menus' backdrop camera alone.
+    KZPLiveCameraManager::inst().EnableCamera(true);
     KZPWebServer::inst().RequestMatchStart(mode, opponentID);
     KZPLiveCameraManager::inst().InitCamera();
     if (mBall)
@@ -234,9 +239,10 @@ void KZPLiveManager::ApplyKitClash() {
     awayClub.Set(eKZPMSGClubInfo::Uniform, KZPUniformManager::MakeUniformParam(first, second, a[2]));
 }
 
-void KZPLiveManager::KeepFigures() {
-    for (const auto& [index, player] : m_mapPlayerAll) {
-        if (player && player->m_iIndex >= 0 && player->m_iPlayerID != 0)
+void KZPLiveManager::KeepFigures(int fromIndex) {
+    for (auto found = m_mapPlayerAll.lower_bound(fromIndex); found != m_mapPlayerAll.end(); ++found) {
+        const Ref<KZPLivePlayer>& player = found->second;
+        if (player && player->m_iIndex >= 0)
             m_mapFigures[{player->m_iTeam, player->m_iPlayerID}] = {player->isPlayed, player->m_iGoals,
                                                                     player->m_iAssists};
     }
@@ -250,8 +256,9 @@ const sMatchFigures* KZPLiveManager::FiguresOf(int team, int playerID) const {
 Routine KZPLiveManager::PrepareLive() {
     co_await Until([this] { return m_bPreloaded; });
     // A squad change in play keeps what everyone has done; a new match starts from nothing.
-    if (m_bIsEnable)
-        KeepFigures();
+    const bool inPlay = m_bIsEnable;
+    if (inPlay)
+        KeepFigures(0);
     else
         m_mapFigures.clear();
 
@@ -277,6 +284,9 @@ Routine KZPLiveManager::PrepareLive() {
         const std::string name = KZPGlobal::GetRealPlayerName(card.Text(eKZPMSGPlayer::Name), licence);
         const auto position = static_cast<eKZPPosition>(data.GetPlayer(licence).iPosition);
         const bool sameLook = player->m_iDressedLicence == licence;
+        // Those not yet set up may have scored while the players before them were dressed.
+        if (inPlay)
+            KeepFigures(index);
         player->SetTeamInfo(index, index > 17 ? 1 : 0,
                             KZPClubManager::GetPlayerRolePos(*side.cClubInfo, playerID),
                             side.cClubInfo->Text(eKZPMSGClubInfo::Uniform));
@@ -368,6 +378,10 @@ void KZPLiveManager::SetPlayerSwap(int inPlayer, int outPlayer) {
 
 void KZPLiveManager::ChangeCamMode(eLiveCamMode mode) {
     KZPLiveCameraManager::inst().ChangeCameraMode(mode);
+    ShowView(mode);
+}
+
+void KZPLiveManager::ShowView(eLiveCamMode mode) {
     if (mBall)
         mBall->SetView(mode);
     for (const auto& [index, player] : m_mapPlayerAll)

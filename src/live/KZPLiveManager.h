@@ -77,6 +77,8 @@ public:
     void SetTataicsData(int team, const KZP_TACTICS& tactics);
     void SetPlayerSwap(int inPlayer, int outPlayer);
     void ChangeCamMode(eLiveCamMode mode);
+    /// Shows the ball and the players as that mode's camera sees them, leaving the cameras as they are.
+    void ShowView(eLiveCamMode mode);
     void SetMinimapEnable(bool enable);
     void SetDebugSpeed(float) {}
 
@@ -119,8 +121,8 @@ private:
 
     Routine OnPreLoadModel();
     Routine PlayAnnouncedMatch();
-    void KeepFigures();
-    void RestoreFigures();
+    /// Notes the figures of the live players from this index on, under their present ids.
+    void KeepFigures(int fromIndex);
 
     std::map<std::pair<int, int>, sMatchFigures> m_mapFigures; ///< by side and player id, in this match
     bool m_bPreloaded = false;

@@ -55,6 +55,11 @@ void Journey::RestartGame() {
     Frames();
 }
 
+void Journey::RestartIn(const std::string& scene) {
+    m_game.scene = scene;
+    RestartGame();
+}
+
 InProcessServer& Journey::Server() const {
     if (!m_server)
         throw DataError("the server runs in another process");

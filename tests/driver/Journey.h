@@ -37,6 +37,8 @@ public:
     void Include(const std::filesystem::path& file);
 
     void RestartGame();
+    /// Quits and starts again in that scene, as the game's --scene does.
+    void RestartIn(const std::string& scene);
 
     /// Throws DataError when the game plays against a server in another process.
     InProcessServer& Server() const;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "core/KZPDataManager.h"
 #include "engine/draw3d/DebugLines.h"
@@ -9,6 +10,7 @@
 #include "live/cameras/KZPLiveCameraManager.h"
 #include "live/cameras/KZPTweenCamera.h"
 #include "tests/support/CoreTest.h"
+#include "tests/support/Shapes3D.h"
 
 namespace prxm2 {
 namespace {
@@ -32,7 +34,8 @@ protected:
             .ballCameraDummy = [this] { return dummy; },
             .isValidCurPlayMode = [this](ePlayState wanted, bool) { return wanted == state.ePlayMode; },
             .gameState = [this]() -> const sGameState& { return state; },
-            .livePlayer = [this](int index) { return index == state.mainPlayerIndex ? scorer : nullptr; },
+            .livePlayer =
+                [this](int index) { return index == 9 ? scorer : nullptr; }, // the only one on the pitch
             .triggerCelemony = [this](int index) { celebrated.push_back(index); },
         };
         Frames();
@@ -97,6 +100,21 @@ TEST_F(Cameras, ChoosePathsByPlayState) {
     }
 }
 
+/// The rows of a picture that a red figure covers, top and bottom; none when it is not in the picture.
+std::optional<std::pair<int, int>> RedRows(const Image& picture) {
+    std::optional<std::pair<int, int>> rows;
+    for (int y = 0; y < picture.size.y; ++y) {
+        for (int x = 0; x < picture.size.x; ++x) {
+            const Pixel pixel = picture.At(x, y);
+            if (pixel.r > 200 && pixel.g < 60 && pixel.b < 60) {
+                rows = rows ? std::pair(rows->first, y) : std::pair(y, y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
 TEST_F(Cameras, FollowTheScorerOnlyForTheClientsCelebration) {
     state.mainPlayerIndex = 9;
     Play(eLiveCamMode::Dynamic1, ePlayState::BeforeKickOff);
@@ -112,22 +130,20 @@ TEST_F(Cameras, FollowTheScorerOnlyForTheClientsCelebration) {
     EXPECT_EQ(Current(), PathCamera()) << "kind 1 keeps the camera there was";
     EXPECT_TRUE(celebrated.empty());
 
+    // A scorer without a live player is passed over too.
     state.iCelemonyType = 0;
+    state.mainPlayerIndex = 40;
+    manager->UpdateCamera();
+    EXPECT_EQ(Current(), PathCamera());
+    EXPECT_TRUE(celebrated.empty());
+
+    state.mainPlayerIndex = 9;
     manager->UpdateCamera();
     KZPFollowTargetCamera& follow = *manager->mPlayerCameraRoot;
     EXPECT_EQ(celebrated, std::vector<int>{9});
     EXPECT_EQ(Current(), follow.GetObject().Get<Camera3D>());
     EXPECT_TRUE(follow.IsShown());
     EXPECT_EQ(follow.Target.Get(), scorer);
-
-    // He runs off to the corner, and the camera goes with him at its own height and distance.
-    scorer->transform.position = {40, 0, -30};
-    RunFor(0.5);
-    EXPECT_EQ(follow.GetObject().Parent()->transform.position, scorer->transform.position);
-    EXPECT_GT(glm::dot(WorldForward(follow.GetObject()),
-                       glm::normalize(scorer->transform.position - WorldPosition(follow.GetObject()))),
-              0.8f)
-        << "he stays in view";
 
     // At the kick-off the path camera flies, and the scorer's camera no longer draws over it.
     state.ePlayMode = ePlayState::BeforeKickOff;
@@ -137,6 +153,37 @@ TEST_F(Cameras, FollowTheScorerOnlyForTheClientsCelebration) {
     state.ePlayMode = ePlayState::PlayIng;
     manager->UpdateCamera();
     EXPECT_FALSE(follow.IsShown());
+}
+
+TEST_F(Cameras, TheScorersCameraFramesHimWhereverHeCelebrates) {
+    // A red figure as tall as a footballer stands in for him.
+    Object& figure = scorer->AddChild("Figure");
+    figure.transform.position = {0, 0.9f, 0};
+    MeshRenderer& shown = figure.Add<MeshRenderer>();
+    shown.mesh = MakeBox({0.5f, 1.8f, 0.3f});
+    shown.material.baseColor = {1, 0, 0, 1};
+    shown.material.lit = false;
+
+    state.mainPlayerIndex = 9;
+    Play(eLiveCamMode::NewStatic, ePlayState::Celemony);
+    Camera3D& camera = *manager->mPlayerCameraRoot->GetObject().Get<Camera3D>();
+    ASSERT_EQ(Current(), &camera);
+    // Before each goal, by each corner flag, on the halfway line and along both touchlines.
+    const Vec3 places[] = {{45, 0, 0},   {-45, 0, 8},  {52, 0, -34}, {-52, 0, 34}, {0, 0, 0},
+                           {20, 0, -34}, {-20, 0, 34}, {0, 0, -17},  {30, 0, 15}};
+    for (const Vec3 place : places) {
+        SCOPED_TRACE(testing::Message() << place.x << ", " << place.z);
+        scorer->transform.position = place;
+        RunFor(3);
+        EXPECT_EQ(manager->mPlayerCameraRoot->GetObject().Parent()->transform.position, place);
+        const Image picture = camera.Capture();
+        const auto rows = RedRows(picture);
+        ASSERT_TRUE(rows) << "he is not in the picture";
+        const int height = picture.size.y;
+        EXPECT_GT(rows->first, height / 20) << "his head is cut off";
+        EXPECT_LT(rows->second, height - height / 20) << "his boots are cut off";
+        EXPECT_GT(rows->second - rows->first, height / 14) << "he is lost in the picture";
+    }
 }
 
 TEST_F(Cameras, LowCameraRunsBehindTheBallAndTurnsToIt) {
@@ -285,13 +332,38 @@ TEST_F(Cameras, PathCameraPlaysASelectedPathOnce) {
     tween.StartSelected(Index(Squad));
     EXPECT_EQ(tween.Actor().transform.position, tween.actorPaths[Index(Squad)].points.front());
 
-    // A screen's backdrop move goes to the same path camera, and comes back once a match is over.
+    // A screen's backdrop move goes to the same path camera, and comes back once a match is over; the
+    // moves the match road asks for do not.
+    manager->SetBackdrop(Squad);
+    manager->InitCamera();
     manager->SetTweenCamera(Player);
     EXPECT_EQ(tween.m_prePathIndex, Index(Player));
+    EXPECT_EQ(Current(), PathCamera()) << "the pre-match screen shows its move, not the follow camera";
     manager->InitCamera();
     EXPECT_EQ(tween.m_prePathIndex, -1);
     manager->EnableCamera(false);
-    EXPECT_EQ(tween.m_prePathIndex, Index(Player));
+    EXPECT_EQ(tween.m_prePathIndex, Index(Squad));
+    EXPECT_EQ(Current(), PathCamera());
+    EXPECT_TRUE(PathCamera()->IsEnabled());
+}
+
+TEST_F(Cameras, EveryPathFliesAtAnEvenPaceOnce) {
+    // Each path's duration is split by the easing alone: a quarter of the time covers a quarter of the
+    // way, not the sixth an easing in and out would.
+    KZPTweenCamera& tween = *manager->m_tweenCam;
+    for (int index = 0; index < static_cast<int>(Index(eTweenCameraworks::Num)); ++index) {
+        const CameraPath& path = tween.actorPaths[index];
+        SCOPED_TRACE(path.name);
+        EXPECT_FALSE(path.loops);
+        float length = 0;
+        for (size_t i = 1; i < path.points.size(); ++i)
+            length += glm::distance(path.points[i - 1], path.points[i]);
+        tween.StopSelected();
+        tween.StartSelected(index);
+        RunFor(path.duration / 4);
+        const float flown = glm::distance(tween.Actor().transform.position, path.points.front());
+        EXPECT_NEAR(flown / length, 0.25f, 0.02f);
+    }
 }
 
 TEST_F(Cameras, PathCameraInOtherModes) {

@@ -1,5 +1,9 @@
+#include <set>
+
+#include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
 #include "engine/draw3d/DebugLines.h"
+#include "engine/draw3d/MeshRenderer.h"
 #include "engine/xml/Layouts.h"
 #include "live/KZPLiveManager.h"
 #include "live/marshalling/KZPLiveMarshalling.h"
@@ -146,6 +150,112 @@ TEST_F(LiveMatch, ASubstitutionInPlayKeepsEachPlayersGoalsByWhoHeIs) {
     StartFriendly();
     EXPECT_EQ(live.GetLivePlayer(9)->m_iGoals, 0);
     EXPECT_TRUE(KZPLiveSubstitutions::inst().m_mapChangedID.empty());
+}
+
+TEST_F(LiveMatch, FiguresCreditedDuringASquadChangeStayWithTheirScorer) {
+    StartFriendly();
+    RunFor(0.5);
+    // A side built from the tables numbers its cards from 0.
+    KZPLivePlayer& numberless = *live.GetLivePlayer(18);
+    numberless.m_iPlayerID = 0;
+    KZPLiveTeam::inst().GetTeamInfo(eTeam::Away).listPlayer[0]->Set(eKZPMSGPlayer::ID, 0);
+    numberless.m_iGoals = 1;
+
+    // The newcomer is dressed in full, over several frames.
+    const int outID = live.GetLivePlayer(9)->m_iPlayerID;
+    const int inID = live.GetLivePlayer(12)->m_iPlayerID;
+    RoutineHandle change = live.StartRoutine(KZPLiveSubstitutions::inst().ApplySquad({{outID, inID}}));
+    Frames(1);
+    ASSERT_TRUE(change.IsRunning());
+    // The last away starter scores while the home side is still being dressed.
+    live.GetLivePlayer(28)->m_iAssists = 1;
+    ASSERT_TRUE(RunUntil([&] { return !change.IsRunning(); }, 5));
+    EXPECT_EQ(live.GetLivePlayer(28)->m_iAssists, 1);
+    EXPECT_EQ(live.GetLivePlayer(18)->m_iGoals, 1);
+}
+
+TEST_F(LiveMatch, ASquadChangeEndsOnceEvenWhenTheEditorClosesAndKeepsTheTopView) {
+    StartFriendly();
+    RunFor(0.5);
+    live.ChangeCamMode(eLiveCamMode::Top);
+    const int outID = live.GetLivePlayer(9)->m_iPlayerID;
+    const int inID = live.GetLivePlayer(12)->m_iPlayerID;
+    int tactics = 0;
+    KZPLiveMarshalling::SentRecords() = [&](std::string_view, int) { ++tactics; };
+    // The editor saves, and its exit saves again at once; then it closes, stopping what it waits on.
+    Object& editor = Scenes::Active().AddChild("Editor");
+    auto& popup = editor.GetOrAdd<Component>();
+    popup.StartRoutine(KZPLiveSubstitutions::inst().ApplySquad({{outID, inID}}));
+    popup.StartRoutine(KZPLiveSubstitutions::inst().ApplySquad({}));
+    Frames(1);
+    editor.Hide();
+    RunFor(3);
+    KZPLiveMarshalling::SentRecords() = nullptr;
+    EXPECT_EQ(tactics, 4) << "each save sends both sides' tactics, one after the other";
+    EXPECT_EQ(live.GetLivePlayer(9)->m_iPlayerID, inID);
+    EXPECT_EQ(live.GetLivePlayer(12)->m_iPlayerID, outID);
+    const KZPLivePlayer& on = *live.GetLivePlayer(9);
+    EXPECT_TRUE(on.m_kModel2D->IsShown());
+    EXPECT_FALSE(on.mModel->GetObject().IsShown());
+    EXPECT_TRUE(live.GetBall()->m_kModel->FindChild("Model_2D")->IsShown());
+    live.ChangeCamMode(eLiveCamMode::NewStatic);
+}
+
+TEST_F(LiveMatch, AKeeperLetsTheBallGoOnlyWhenHisCatchEnds) {
+    StartFriendly();
+    RunFor(0.5);
+    KZPLiveAnimator& keeper = *live.GetLivePlayer(0)->mLiveAnimator;
+    KZPLiveAnimator& shooter = *live.GetLivePlayer(27)->mLiveAnimator;
+    KZPLiveBall& ball = *live.GetBall();
+    live.SetEnableLive(false); // the records below are the engine's, for these steps
+    live.m_bIsEnable = true;
+
+    sPlayerData catching;
+    catching.eAnimState = eAnimStateType::GK_CATCH;
+    state.m_eCurPlayMode = ePlayState::GK_Catch;
+    ball.m_pData.kPos = keeper.GetObject().transform.position + Vec3(1, 0, 0);
+    keeper.UpdateController(catching);
+    ASSERT_EQ(ball.m_ballHasPlayer.Get(), live.GetLivePlayer(0));
+    // The shooter's kick ends after the catch: the ball stays with the keeper.
+    shooter.OnEventKickEnd(0);
+    EXPECT_EQ(ball.m_ballHasPlayer.Get(), live.GetLivePlayer(0));
+
+    // The final whistle ends the catch too.
+    state.m_eCurPlayMode = ePlayState::GameOver;
+    keeper.UpdateController(sPlayerData{});
+    EXPECT_EQ(ball.m_ballHasPlayer.Get(), nullptr);
+    EXPECT_FALSE(keeper.mAnimator->GetBool("IsCatchBall"));
+    live.m_bIsEnable = false;
+}
+
+TEST_F(LiveMatch, EveryIdleVariantTakesItsTurn) {
+    StartFriendly();
+    KZPLiveAnimator& idler = *live.GetLivePlayer(5)->mLiveAnimator;
+    std::set<int> seen;
+    for (int draw = 0; draw < 200; ++draw) {
+        idler.mNextBreak = 0;
+        idler.UpdateIdle();
+        seen.insert(idler.mCurIndex);
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(0, 1, 2, 3, 4));
+}
+
+TEST_F(LiveMatch, TheTopViewMarkersWearTheSideAndPositionColoursAndTheBallIsMatchSized) {
+    StartFriendly();
+    const KZPColorManager& colors = KZPColorManager::inst();
+    for (const int index : {3, 20}) {
+        const KZPLivePlayer& player = *live.GetLivePlayer(index);
+        const Object& side = player.m_kModel2D->Child(0);
+        EXPECT_EQ(side.Get<MeshRenderer>()->material.baseColor, colors.m2DTeamColors[player.m_iTeam])
+            << index;
+        EXPECT_EQ(side.FindChild("Position")->Get<MeshRenderer>()->material.baseColor,
+                  colors.m_PositionColor[Index(player.m_ePosition)])
+            << index;
+        EXPECT_TRUE(player.m_kShadow->Get<MeshRenderer>()->material.transparent);
+    }
+    const Object& ball = *live.GetBall()->m_kModel;
+    EXPECT_NEAR(ball.FindChild("Model_3D")->Get<MeshRenderer>()->mesh->Radius() * 2, 0.22f, 0.005f);
+    EXPECT_NE(ball.FindChild("Model_2D")->Get<MeshRenderer>(), nullptr);
 }
 
 TEST_F(LiveMatch, WhistlesAndTheCrowdFollowThePlayStates) {

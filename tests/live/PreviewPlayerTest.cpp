@@ -148,11 +148,11 @@ TEST_F(PreviewPlayer, TheSamePlayerAgainEndsTheLoadingAtOnceAndKeepsTheLook) {
     EXPECT_EQ(preview->m_iBackNo, 7);
     model->GetManager()->RemoveAllMorphs();
 
-    preview->ReadyPlayer(licence, 0);
+    preview->ReadyPlayer(licence, 7);
     EXPECT_TRUE(PictureShown());
     Frames(5);
     EXPECT_TRUE(Morphs().empty()) << "dressed again";
-    EXPECT_EQ(preview->m_iBackNo, 7);
+    EXPECT_EQ(painter.worn.size(), 1u);
 }
 
 TEST_F(PreviewPlayer, ANewBackNumberIsPutOnTheSameKitWithoutDressingHimAgain) {
@@ -235,10 +235,69 @@ TEST_F(PreviewPlayer, APlayerAskedForWhileHiddenIsDressedWhenShown) {
     const int licence = LicenceWithLook(false);
     preview->Hide();
     preview->ReadyPlayer(licence, 0);
+    EXPECT_FALSE(model->IsShown()) << "posed unseen";
     preview->Show();
     RunUntil([&] { return !preview->bLoading; }, 20);
     EXPECT_EQ(Morphs(), FaceMorphs(licence));
     EXPECT_TRUE(PictureShown());
+}
+
+/// A page turned away and back shows him again: whole, finished when his dressing was cut short, and his
+/// own again when another preview has dressed the shared model meanwhile.
+TEST_F(PreviewPlayer, ShowingItAgainShowsThePlayerItWasAskedFor) {
+    const int licence = LicenceWithLook(false);
+    Dress(licence);
+    preview->Hide();
+    preview->Show();
+    EXPECT_TRUE(PictureShown());
+    EXPECT_TRUE(model->IsShown());
+
+    Dress(LicenceWithLook(true));
+    preview->ReadyPlayer(licence, 0);
+    Frames(1);
+    preview->Hide();
+    preview->Show();
+    RunUntil([&] { return !preview->bLoading; }, 20);
+    EXPECT_TRUE(PictureShown());
+    EXPECT_EQ(Morphs(), FaceMorphs(licence));
+
+    KZPCtrlPreviewPlayer& other =
+        Load(R"(<Panel width="300" height="400"><Include file="live/preview.xml"/></Panel>)")
+            .Child(0)
+            .Require<KZPCtrlPreviewPlayer>();
+    preview->Hide();
+    other.ReadyPlayer(LicenceWithLook(true), 0);
+    RunUntil([&] { return !other.bLoading; }, 20);
+    other.Hide();
+    preview->Show();
+    RunUntil([&] { return !preview->bLoading; }, 20);
+    EXPECT_EQ(Class().mLicence, licence);
+    EXPECT_EQ(Morphs(), FaceMorphs(licence));
+    EXPECT_FALSE(GlovesShown());
+}
+
+/// The main player tried in the keeper's kit, or another card of his with another number, is dressed in his
+/// own kit and number when shown again, without putting his look on again.
+TEST_F(PreviewPlayer, TheSamePlayerInAnotherKitOrNumberIsDressedAgain) {
+    preview->ReadyUniform(91, eUniformPos::GK);
+    RunUntil([&] { return !preview->bLoading; }, 20);
+    const int licence = Class().mLicence;
+    ASSERT_NE(KZPDataManager::inst().GetPlayer(licence).iPosition, 0);
+    model->GetManager()->RemoveAllMorphs();
+
+    preview->ReadyPlayer(licence, 0);
+    RunUntil([&] { return !preview->bLoading; }, 20);
+    EXPECT_EQ(painter.worn.back().iUniformID, KZPClubManager::inst().GetUniformID(eUniformPos::Home));
+    EXPECT_FALSE(GlovesShown());
+    preview->ReadyPlayer(licence, 23);
+    RunUntil([&] { return !preview->bLoading; }, 20);
+    EXPECT_EQ(painter.worn.back().iNumber, 23);
+    EXPECT_TRUE(Morphs().empty()) << "his look was put on again";
+
+    const size_t worn = painter.worn.size();
+    preview->RefreshPlayer(24);
+    preview->ReadyPlayer(licence, 24);
+    EXPECT_EQ(painter.worn.size(), worn) << "the number he wears is his";
 }
 
 TEST_F(PreviewPlayer, ATapSmilesOnceAtATimeAndHidingEndsTheSmile) {

@@ -106,17 +106,21 @@ void BuildCameraRig(KZPLiveCameraManager& manager) {
     tween.actorPaths = AuthoredCameraPaths();
     manager.m_tweenCam = tween;
 
-    // The scorer's camera stays low and close, however near the touchline he runs.
+    // The scorer's camera films him from the main stand's side with a long lens. The follow rule tilts it
+    // down by 33 degrees and less as he comes nearer, and never lets it past the halfway line (z = 0), so
+    // the aiming point and the limits are set to match that tilt: the camera stands 20 back and 14 up when
+    // he is on the halfway line, drops and closes in as he runs towards it, and rises when he is beyond.
+    // From the far touchline to the near one he stays in the middle of the picture, chest to boots.
     Object& followRoot = root.AddChild("PlayerCameraRoot");
     Object& scorerCam = followRoot.AddChild("PlayerCamera", false);
-    AddCamera(scorerCam, 34, 2);
+    AddCamera(scorerCam, 26, 2);
     KZPLiveCamera& settings = scorerCam.Add<KZPLiveCamera>();
     settings.mCamera = scorerCam.Get<Camera3D>();
-    settings.m_limitHeight = 0;
-    settings.m_limitForward = 0;
-    settings.m_limitBound = 100;
+    settings.m_limitHeight = 10;
+    settings.m_limitForward = 12;
+    settings.m_limitBound = 100; // never held back along the touchline
     Object& pivot = followRoot.AddChild("CamPivot");
-    pivot.transform.position = {0, 2.6f, 9};
+    pivot.transform.position = {0, 14, 20};
     KZPFollowTargetCamera& scorer = scorerCam.Add<KZPFollowTargetCamera>();
     scorer.camPivot = pivot;
     manager.mPlayerCameraRoot = scorer;

@@ -133,17 +133,25 @@ void KZPLiveCameraManager::EnableCamera(bool enable) {
         if (m_CameraList[index])
             m_CameraList[index]->GetObject().Show(enable && index == Index(m_curCameraType));
     }
-    // Once the match is over the menus lie over the stadium again, so their backdrop takes up its move.
+    // Once the match is over the menus lie over the stadium again. Home asks for no move of its own, so
+    // without this it would sit over an empty world: the follow cameras are hidden now, and the path
+    // camera stopped at the last reset.
     if (!enable && m_tweenCam && m_tweenCam->m_prePathIndex < 0)
         SetTweenCamera(m_backdrop);
 }
 
 void KZPLiveCameraManager::SetTweenCamera(eTweenCameraworks move) {
-    m_backdrop = move;
     if (!m_tweenCam)
         return;
     m_tweenCam->StartSelected(static_cast<int>(move));
+    // Only the current camera draws, and the last reset turned the path camera off: without this the
+    // pre-match screen would show the follow camera in place of its move, and the menus nothing.
     MakeCurrent(m_tweenCam->Actor().Get<Camera3D>());
+}
+
+void KZPLiveCameraManager::SetBackdrop(eTweenCameraworks move) {
+    m_backdrop = move;
+    SetTweenCamera(move);
 }
 
 bool KZPLiveCameraManager::IsState(ePlayState state) const {
@@ -184,14 +192,16 @@ void KZPLiveCameraManager::ProcessMountingCams(eLiveCamMode mode) {
         else
             InitCamera();
     } else if (IsState(ePlayState::Celemony)) {
-        if (state.iCelemonyType != 0)
+        // A scorer with no live player is passed over, and the camera there was stays: the follow camera
+        // would otherwise show nothing.
+        Object* scorer = m_feed.livePlayer ? m_feed.livePlayer(state.mainPlayerIndex) : nullptr;
+        if (state.iCelemonyType != 0 || !scorer)
             return;
         if (m_feed.triggerCelemony)
             m_feed.triggerCelemony(state.mainPlayerIndex);
         if (mPlayerCameraRoot) {
+            mPlayerCameraRoot->Target = scorer;
             MakeCurrent(mPlayerCameraRoot->GetObject().Get<Camera3D>());
-            mPlayerCameraRoot->Target =
-                m_feed.livePlayer ? m_feed.livePlayer(state.mainPlayerIndex) : nullptr;
             mPlayerCameraRoot->SetStartup();
         }
     } else if (IsState(ePlayState::GoalKick)) {

@@ -59,6 +59,8 @@ public:
     void ChangeCameraMode(eLiveCamMode mode);
     void EnableCamera(bool enable);
     void SetTweenCamera(eTweenCameraworks move);
+    /// A screen's backdrop move, from the screen manager: played, and taken up again when a match ends.
+    void SetBackdrop(eTweenCameraworks move);
     /// Once a fixed step while a match runs.
     void UpdateCamera();
     void ProcessMountingCams(eLiveCamMode mode);
@@ -71,7 +73,8 @@ private:
     void MakeCurrent(Camera3D* camera);
     bool IsState(ePlayState state) const;
 
-    /// The backdrop move asked for last, which the menus take up again once a match is over.
+    /// The screens' backdrop move asked for last, which the menus take up again once a match is over; the
+    /// match road's own moves (Squad, Player) are not kept.
     eTweenCameraworks m_backdrop = eTweenCameraworks::Init;
 };
 

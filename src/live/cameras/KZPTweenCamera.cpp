@@ -11,6 +11,8 @@ ENGINE_COMPONENT(CameraPathTween, Component) {}
 
 void CameraPathTween::Play(const CameraPath& path) {
     m_path = &path;
+    m_flight = path;
+    m_flight.ease = ease;
     m_time = 0;
     Apply();
 }
@@ -27,7 +29,7 @@ void CameraPathTween::OnFrame() {
 }
 
 void CameraPathTween::Apply() {
-    const CameraPose pose = m_path->Sample(m_time);
+    const CameraPose pose = m_flight.Sample(m_time);
     GetObject().transform.position = pose.position;
     GetObject().transform.rotation = pose.rotation;
 }
@@ -41,12 +43,12 @@ Object& KZPTweenCamera::Actor() const {
 }
 
 void KZPTweenCamera::OnCreate() {
-    // The event moves the object along the path in a straight line, faces it along its way, eases
-    // linearly, and neither loops nor acts at the end, unless a path says otherwise.
+    // The event moves the object along the path, faces it along its way and eases linearly; it loops only
+    // where a path asks, and does nothing at the end. The easing belongs to the event, not to the paths,
+    // which are often given after this runs.
     if (!actorTween)
         actorTween = Actor().GetOrAdd<CameraPathTween>();
-    for (CameraPath& path : actorPaths)
-        path.ease = Ease::Linear;
+    actorTween->ease = Ease::Linear;
     Actor().Hide();
     // The moved object is often this one, which stays hidden until a path shows it.
     StartPath();

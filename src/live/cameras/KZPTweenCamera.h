@@ -8,9 +8,13 @@
 
 namespace prxm2 {
 
-/// Plays one camera path on its object: moves it along the path and turns it to face along its way.
+/// Plays one camera path on its object: moves it along the path and turns it to face along its way. Its
+/// pace is its own: a path brings its points, duration and whether it loops, and the event bends the time
+/// by `ease`, whatever easing the path was made with.
 class CameraPathTween : public Component {
 public:
+    Ease ease = Ease::InOut;
+
     void Play(const CameraPath& path);
     void Stop();
     bool IsPlaying() const { return m_path != nullptr; }
@@ -22,6 +26,7 @@ private:
     void Apply();
 
     const CameraPath* m_path = nullptr;
+    CameraPath m_flight; ///< the path playing, paced by this event's easing
     float m_time = 0;
 };
 

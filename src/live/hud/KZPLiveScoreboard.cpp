@@ -52,7 +52,10 @@ void KZPLiveScoreboard::SetScoreboard(const sGameState& state) {
     }};
     for (size_t index = 0; index < sides.size(); ++index) {
         const Side& side = sides[index];
-        Put(m_ctrlEmblem, index, [&](KZPCtrlEmblem& emblem) { emblem.SetEmblem(side.emblem, 0); });
+        if (m_shownEmblem[index] != side.emblem) {
+            Put(m_ctrlEmblem, index, [&](KZPCtrlEmblem& emblem) { emblem.SetEmblem(side.emblem, 0); });
+            m_shownEmblem[index] = side.emblem;
+        }
         Put(m_lblName, index, [&](Label& label) { label.SetText(side.name); });
         Put(m_lblNation, index, [&](Label& label) { label.SetText(side.nation); });
         Put(m_lblScore, index, [&](Label& label) { label.SetText(std::to_string(side.score)); });

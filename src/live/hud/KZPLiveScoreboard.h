@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/widgets/Label.h"
@@ -28,6 +30,11 @@ public:
     /// as stored.
     static Color HomeColor(std::span<const std::string> emblem);
     static Color AwayColor(const std::string& stored);
+
+private:
+    /// The emblem codes each side shows now. An emblem set again is cloned afresh, far too dear for every
+    /// frame, so it is set only when its code changes.
+    std::array<std::optional<std::array<std::string, 4>>, 2> m_shownEmblem;
 };
 
 } // namespace prxm2

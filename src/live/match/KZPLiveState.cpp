@@ -44,6 +44,11 @@ const std::array<const char*, Index(ePlayState::Max) + 1> KZPLiveState::m_strPla
 };
 // clang-format on
 
+const char* KZPLiveState::PlayStateName(ePlayState state) {
+    const auto index = static_cast<size_t>(state); // a negative one wraps far past the end
+    return m_strPlayState[std::min(index, Index(ePlayState::Max))];
+}
+
 bool KZPLiveState::IsValidCurPlayMode(ePlayState state, bool bDuration) {
     const KZPLiveState& live = inst();
     if (bDuration)
@@ -87,8 +92,7 @@ void KZPLiveState::OnDebugGui() {
     if (m_lblDebugSpeed)
         m_lblDebugSpeed->SetText(Format("Speed : {0}", live.m_fGameSpeed));
     if (m_lblDebugState)
-        m_lblDebugState->SetText(
-            Format("{0}", m_strPlayState[std::min(Index(m_eCurPlayMode), Index(ePlayState::Max))]));
+        m_lblDebugState->SetText(Format("{0}", PlayStateName(m_eCurPlayMode)));
 }
 
 void KZPLiveState::OnClickDebugPlay() {

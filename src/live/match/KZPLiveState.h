@@ -15,6 +15,8 @@ class KZPLiveState : public Singleton<KZPLiveState> {
 public:
     /// The names of the play states, for the development display.
     static const std::array<const char*, Index(ePlayState::Max) + 1> m_strPlayState;
+    /// Its name there, or "Max" for a number the engine should not send.
+    static const char* PlayStateName(ePlayState state);
 
     sGameState m_State;
     ePlayState m_eCurPlayMode = ePlayState::GameOver;

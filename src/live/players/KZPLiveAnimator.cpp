@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "core/Utils.h"
 #include "engine/Engine.h"
 #include "engine/anim3d/Animator.h"
@@ -132,7 +134,7 @@ void KZPLiveAnimator::TakeBall(bool take) {
         return;
     if (take)
         ball->m_ballHasPlayer = mPlayer;
-    else
+    else if (ball->m_ballHasPlayer == mPlayer) // another may have caught it since
         ball->m_ballHasPlayer = nullptr;
 }
 
@@ -156,7 +158,6 @@ void KZPLiveAnimator::SetLookAtBall(Object* target, float weight) {
 void KZPLiveAnimator::UpdateController(const sPlayerData& data) {
     if (!GetObject().IsShown() || !mPlayer)
         return;
-    const float dt = Time::Delta();
     const ePlayState mode = KZPLiveState::inst().m_eCurPlayMode;
     m_ePreState = m_eCurState;
     m_eCurState = data.eAnimState;
@@ -169,8 +170,24 @@ void KZPLiveAnimator::UpdateController(const sPlayerData& data) {
         SetFloat("Speed", 1);
         SetInt("AnimStateType", 0);
         SetInt("AnimMoveType", 0);
-        return;
+    } else {
+        UpdateCommon(data);
     }
+
+    ByAction(data);
+
+    // A keeper lets the ball go once the catch is over, the final whistle included.
+    const bool catching = mode == ePlayState::GK_Catch_Short || mode == ePlayState::GK_Catch ||
+                          mode == ePlayState::GK_Catch_Long;
+    if (!catching && m_bCatch && data.eAnimState != GK_CATCH) {
+        TakeBall(false);
+        m_bCatch = false;
+        SetBool("IsCatchBall", false);
+    }
+}
+
+void KZPLiveAnimator::UpdateCommon(const sPlayerData& data) {
+    const float dt = Time::Delta();
     const float speed = glm::length(data.kVal);
     const float current = GetFloat("Speed");
     SetFloat("Speed", current + (speed - current) * Step(dt, speed > current ? 5.f : 7.f));
@@ -182,16 +199,6 @@ void KZPLiveAnimator::UpdateController(const sPlayerData& data) {
     if (m_eCurState != m_ePreState)
         mPlayer->ReleaseRotation();
     UpdateIdle();
-
-    ByAction(data);
-
-    const bool catching = mode == ePlayState::GK_Catch_Short || mode == ePlayState::GK_Catch ||
-                          mode == ePlayState::GK_Catch_Long;
-    if (!catching && m_bCatch && data.eAnimState != GK_CATCH) {
-        TakeBall(false);
-        m_bCatch = false;
-        SetBool("IsCatchBall", false);
-    }
 }
 
 void KZPLiveAnimator::ByAction(const sPlayerData& data) {
@@ -244,6 +251,8 @@ void KZPLiveAnimator::ByAction(const sPlayerData& data) {
         const int type = KickType(static_cast<int>(data.fAnimStateParam1), mPlayer->IsGoalkeeper(), mode);
         SetInt("Kick_Type", type);
         SetFloat("Kick_FootType", data.fAnimStateParam2);
+        Utils::Log("KZPLiveAnimator", fmt::format("CurPlayMode : {0}, Kick_Type : {1}",
+                                                  KZPLiveState::PlayStateName(mode), type));
         break;
     }
     case TRAPPING:
@@ -266,6 +275,8 @@ void KZPLiveAnimator::ByAction(const sPlayerData& data) {
         SetFloat("DirEvent", data.fAnimStateParam1);
         SetFloat("Height", data.fAnimStateParam2);
         mPlayer->LockRotation();
+        Utils::Log("KZPLiveAnimator",
+                   fmt::format("-----------------------eAnimState : {0}", Index(data.eAnimState)));
         if (data.eAnimState == GK_CATCH || data.eAnimState == GK_CATCH_MOVE)
             catchIfNear();
         break;
@@ -277,7 +288,7 @@ void KZPLiveAnimator::UpdateIdle() {
     const double now = Time::Now();
     if (now >= mNextBreak) {
         mLastIndex = mCurIndex;
-        mCurIndex = Engine::Randomness().Range(0, 4);
+        mCurIndex = Engine::Randomness().Range(0, static_cast<int>(std::size(kIdleLength)));
         mNextBreak = now + kIdleLength[mCurIndex];
     }
     Approach(m_PrevRandom, static_cast<float>(mCurIndex), "Random");

@@ -79,6 +79,7 @@ private:
     void Approach(float& stored, float target, std::string_view name);
     void TakeBall(bool take);
     bool NearBall() const { return m_fDistOfBall <= 2; }
+    void UpdateCommon(const sPlayerData& data);
     void ByAction(const sPlayerData& data);
 
     bool m_bCatch = false; ///< "IsCatchBall", also without a controller

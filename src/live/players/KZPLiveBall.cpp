@@ -11,6 +11,7 @@
 #include "live/match/KZPLiveState.h"
 #include "live/model/KZPM3DModel.h"
 #include "live/players/KZPLivePlayer.h"
+#include "live/players/PitchPieces.h"
 
 namespace prxm2 {
 
@@ -34,6 +35,8 @@ Vec3 WorldPosition(const Object& object) {
 } // namespace
 
 void KZPLiveBall::OnCreate() {
+    if (m_kModel)
+        DressBallModel(*m_kModel);
     if (m_kModel_Debug && !KZPDataManager::inst().Build_IsDevelopMode)
         m_kModel_Debug->Hide();
 }

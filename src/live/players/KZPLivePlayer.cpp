@@ -19,6 +19,7 @@
 #include "live/model/KZPM3DModel.h"
 #include "live/players/KZPLiveAnimator.h"
 #include "live/players/KitDressing.h"
+#include "live/players/PitchPieces.h"
 #include "live/players/PlayerLook.h"
 #include "live/players/Smoothing.h"
 
@@ -54,6 +55,11 @@ int AsNumber(const std::string& text) {
 }
 
 } // namespace
+
+void KZPLivePlayer::OnCreate() {
+    if (m_kModel2D && m_kShadow)
+        DressMarker(*m_kModel2D, *m_kShadow);
+}
 
 void KZPLivePlayer::Initial() {
     if (!mHUD)

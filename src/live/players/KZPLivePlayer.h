@@ -73,6 +73,7 @@ public:
     bool IsGoalkeeper() const { return m_ePosition == eKZPPosition::GK; }
     bool IsBallHolder() const;
 
+    void OnCreate() override;
     void OnFixedStep() override;
     void OnHide() override;
 

@@ -39,6 +39,10 @@ std::optional<int> IndexInto(const Table& table, std::string_view text) {
     return index;
 }
 
+bool SameKit(const sKitDressing& worn, int uniformID, int number, bool keeper) {
+    return worn.iUniformID == uniformID && worn.iNumber == number && worn.bGoalkeeper == keeper;
+}
+
 void ShowIf(Object* object, bool show) {
     if (object)
         object->Show(show);
@@ -63,8 +67,9 @@ void KZPCtrlPreviewPlayer::OnShow() {
             m_texPicture->surface = m_camRenderTex->Target();
     }
     ComputeMainLicences();
-    if (std::exchange(m_bPendingStart, false))
-        Restart();
+    if (const std::optional<sAsked> asked = m_asked)
+        asked->bUniform ? ReadyUniform(asked->iUniformID, asked->ePos)
+                        : ReadyPlayer(asked->iLicence, asked->iBackNo);
 }
 
 void KZPCtrlPreviewPlayer::OnHide() {
@@ -122,13 +127,23 @@ void KZPCtrlPreviewPlayer::TakeModel() {
     if (turntable)
         PreviewStudio::PlaceTurntable(*turntable, *mModel);
     TurnLight();
-    mModel->Show();
+    // Asked for on a page not shown, he waits hidden: a model shown is posed every frame, seen or not.
+    if (GetObject().IsShown())
+        mModel->Show();
 }
 
 void KZPCtrlPreviewPlayer::ReadyPlayer(int license, int backNumber) {
+    m_asked = sAsked{.iLicence = license, .iBackNo = backNumber};
     TakeModel();
     sShared& shared = Shared();
-    if (license == shared.mLicence && license == shared.dressedLicence && !bLoading) {
+    const sDataPlayer& row = KZPDataManager::inst().GetPlayer(license);
+    const bool keeper = row.iPosition == static_cast<int>(eKZPPosition::GK);
+    const int uniformID = KZPClubManager::inst().GetUniformID(keeper ? eUniformPos::GK : eUniformPos::Home);
+    const int number = backNumber != 0 ? backNumber : row.iNo;
+    // His look is on, but a kit tried on him since, or another card of his with its own number, is not his.
+    const bool dressed =
+        license == shared.dressedLicence && SameKit(shared.dressedKit, uniformID, number, keeper);
+    if (license == shared.mLicence && dressed && !bLoading) {
         LoadingEnd();
         return;
     }
@@ -136,15 +151,14 @@ void KZPCtrlPreviewPlayer::ReadyPlayer(int license, int backNumber) {
         return;
 
     shared.mOldLicence = std::exchange(shared.mLicence, license);
-    const sDataPlayer& row = KZPDataManager::inst().GetPlayer(license);
-    m_isGK = row.iPosition == static_cast<int>(eKZPPosition::GK);
-    m_iBackNo = backNumber != 0 ? backNumber : row.iNo;
-    shared.mOldUniformID = std::exchange(
-        shared.mUniformID, KZPClubManager::inst().GetUniformID(m_isGK ? eUniformPos::GK : eUniformPos::Home));
+    m_isGK = keeper;
+    m_iBackNo = number;
+    shared.mOldUniformID = std::exchange(shared.mUniformID, uniformID);
     Restart();
 }
 
 void KZPCtrlPreviewPlayer::ReadyUniform(int uniformID, eUniformPos ePos) {
+    m_asked = sAsked{.bUniform = true, .iUniformID = uniformID, .ePos = ePos};
     TakeModel();
     sShared& shared = Shared();
     const int licence = m_iMainLicense[1] != 0 ? m_iMainLicense[1] : kStandInLicence;
@@ -157,9 +171,8 @@ void KZPCtrlPreviewPlayer::ReadyUniform(int uniformID, eUniformPos ePos) {
 
 void KZPCtrlPreviewPlayer::Restart() {
     StopRoutines(kCustomizing);
-    // A routine does not start on a hidden object, so the dressing waits for the next showing.
-    m_bPendingStart = !GetObject().IsShown();
-    if (!m_bPendingStart)
+    // A routine does not start on a hidden object: the next showing asks again.
+    if (GetObject().IsShown())
         StartRoutine(StartCustomizing(), std::string(kCustomizing));
 }
 
@@ -214,7 +227,8 @@ void KZPCtrlPreviewPlayer::ApplyKit() {
     sShared& shared = Shared();
     if (shared.mUniformID == 0)
         shared.mUniformID = KZPClubManager::inst().GetUniformID(m_isGK ? eUniformPos::GK : eUniformPos::Home);
-    DressKit(*mModel, Kit());
+    shared.dressedKit = Kit();
+    DressKit(*mModel, shared.dressedKit);
     SetEnableGlove(m_isGK);
 }
 
@@ -228,8 +242,11 @@ sKitDressing KZPCtrlPreviewPlayer::Kit() const {
 
 void KZPCtrlPreviewPlayer::RefreshPlayer(int backNumber) {
     m_iBackNo = backNumber;
+    if (m_asked && !m_asked->bUniform)
+        m_asked->iBackNo = backNumber;
     if (!mModel)
         return;
+    Shared().dressedKit.iNumber = backNumber;
     const KZPUniformManager& kits = KZPUniformManager::inst();
     const int shirt = Kit().iMatIndex[0];
     const Color colour =

@@ -35,7 +35,8 @@ public:
         int mUniformID = 0;
         int mOldLicence = 0;
         int mOldUniformID = 0;
-        int dressedLicence = 0; ///< whose look the model wears: set only when a look is put on whole
+        int dressedLicence = 0;  ///< whose look the model wears: set only when a look is put on whole
+        sKitDressing dressedKit; ///< the kit and number the model wears
     };
     static sShared& Shared();
 
@@ -78,7 +79,16 @@ private:
     void TurnLight() const; ///< keeps the studio's light where the camera is
     void ClearSmile();
 
-    bool m_bPendingStart = false; ///< asked for while hidden: dress at the next showing
+    /// What this preview was asked to show last. It is asked again at each showing: a hiding may have cut
+    /// the dressing short, or another preview may have dressed the shared model since.
+    struct sAsked {
+        bool bUniform = false;
+        int iLicence = 0;
+        int iBackNo = 0;
+        int iUniformID = 0;
+        eUniformPos ePos = eUniformPos::Home;
+    };
+    std::optional<sAsked> m_asked;
 };
 
 } // namespace prxm2

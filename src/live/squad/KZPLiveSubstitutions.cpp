@@ -19,6 +19,14 @@ int PositionOf(const Players& players, int playerID) {
 } // namespace
 
 Routine KZPLiveSubstitutions::ApplySquad(std::map<int, int> substitutions) {
+    m_change =
+        KZPLiveManager::inst().StartRoutine(ChangeSquad(std::move(substitutions), m_change), "ChangeSquad");
+    co_await RoutineHandle(m_change);
+}
+
+Routine KZPLiveSubstitutions::ChangeSquad(std::map<int, int> substitutions, RoutineHandle before) {
+    if (before.IsRunning())
+        co_await before;
     const KZPSquadPresets& presets = KZPSquadPresets::inst();
     sLiveTeam& home = KZPLiveTeam::inst().GetTeamInfo(eTeam::Home);
 
@@ -38,7 +46,7 @@ Routine KZPLiveSubstitutions::ApplySquad(std::map<int, int> substitutions) {
         if (from < 0 || to < 0)
             continue;
         std::swap(home.listPlayer[from], home.listPlayer[to]);
-        m_mapChangedID[off] = on;
+        inst().m_mapChangedID[off] = on;
     }
 
     if (!KZPLiveTeam::inst().MakeTeam()) {
@@ -50,6 +58,8 @@ Routine KZPLiveSubstitutions::ApplySquad(std::map<int, int> substitutions) {
     KZPLiveManager& live = KZPLiveManager::inst();
     for (const eTeam team : {eTeam::Home, eTeam::Away})
         live.SetTataicsData(static_cast<int>(team), KZPLiveTeam::inst().GetTeamInfo(team).kData.kTactics);
+    // The dressing left everyone in a near view; the chosen one comes back, the top view's markers too.
+    live.ShowView(KZPLiveCameraManager::m_curCameraType);
 }
 
 } // namespace prxm2
