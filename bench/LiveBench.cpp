@@ -77,6 +77,8 @@ public:
         KZPLiveState::inst().OnClickDebugPlay();
         Wait([] { return !FindTargets("btnGiveup").empty(); }, "the live screen");
         Wait([] { return KZPLiveState::IsValidCurPlayMode(ePlayState::PlayIng, true); }, "open play");
+        // Only the tool's Play needs development mode; a player's match has no development display.
+        KZPDataManager::inst().Build_IsDevelopMode = false;
     }
 
     /// Runs until the ball is in play again, after a goal, a throw-in or any other stop.
