@@ -30,6 +30,7 @@ constexpr int kBeforeMatch = 2;
 constexpr int kSaveButton = 0;
 constexpr int kCancelButton = 1;
 constexpr int kAutoSquadButton = 2;
+constexpr int kExitButton = 3;
 
 KZPCardManager& Cards() {
     return KZPCardManager::inst();
@@ -120,6 +121,7 @@ void KZPCtrlPopupSquad::ShowViewButtons() const {
     const bool inMatchFlow = m_iType != 0;
     m_btnViewButtons[kSaveButton]->Show(inMatchFlow);
     m_btnViewButtons[kCancelButton]->Show(inMatchFlow);
+    m_btnViewButtons[kExitButton]->Show(inMatchFlow);
     m_btnViewButtons[kAutoSquadButton]->Show(m_iType == 0 && m_eCurrent == eTab::Lineup);
     m_btnSquadList->Show(m_eCurrent == eTab::Lineup);
 }

@@ -56,7 +56,7 @@ public:
     int oldSum = 0;
 
     Ref<Object> m_ctrlViewButtons;
-    std::array<Ref<Object>, 3> m_btnViewButtons; ///< save, cancel, automatic squad
+    std::array<Ref<Object>, 4> m_btnViewButtons; ///< save, cancel, automatic squad, exit
     Ref<Object> m_btnSquadList;
 
     // Tactics: a toggle and an arrow per choice.
