@@ -164,7 +164,8 @@ void KZPPanelLive::CreditGoal(const sGameState& state) {
 
 KZPLivePlayer* KZPPanelLive::AssisterOf(const KZPLivePlayer& scorer, const sGameState& state) const {
     // Away goals never credit an assist.
-    if (scorer.m_iTeam != 0 || state.assistPlayerIndex == -1 || state.assistPlayerIndex == state.mainPlayerIndex)
+    if (scorer.m_iTeam != 0 || state.assistPlayerIndex == -1 ||
+        state.assistPlayerIndex == state.mainPlayerIndex)
         return nullptr;
     KZPLivePlayer* assister = Live().GetLivePlayer(state.assistPlayerIndex);
     return assister && assister->m_iTeam == scorer.m_iTeam ? assister : nullptr;
