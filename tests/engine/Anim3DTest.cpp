@@ -259,6 +259,24 @@ TEST(AnimationController, CrossFadesOnConditionsAndRaisesTheNewStatesEvents) {
     EXPECT_NEAR(match.SpineYaw(controller), before, 1);
 }
 
+TEST(AnimationController, TakesATransitionFromAnyStateButItsOwnInTheGraphsOrder) {
+    Match match;
+    match.graph->transitions.insert(match.graph->transitions.begin(), {"", "Move", {{"IsCatchBall"}}, 0.3f});
+    AnimationController controller(match.body, match.graph);
+    controller.SetBool("IsCatchBall", true);
+    controller.Update(0.1f);
+    EXPECT_EQ(controller.CurrentState(), "Move");
+    EXPECT_FALSE(controller.IsFading()) << "no state leaves for itself";
+
+    controller.SetTrigger("Kick");
+    controller.SetInt("Kick_Type", 1);
+    controller.Update(0.1f);
+    EXPECT_EQ(controller.CurrentState(), "Kick");
+    controller.Update(0.1f);
+    EXPECT_EQ(controller.CurrentState(), "Move")
+        << "the first that passes, without waiting for the kick's end";
+}
+
 TEST(AnimationController, RaisesTheEventsOfAStateWhileItFadesOut) {
     Match match;
     match.graph->parameters.push_back({"Stop", AnimationGraph::Kind::Trigger});

@@ -127,6 +127,35 @@ TEST_F(Animating, PosesTheSkinnedMeshesOfItsDescendantsWithTheSameBones) {
     EXPECT_TRUE(other.Get<MeshRenderer>()->BoneMatrices().empty());
 }
 
+TEST_F(Animating, APartShownAfterThePosingIsPosedAtOnceAndThenEveryFrame) {
+    Object& sleeve = player.AddChild("sleeve", false);
+    MeshRenderer& part = sleeve.Add<MeshRenderer>();
+    part.mesh = MakeSkinnedStrip();
+    const auto posedAlike = [&] {
+        const auto bones = renderer->BoneMatrices();
+        const auto own = part.BoneMatrices();
+        return !bones.empty() && std::equal(bones.begin(), bones.end(), own.begin(), own.end());
+    };
+    Frames(10);
+    // As a character swaps a part after this frame's posing: it must not draw in its old pose.
+    sleeve.Show();
+    EXPECT_TRUE(posedAlike());
+    Frames(10);
+    EXPECT_TRUE(posedAlike());
+
+    sleeve.Hide();
+    Frames(10);
+    sleeve.Show();
+    EXPECT_TRUE(posedAlike());
+    // A part left out of the drawing is shown again when enabled.
+    part.SetEnabled(false);
+    Frames(5);
+    part.SetEnabled(true);
+    EXPECT_TRUE(posedAlike());
+    Frames(5);
+    EXPECT_TRUE(posedAlike());
+}
+
 TEST_F(Animating, AClonedAnimatorStartsWithoutAController) {
     Object& clone = player.Parent()->AddClone(player);
     Animator& copy = clone.Require<Animator>();

@@ -36,12 +36,16 @@ AnimationController::AnimationController(std::shared_ptr<const Skeleton> skeleto
         for (const AnimationGraph::Motion& motion : state.motions)
             bones.push_back(motion.clip->BonesIn(*m_skeleton));
     }
+    m_routes.resize(m_graph->states.size());
     for (const AnimationGraph::Transition& transition : m_graph->transitions) {
-        if (!transition.from.empty())
-            StateNamed(transition.from);
-        StateNamed(transition.to);
+        const int from = transition.from.empty() ? -1 : StateNamed(transition.from);
+        Route route{&transition, StateNamed(transition.to), {}};
         for (const AnimationGraph::Condition& condition : transition.when)
-            ParameterNamed(condition.parameter);
+            route.parameters.push_back(ParameterNamed(condition.parameter));
+        for (int state = 0; state < static_cast<int>(m_routes.size()); ++state) {
+            if (from < 0 ? state != route.to : state == from)
+                m_routes[state].push_back(route);
+        }
     }
     if (m_graph->lookAt && (m_lookBone = m_skeleton->Find(m_graph->lookAt->bone)) < 0)
         throw DataError(fmt::format("the skeleton has no bone \"{}\" to look with", m_graph->lookAt->bone));
@@ -118,8 +122,8 @@ const std::string& AnimationController::CurrentState() const {
     return m_graph->states[m_current.state].name;
 }
 
-bool AnimationController::Passes(const AnimationGraph::Condition& condition) const {
-    const float value = m_values[ParameterNamed(condition.parameter)];
+bool AnimationController::Passes(const AnimationGraph::Condition& condition, int parameter) const {
+    const float value = m_values[parameter];
     switch (condition.test) {
     case Test::Greater: return value > condition.value;
     case Test::Less: return value < condition.value;
@@ -131,20 +135,21 @@ bool AnimationController::Passes(const AnimationGraph::Condition& condition) con
 }
 
 void AnimationController::TakeTransitions() {
-    const std::string& current = CurrentState();
-    for (const AnimationGraph::Transition& transition : m_graph->transitions) {
-        if (!(transition.from.empty() ? transition.to != current : transition.from == current))
-            continue;
+    for (const Route& route : m_routes[m_current.state]) {
+        const AnimationGraph::Transition& transition = *route.transition;
         if (transition.after && m_current.motions.front().Progress() < *transition.after)
             continue;
-        if (!std::ranges::all_of(transition.when, [this](auto& condition) { return Passes(condition); }))
+        const auto& when = transition.when;
+        bool passes = true;
+        for (std::size_t condition = 0; passes && condition < when.size(); ++condition)
+            passes = Passes(when[condition], route.parameters[condition]);
+        if (!passes)
             continue;
-        for (const AnimationGraph::Condition& condition : transition.when) {
-            const int parameter = ParameterNamed(condition.parameter);
+        for (const int parameter : route.parameters) {
             if (m_graph->parameters[parameter].kind == Kind::Trigger)
                 m_values[parameter] = 0;
         }
-        Start(StateNamed(transition.to), transition.fade);
+        Start(route.to, transition.fade);
         return;
     }
 }

@@ -127,7 +127,7 @@ private:
     int ParameterNamed(std::string_view name) const;
     int Parameter(std::string_view name, AnimationGraph::Kind kind) const;
     int StateNamed(const std::string& name) const;
-    bool Passes(const AnimationGraph::Condition& condition) const;
+    bool Passes(const AnimationGraph::Condition& condition, int parameter) const;
     void TakeTransitions();
     void Start(int state, float fade);
     /// The motion on either side of the blend parameter, and how far towards the second.
@@ -149,6 +149,13 @@ private:
     bool m_modelFresh = false;      ///< m_model is of the pose of the last update
     std::vector<int> m_blendBy;     ///< by state, its blend parameter, or -1
     std::vector<std::vector<std::vector<int>>> m_bones; ///< by state, motion and track
+    /// A transition with its names found once, since it is tested every frame.
+    struct Route {
+        const AnimationGraph::Transition* transition;
+        int to;
+        std::vector<int> parameters; ///< by condition
+    };
+    std::vector<std::vector<Route>> m_routes; ///< by state, those that may leave it, in the graph's order
     float m_speed = 1;
     struct LookTarget {
         Vec3 target;

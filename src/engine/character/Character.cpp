@@ -247,7 +247,11 @@ void Character::Recombine() {
         drawn.layer = group.front()->layer;
         drawn.castsShadow = blended == 0;
         drawn.receivesShadow = group.front()->receivesShadow;
-        drawn.SetBoneMatrices(group.front()->BoneMatrices());
+        // The parts left out of the drawing are not posed, so the current pose comes from the animator.
+        if (BonePoser* poser = GetObject().GetAbove<BonePoser>())
+            poser->PartShown(drawn);
+        else
+            drawn.SetBoneMatrices(group.front()->BoneMatrices());
     }
     m_recombine = false;
     // The combination takes the current shape.

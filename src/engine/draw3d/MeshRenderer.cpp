@@ -114,8 +114,17 @@ int ChooseDetail(std::span<const MeshRenderer::Detail> details, float screenHeig
     return found == details.end() ? -1 : static_cast<int>(found - details.begin());
 }
 
+bool MeshRenderer::Skinned() const {
+    const Mesh* shown = MorphedMesh();
+    return shown && shown->Skinned();
+}
+
 void MeshRenderer::OnShow() {
     RunState<ShownMeshes>().push_back(this);
+    if (Skinned()) {
+        if (BonePoser* poser = GetObject().GetAbove<BonePoser>())
+            poser->PartShown(*this);
+    }
 }
 
 void MeshRenderer::OnHide() {

@@ -36,6 +36,8 @@ public:
     /// posed, or once posed with none, the mesh is drawn at rest.
     void SetBoneMatrices(std::span<const glm::mat4> bones);
     std::span<const glm::mat4> BoneMatrices() const { return m_bones; }
+    /// Whether the shown mesh (or the finest level of detail) is skinned.
+    bool Skinned() const;
 
     /// How much of a morph of the shown mesh (or the finest level of detail) is blended in, usually 0 to 1;
     /// one that is not a number is 0. Only morphs of a weight other than 0 cost anything to draw. False, and
@@ -72,6 +74,17 @@ private:
     std::vector<MeshVertex> m_morphed;
     std::uint64_t m_morphedFrom =
         0; ///< the serial of the mesh m_morphed was blended for; 0 when it must be again
+};
+
+/// Whatever poses the skinned renderers below it every frame. A renderer may be shown after that frame's
+/// posing, so it asks the nearest poser above it for the current pose as it is shown, and never draws in an
+/// old one.
+class BonePoser {
+public:
+    virtual void PartShown(MeshRenderer& renderer) = 0;
+
+protected:
+    ~BonePoser() = default;
 };
 
 /// The index of the level of detail for an object `screenHeight` of the picture tall, or -1 for none.

@@ -55,7 +55,11 @@ void KZPHUDFollowTarget::Place() {
     if (visible) {
         // The tag stands on the point, so that it floats over the player's head.
         Object& tag = GetObject();
-        MoveCenterTo(tag, gameCamera->ToCanvas(point) - Vec2(0, SizeOf(tag).y / 2));
+        // A tag keeps its size while its text stays; a layout pass for every tag each frame cost more than
+        // the rest of the HUD, so one is run only for a tag whose content changed.
+        if (tag.GetPlacement().dirty)
+            UpdateLayout();
+        MoveCenterTo(tag, gameCamera->ToCanvas(point) - Vec2(0, tag.GetPlacement().rect.Size().y / 2));
         tag.transform.position.z = 0;
     }
     SetVisible(visible);
