@@ -239,6 +239,26 @@ TEST_F(Footballer, AModelOfOneLevelDrawsAsOneMeshRebuiltOnlyWhenItsLookChanges) 
     EXPECT_FLOAT_EQ(drawn->MorphWeight(static_cast<int>(width - morphs.begin())), 0.8f);
 }
 
+TEST_F(Footballer, ACutOffOrALayerAloneRebuildsTheCombination) {
+    engine::Object& pitch = engine::Scenes::Active().AddClone(root);
+    pitch.Show();
+    model = &pitch.Require<KZPM3DModel>();
+    model->RemoveBodyLOD(3);
+    model->RemoveHairLOD(3);
+    model->RemoveClothLOD(3);
+    Frames(2);
+    MeshRenderer* drawn = model->GetManager()->CombinedRenderer(false);
+    ASSERT_NE(drawn, nullptr);
+    MeshRenderer& body = *pitch.FindChild("Body")->Require<CharacterItem>().Renderer(0, 0);
+    body.material.cutoff = 0.6f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(drawn->material.cutoff, 0.6f);
+    for (MeshRenderer* each : pitch.GetAllBelow<MeshRenderer>(true))
+        each->layer = 5;
+    Frames(1);
+    EXPECT_EQ(drawn->layer, 5);
+}
+
 TEST_F(Footballer, AModelSeenCloseKeepsItsHairShining) {
     engine::Object& close = engine::Scenes::Active().AddClone(root);
     close.Show();

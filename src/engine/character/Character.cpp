@@ -199,7 +199,9 @@ bool Character::PartsChanged() const {
         const MeshRenderer* renderer = part.renderer.Get();
         return !renderer || renderer->material.texture.get() != part.texture ||
                renderer->material.baseColor != part.colour || renderer->mesh.get() != part.mesh ||
-               renderer->material.transparent != part.transparent || Apart(*renderer) != part.apart ||
+               renderer->material.transparent != part.transparent ||
+               renderer->material.cutoff != part.cutoff || renderer->layer != part.layer ||
+               renderer->receivesShadow != part.receivesShadow || Apart(*renderer) != part.apart ||
                ShownWithin(renderer->GetObject()) != part.shown;
     });
 }
@@ -218,7 +220,8 @@ void Character::Recombine() {
                 const bool shown = ShownWithin(renderer->GetObject());
                 const Material& material = renderer->material;
                 m_parts.push_back({renderer, material.texture.get(), material.baseColor, renderer->mesh.get(),
-                                   shown, material.transparent, apart});
+                                   shown, material.transparent, material.cutoff, renderer->layer,
+                                   renderer->receivesShadow, apart});
                 if (!shown || !renderer->mesh || apart)
                     continue;
                 groups[material.transparent ? 1 : 0].push_back(renderer);

@@ -89,6 +89,9 @@ private:
         const Mesh* mesh = nullptr;
         bool shown = false;
         bool transparent = false;
+        float cutoff = 0;
+        int layer = 0;
+        bool receivesShadow = false;
         bool apart = false;
     };
 

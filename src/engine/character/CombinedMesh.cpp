@@ -39,13 +39,30 @@ int Pack(std::vector<Tile*>& tiles) {
     return (y + shelf + 3) / 4 * 4;
 }
 
+/// The source at the centre of tile texel (x, y), the whole source spread over the tile: exact texels when
+/// both are the same size, a smooth blend of them when the source had to shrink to fit.
+Pixel Sample(const Image& source, Size tile, int x, int y) {
+    if (source.size == tile)
+        return source.At(x, y);
+    const Vec2 at = (Vec2(x, y) + 0.5f) * Vec2(source.size) / Vec2(tile) - 0.5f;
+    const Vec2 low = glm::floor(at);
+    const Vec2 t = at - low;
+    const auto texel = [&](int dx, int dy) {
+        return glm::vec4(source.At(std::clamp(static_cast<int>(low.x) + dx, 0, source.size.x - 1),
+                                   std::clamp(static_cast<int>(low.y) + dy, 0, source.size.y - 1)));
+    };
+    const glm::vec4 mixed =
+        glm::mix(glm::mix(texel(0, 0), texel(1, 0), t.x), glm::mix(texel(0, 1), texel(1, 1), t.x), t.y);
+    return Pixel(glm::clamp(mixed + 0.5f, 0.f, 255.f));
+}
+
 void Draw(Image& atlas, const Tile& tile) {
     const Image* source =
         tile.texture && !tile.texture->GetImage().IsEmpty() ? &tile.texture->GetImage() : nullptr;
     for (int y = -kPad; y < tile.size.y + kPad; ++y) {
         for (int x = -kPad; x < tile.size.x + kPad; ++x) {
-            const int sx = std::clamp(x, 0, tile.size.x - 1), sy = std::clamp(y, 0, tile.size.y - 1);
-            const Pixel texel = source ? source->At(sx, sy) : Pixel(255);
+            const int tx = std::clamp(x, 0, tile.size.x - 1), ty = std::clamp(y, 0, tile.size.y - 1);
+            const Pixel texel = source ? Sample(*source, tile.size, tx, ty) : Pixel(255);
             atlas.At(tile.corner.x + x, tile.corner.y + y) = Tinted(texel, tile.colour);
         }
     }
@@ -68,6 +85,7 @@ CombinedMesh Combine(std::span<const MeshRenderer* const> parts) {
             continue;
         }
         Tile tile{texture, colour};
+        // A texture wider or taller than the atlas leaves room for is shrunk into its tile.
         if (texture && !texture->GetImage().IsEmpty())
             tile.size = glm::min(texture->GetSize(), Size(kAtlasWidth - 2 * kPad));
         tileOf.push_back(static_cast<int>(tiles.size()));

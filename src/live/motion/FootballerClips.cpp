@@ -24,6 +24,12 @@ constexpr float kPi = 3.14159265f;
 const Vec3 kHipsRest{0, 0.98f, 0};
 const Vec3 kBallRest{0, 0.05f, 0.30f};     ///< before the chest
 const Vec3 kBallCarried{0, -0.01f, 0.29f}; ///< hugged against the chest
+/// How long after a keeper's save begins the ball reaches his hands: the match shows the save that long
+/// ahead of the ball, or less when the shot gives him less time.
+constexpr float kSaveReach = 0.45f;
+/// When a header or a trap meets the ball: the match shows them at the touch itself, so the touch comes as
+/// soon as the fade into the clip is nearly done.
+constexpr float kTouch = 0.08f;
 
 /// A joint's turn in degrees about x, y and z of its parent. With the arms hanging, a turn below 0 about x
 /// swings a leg or an arm forward; above 0 about x bends a knee, points the toes or leans the trunk forward.
@@ -365,7 +371,7 @@ std::vector<Frame> Dive(float high, bool fists) {
                {"UpperArm.R", {-30, 0, -50}},
                {"UpperArm.L", {-30, 0, 50}}},
               {0, -0.16f, 0}};
-    Frame flight{0.22f,
+    Frame flight{kSaveReach,
                  {{"Hips", {0, 0, roll * 0.8f}},
                   {"Spine", {0, 0, roll * 0.15f}},
                   {"Chest", {0, 0, roll * 0.05f}},
@@ -376,7 +382,7 @@ std::vector<Frame> Dive(float high, bool fists) {
                   {"Head", {0, 0, -roll * 0.2f}}},
                  {0.35f, -0.1f + 0.25f * high, 0}};
     flight.turns.insert(flight.turns.end(), reach.begin(), reach.end());
-    Frame land{0.55f,
+    Frame land{kSaveReach + 0.33f,
                {{"Hips", {0, 0, roll}},
                 {"Spine", {0, 0, roll * 0.1f}},
                 {"UpperLeg.R", {-20, 0, 10}},
@@ -387,7 +393,7 @@ std::vector<Frame> Dive(float high, bool fists) {
                {0.5f, -0.72f, 0}};
     land.turns.insert(land.turns.end(), reach.begin(), reach.end());
     Frame down = land;
-    down.time = 0.9f;
+    down.time = kSaveReach + 0.68f;
     return {set, flight, land, down};
 }
 
@@ -409,7 +415,7 @@ std::vector<Frame> Gather(float high, bool fists) {
           {"LowerLeg.L", {45, 0, 0}},
           {"Spine", {18, 0, 0}}},
          {0, -0.16f, 0}},
-        {0.25f,
+        {kSaveReach,
          {{"UpperLeg.R", {-40 * (1 - high), 0, 6}},
           {"UpperLeg.L", {-40 * (1 - high), 0, -6}},
           {"LowerLeg.R", {70 * (1 - high) + 10, 0, 0}},
@@ -422,7 +428,7 @@ std::vector<Frame> Gather(float high, bool fists) {
           {"Head", {-10 * high, 0, 0}}},
          {0, -0.3f * (1 - high) + 0.35f * high, 0},
          Vec3(0, 0.05f + 0.5f * high, 0.32f)},
-        {0.55f,
+        {kSaveReach + 0.3f,
          Joined(kCarry, {{"UpperLeg.R", {-15, 0, 4}},
                          {"UpperLeg.L", {-15, 0, -4}},
                          {"LowerLeg.R", {25, 0, 0}},
@@ -430,7 +436,7 @@ std::vector<Frame> Gather(float high, bool fists) {
                          {"Spine", {12, 0, 0}}}),
          {0, -0.06f, 0},
          kBallCarried},
-        {0.8f, kCarry, {}, kBallCarried},
+        {kSaveReach + 0.55f, kCarry, {}, kBallCarried},
     };
 }
 
@@ -638,9 +644,9 @@ FootballerClips::FootballerClips() {
                           std::initializer_list<Turn> give, Vec3 hips) {
         both(name,
              Keys({{0, {{"Spine", {6, 0, 0}}}},
-                   {0.12f, Joined(balance, meet), hips},
-                   {0.3f, Joined(balance, give), hips * 0.7f},
-                   {0.55f, {{"Spine", {6, 0, 0}}}}}),
+                   {kTouch, Joined(balance, meet), hips},
+                   {kTouch + 0.18f, Joined(balance, give), hips * 0.7f},
+                   {kTouch + 0.43f, {{"Spine", {6, 0, 0}}}}}),
              false);
     };
     trap("TrapLow",
@@ -701,19 +707,11 @@ FootballerClips::FootballerClips() {
           {"LowerLeg.L", {26, 0, 0}}},
          {0, -0.07f, 0});
 
-    // A header: a jump and a nod, turned towards where the ball goes.
+    // A header: up in the air, leaning back, then a nod through the ball, turned towards where it goes. The
+    // fade into the clip is his spring.
     const auto header = [&](const std::string& name, float turn) {
         add(Build(name,
                   Keys({{0,
-                         {{"UpperLeg.R", {-20, 0, 4}},
-                          {"UpperLeg.L", {-20, 0, -4}},
-                          {"LowerLeg.R", {50, 0, 0}},
-                          {"LowerLeg.L", {50, 0, 0}},
-                          {"Spine", {12, 0, 0}},
-                          {"UpperArm.R", {20, 0, -40}},
-                          {"UpperArm.L", {20, 0, 40}}},
-                         {0, -0.14f, 0}},
-                        {0.2f,
                          {{"Spine", {-14, turn * 0.4f, 0}},
                           {"Chest", {-10, turn * 0.3f, 0}},
                           {"Head", {-20, turn * 0.3f, 0}},
@@ -728,7 +726,7 @@ FootballerClips::FootballerClips() {
                           {"Foot.R", {30, 0, 0}},
                           {"Foot.L", {30, 0, 0}}},
                          {0, 0.28f, 0}},
-                        {0.3f,
+                        {kTouch,
                          {{"Spine", {16, turn * 0.6f, 0}},
                           {"Chest", {10, turn * 0.4f, 0}},
                           {"Head", {25, turn * 0.4f, 0}},
@@ -739,14 +737,14 @@ FootballerClips::FootballerClips() {
                           {"LowerLeg.R", {40, 0, 0}},
                           {"LowerLeg.L", {40, 0, 0}}},
                          {0, 0.25f, 0}},
-                        {0.55f,
+                        {kTouch + 0.27f,
                          {{"UpperLeg.R", {-25, 0, 4}},
                           {"UpperLeg.L", {-25, 0, -4}},
                           {"LowerLeg.R", {50, 0, 0}},
                           {"LowerLeg.L", {50, 0, 0}}},
                          {0, -0.12f, 0}},
-                        {0.75f, {}}}),
-                  false, {{0.28f, "OnEventHeading"}}));
+                        {kTouch + 0.47f, {}}}),
+                  false, {{kTouch, "OnEventHeading"}}));
     };
     header("HeaderLeft", -45);
     header("Header", 0);
@@ -853,15 +851,32 @@ FootballerClips::FootballerClips() {
     both("GKSetHigh", Shuffle(0.5f, 14, 8, highArms), true);
     add(Build("GKSetHighStill", Shuffle(1.2f, 0, 8, highArms), true));
 
-    // Dives, catches and punches, to his right (mirrored to his left) and in front of him.
-    for (const bool fists : {false, true}) {
-        const std::string what = fists ? "Punch" : "Dive";
-        const std::string ballIn = fists ? "OnEventCatchBallEnd" : "OnEventCatchBallStart";
-        both("GK" + what + "Low", Dive(0, fists), false, {{0.22f, ballIn}});
-        both("GK" + what + "High", Dive(1, fists), false, {{0.22f, ballIn}});
-        add(Build("GK" + what + "FrontLow", Gather(0, fists), false, {{0.25f, ballIn}}));
-        add(Build("GK" + what + "FrontHigh", Gather(1, fists), false, {{0.25f, ballIn}}));
+    // Dives, catches, smothers and punches, to his right (mirrored to his left) and in front of him. A keeper
+    // goes down as soon as he reads the shot, up to kSaveReach before it reaches him, so his hands meet the
+    // ball at that moment. Only a catch takes the ball in; a punch makes sure it is out of his hands, and a
+    // smother leaves it to the match, which may or may not give it to him.
+    const struct {
+        const char* what;
+        bool fists;
+        std::vector<ClipEvent> events;
+    } saves[] = {
+        {"Dive", false, {{kSaveReach, "OnEventCatchBallStart"}}},
+        {"Smother", false, {}},
+        {"Punch", true, {{kSaveReach, "OnEventCatchBallEnd"}}},
+    };
+    for (const auto& [what, fists, events] : saves) {
+        const std::string name = std::string("GK") + what;
+        both(name + "Low", Dive(0, fists), false, events);
+        both(name + "High", Dive(1, fists), false, events);
+        add(Build(name + "FrontLow", Gather(0, fists), false, events));
+        add(Build(name + "FrontHigh", Gather(1, fists), false, events));
     }
+    // A catch that did not stick: he lets the ball go as he lands, and gets up.
+    std::vector<Frame> missed = Dive(0, false);
+    missed.erase(missed.begin(), missed.end() - 1);
+    missed.front().time = 0;
+    missed.push_back({0.8f, {}});
+    add(Build("GKLetGo", missed, false, {{0, "OnEventCatchBallEnd"}}));
     add(Build("GKHold",
               Keys({{0, kCarry, {}, kBallCarried},
                     {1.1f, kCarry, {0, -0.01f, 0}, kBallCarried},

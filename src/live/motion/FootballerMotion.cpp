@@ -165,6 +165,8 @@ AnimationGraph Make(const FootballerClips& clips) {
         {{"Tackle", {Is("AnimStateType", tackle)}, 0.1f}, {{IsNot("AnimStateType", tackle)}}, 0.8f});
 
     // The keeper's saves: to his left, in front of him or to his right, each reaching as high as the ball.
+    // Only a catch reaches for the ball with open hands; a smother goes down the same way, but the match
+    // decides whether he comes up with it.
     const std::vector<std::vector<Condition>> saveDone{
         {Below("AnimStateType", Code(eAnimStateType::GK_PUNCH))},
         {Above("AnimStateType", Code(eAnimStateType::GK_TACKLE))}};
@@ -176,14 +178,19 @@ AnimationGraph Make(const FootballerClips& clips) {
                   {"Front", "", {Above("DirEvent", -0.35f), Below("DirEvent", 0.35f)}},
                   {"", "", {Above("DirEvent", 0.35f)}}};
     for (const auto& [part, suffix, when] : kSides) {
-        for (const char* what : {"Dive", "Punch"}) {
+        const struct {
+            const char* what;
+            std::vector<eAnimStateType> codes;
+        } saves[] = {
+            {"Dive", {eAnimStateType::GK_CATCH, eAnimStateType::GK_CATCH_MOVE}},
+            {"Smother", {eAnimStateType::GK_TACKLE}},
+            {"Punch", {eAnimStateType::GK_PUNCH}},
+        };
+        for (const auto& [what, codes] : saves) {
             const std::string name = fmt::format("GK{}{}{}", what, part, suffix);
             const std::string low = fmt::format("GK{}{}Low{}", what, part, suffix);
             const std::string high = fmt::format("GK{}{}High{}", what, part, suffix);
             state(name, {{low.c_str(), 0}, {high.c_str(), 1}}, "Height");
-            std::vector<eAnimStateType> codes{eAnimStateType::GK_PUNCH};
-            if (std::string_view(what) == "Dive")
-                codes = {eAnimStateType::GK_CATCH, eAnimStateType::GK_CATCH_MOVE, eAnimStateType::GK_TACKLE};
             for (const eAnimStateType code : codes) {
                 std::vector<Condition> entry = when;
                 entry.push_back(Is("AnimStateType", Code(code)));
@@ -191,6 +198,12 @@ AnimationGraph Make(const FootballerClips& clips) {
             }
         }
     }
+
+    // A catch the keeper did not hold: the clip's hands let the ball go.
+    state("GKLetGo", {{"GKLetGo", 0}});
+    graph.transitions.push_back({"GKLetGo", "GKHold", {Set("IsCatchBall")}, 0.3f});
+    for (const std::vector<Condition>& leave : saveDone)
+        graph.transitions.push_back({"GKLetGo", "Idle", leave, 0.3f, 0.7f});
 
     const float beaten = Code(eAnimStateType::GK_GOAL);
     state("GKBeaten", {{"GKBeaten", 0}});
@@ -210,9 +223,12 @@ AnimationGraph Make(const FootballerClips& clips) {
             graph.transitions.push_back({from, action.entry.state, action.entry.when, action.entry.fade});
     }
     for (const Action& action : actions) {
-        // A keeper who has caught the ball gets up with it.
-        if (action.entry.state.starts_with("GKDive"))
+        // A keeper who has caught the ball gets up with it; one who has not lets go of it, since the catch
+        // put it in his hands.
+        if (action.entry.state.starts_with("GKDive")) {
             graph.transitions.push_back({action.entry.state, "GKHold", {Set("IsCatchBall")}, 0.4f, 0.9f});
+            graph.transitions.push_back({action.entry.state, "GKLetGo", {Unset("IsCatchBall")}, 0.2f, 0.6f});
+        }
         for (const std::vector<Condition>& leave : action.leave)
             graph.transitions.push_back({action.entry.state, "Idle", leave, 0.3f, action.after});
     }
