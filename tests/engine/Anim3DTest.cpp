@@ -297,6 +297,52 @@ TEST(AnimationController, RaisesTheEventsOfAStateWhileItFadesOut) {
     EXPECT_EQ(raised.size(), 2u);
 }
 
+TEST(AnimationController, AStateDroppedByAFadeCutShortStillRaisesItsEventsInTimeOrder) {
+    Match match;
+    BoneClip stand = Turning("stand", 1, 0, false);
+    stand.events = {{0.15f, "Plant"}};
+    match.graph->states.push_back({"Stand", {{&stand, 0}}});
+    match.graph->parameters.push_back({"Stop", AnimationGraph::Kind::Trigger});
+    match.graph->parameters.push_back({"Still", AnimationGraph::Kind::Bool});
+    match.graph->transitions.insert(match.graph->transitions.begin(), {"Kick", "Move", {{"Stop"}}, 0.5f});
+    match.graph->transitions.push_back({"Move", "Stand", {{"Still"}}, 0.2f});
+    AnimationController controller(match.body, match.graph);
+    std::vector<std::string> raised;
+    controller.events = [&](const ClipEvent& event) { raised.push_back(event.name); };
+    controller.SetInt("Kick_Type", 1);
+    controller.SetTrigger("Kick");
+    controller.Update(0.5f);
+    controller.SetTrigger("Stop");
+    controller.Update(0.1f); // the kick fades out from 0.6 of its clip
+    controller.SetBool("Still", true);
+    controller.Update(0.1f); // and the fade is cut short
+    ASSERT_EQ(controller.CurrentState(), "Stand");
+    controller.Update(0.3f); // the stand's event comes 0.05 s in, the kick's end 0.2 s in
+    EXPECT_EQ(raised, (std::vector<std::string>{"KickStart", "Plant", "KickEnd"}));
+    controller.Update(1);
+    EXPECT_EQ(raised.size(), 3u) << "each once";
+}
+
+TEST(AnimationController, ATriggerLastsOnlyWhileTheStatePlayedTestsIt) {
+    Match match;
+    match.graph->parameters.push_back({"Done", AnimationGraph::Kind::Trigger});
+    match.graph->transitions.insert(match.graph->transitions.begin(),
+                                    {"Kick", "Move", {{"Done"}}, 0.1f, 0.5f});
+    AnimationController controller(match.body, match.graph);
+    controller.SetTrigger("Done"); // nothing out of Move waits for it
+    controller.Update(0.1f);
+    EXPECT_FALSE(controller.GetBool("Done"));
+    controller.SetInt("Kick_Type", 1);
+    controller.SetTrigger("Kick");
+    controller.Update(0.1f);
+    controller.Update(0.5f);
+    controller.Update(0.01f);
+    EXPECT_EQ(controller.CurrentState(), "Kick") << "an old trigger does not end the kick";
+    controller.SetTrigger("Done");
+    controller.Update(0.01f);
+    EXPECT_EQ(controller.CurrentState(), "Move") << "one set for the kick does";
+}
+
 TEST(AnimationController, TakesTimesPacesAndFadesThatAreNotFiniteNumbersAsNone) {
     for (const float wrong : {NAN, INFINITY}) {
         Match match;

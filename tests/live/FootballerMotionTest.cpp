@@ -30,9 +30,14 @@ struct Footballer {
     std::unique_ptr<AnimationController> controller = MakeFootballerController(FootballerSkeleton());
     std::vector<Heard> heard;
     float clock = 0;
+    bool endsActions = false; ///< the end of a kick or a throw sets "Trigger_EndEvent", as in a match
 
     Footballer() {
-        controller->events = [this](const engine::ClipEvent& event) { heard.push_back({event.name, clock}); };
+        controller->events = [this](const engine::ClipEvent& event) {
+            heard.push_back({event.name, clock});
+            if (endsActions && (event.name == "OnEventKickEnd" || event.name == "OnEventThrowingEnd"))
+                controller->SetTrigger("Trigger_EndEvent");
+        };
     }
 
     void Play(float seconds) {
@@ -158,6 +163,46 @@ TEST(FootballerMotion, ThrowsInAfterHoldingAndGoesBackToPlayWhenTheActionEnds) {
     controller.SetFloat("Speed", 6);
     footballer.Play(0.5f);
     EXPECT_EQ(controller.CurrentState(), "Move");
+}
+
+TEST(FootballerMotion, AnActionLeftForARunStillEnds) {
+    const struct {
+        int action;
+        std::vector<std::string> events;
+    } cases[] = {
+        {5000, {"OnEventKickStart", "OnEventKickEnd"}},
+        {7000, {"OnEventThrowingStart", "OnEventThrowingEnd"}},
+    };
+    for (const auto& each : cases) {
+        Footballer footballer;
+        AnimationController& controller = *footballer.controller;
+        controller.SetInt("Kick_Type", 1);
+        controller.SetFloat("IsThrowingStart", 1);
+        controller.SetInt("AnimStateType", each.action);
+        footballer.Play(kFrame);
+        controller.SetInt("AnimStateType", 0); // the engine moves on at once, and he runs
+        controller.SetFloat("Speed", 5);
+        footballer.Play(1.5f);
+        EXPECT_EQ(controller.CurrentState(), "Move");
+        EXPECT_THAT(footballer.Names(), ElementsAreArray(each.events)) << each.action;
+    }
+}
+
+TEST(FootballerMotion, TheEndOfAnEarlierKickDoesNotEndTheNext) {
+    Footballer footballer;
+    footballer.endsActions = true;
+    AnimationController& controller = *footballer.controller;
+    controller.SetInt("Kick_Type", 1);
+    for (int kick = 0; kick < 2; ++kick) {
+        // The engine holds the kick for 0.6 s, long enough to leave at once on an old end.
+        controller.SetInt("AnimStateType", 5000);
+        footballer.Play(0.6f);
+        controller.SetInt("AnimStateType", 0);
+        footballer.Play(1);
+        EXPECT_EQ(controller.CurrentState(), "Idle");
+    }
+    EXPECT_EQ(footballer.Names(), (std::vector<std::string>{"OnEventKickStart", "OnEventKickEnd",
+                                                            "OnEventKickStart", "OnEventKickEnd"}));
 }
 
 TEST(FootballerMotion, ChoosesAMovementByItsCodeAndPace) {

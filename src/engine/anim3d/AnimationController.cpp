@@ -47,6 +47,17 @@ AnimationController::AnimationController(std::shared_ptr<const Skeleton> skeleto
                 m_routes[state].push_back(route);
         }
     }
+    for (int parameter = 0; parameter < static_cast<int>(m_graph->parameters.size()); ++parameter) {
+        if (m_graph->parameters[parameter].kind == Kind::Trigger)
+            m_triggers.push_back(parameter);
+    }
+    m_tests.assign(m_routes.size(), std::vector<char>(m_values.size(), 0));
+    for (std::size_t state = 0; state < m_routes.size(); ++state) {
+        for (const Route& route : m_routes[state]) {
+            for (const int parameter : route.parameters)
+                m_tests[state][parameter] = 1;
+        }
+    }
     if (m_graph->lookAt && (m_lookBone = m_skeleton->Find(m_graph->lookAt->bone)) < 0)
         throw DataError(fmt::format("the skeleton has no bone \"{}\" to look with", m_graph->lookAt->bone));
     if (m_graph->states.empty())
@@ -134,6 +145,19 @@ bool AnimationController::Passes(const AnimationGraph::Condition& condition, int
     }
 }
 
+// The live footballer's triggers are each meant for the states that test them: the dribble and the
+// celebration are set, step after step, for the free states that start them, and the end of an action by
+// the clip of that action, for its way out. One that the state being played does not test was set for a
+// state already left (the end of a kick that is fading out, or of a step between halves), and would let
+// the next kick out as soon as it may leave, whatever the action code says.
+void AnimationController::ResetUntestedTriggers() {
+    const std::vector<char>& tests = m_tests[m_current.state];
+    for (const int trigger : m_triggers) {
+        if (!tests[trigger])
+            m_values[trigger] = 0;
+    }
+}
+
 void AnimationController::TakeTransitions() {
     for (const Route& route : m_routes[m_current.state]) {
         const AnimationGraph::Transition& transition = *route.transition;
@@ -160,13 +184,21 @@ void AnimationController::Start(int state, float fade) {
         next.motions.emplace_back(*motion.clip);
     if (m_current.state >= 0 && Finite(fade) > 0) {
         Fade fading{std::nullopt, {}, 0, fade};
-        if (m_fade)
-            fading.held = m_pose; // a fade cut short: hold where it had got to
-        else
+        if (m_fade) {
+            // A fade cut short: hold where it had got to. The states in that pose still weigh in it until
+            // the new fade ends, and a kick among them must still let go of the ball.
+            fading.held = m_pose;
+            if (m_fade->from)
+                m_echoes.push_back(
+                    {std::move(*m_fade->from), std::max(m_fade->length - m_fade->elapsed, fade)});
+            m_echoes.push_back({std::move(m_current), fade});
+        } else {
             fading.from = std::move(m_current);
+        }
         m_fade = std::move(fading);
     } else {
         m_fade.reset();
+        m_echoes.clear();
     }
     m_current = std::move(next);
 }
@@ -189,7 +221,7 @@ std::tuple<int, int, float> AnimationController::Blend(const Playing& playing) c
     return {last, last, 0};
 }
 
-void AnimationController::Advance(Playing& playing, float seconds, bool raises) {
+void AnimationController::Advance(Playing& playing, float seconds, float span) {
     const AnimationGraph::State& state = m_graph->states[playing.state];
     const auto [below, above, t] = Blend(playing);
     const float lap = glm::mix(state.motions[below].clip->duration, state.motions[above].clip->duration, t);
@@ -197,8 +229,27 @@ void AnimationController::Advance(Playing& playing, float seconds, bool raises) 
     const int heaviest = t > 0.5f ? above : below;
     for (int motion = 0; motion < static_cast<int>(playing.motions.size()); ++motion) {
         ClipPlayback& playback = playing.motions[motion];
-        playback.Advance(laps * playback.GetClip()->duration,
-                         raises && motion == heaviest ? events : ClipEventSink());
+        const BoneClip& clip = *playback.GetClip();
+        const float step = laps * clip.duration;
+        if (!events || motion != heaviest) {
+            playback.Advance(step, {});
+            continue;
+        }
+        // Gathered in one place, so that the sink holds a single reference and allocates nothing.
+        struct Noting {
+            std::vector<Raised>& raised;
+            float before;   ///< where the clip was
+            float duration; ///< of its lap, when it loops, else 0
+            float scale;    ///< from the clip's seconds to the fraction of the update
+        } noting{m_raised, playback.Time(), clip.loops && clip.duration > 0 ? clip.duration : 0,
+                 step > 0 && span > 0 ? seconds / (step * span) : 0};
+        playback.Advance(step, [&noting](const ClipEvent& event) {
+            float since = event.time - noting.before;
+            if (since < 0)
+                since += noting.duration; // passed in the next lap
+            const float at = std::isfinite(since) ? std::clamp(since * noting.scale, 0.f, 1.f) : 0.f;
+            noting.raised.push_back({at, &event});
+        });
     }
 }
 
@@ -219,13 +270,27 @@ void AnimationController::Sample(const Playing& playing, Pose& pose) {
 
 void AnimationController::Update(float seconds) {
     m_modelFresh = false;
+    ResetUntestedTriggers();
     TakeTransitions();
     seconds = Finite(Finite(seconds) * m_speed);
-    // The state being faded out goes on raising its events until its fade ends, and comes first: they
-    // belong to what the model was doing.
+    // The states being faded out go on raising their events until their fades end, and come first at a
+    // tie: they belong to what the model was doing.
+    m_raised.clear();
+    for (Echo& echo : m_echoes) {
+        Advance(echo.playing, std::min(seconds, echo.left), seconds);
+        echo.left -= seconds;
+    }
+    std::erase_if(m_echoes, [](const Echo& echo) {
+        return echo.left <= 0 || std::ranges::all_of(echo.playing.motions, &ClipPlayback::Ended);
+    });
     if (m_fade && m_fade->from)
-        Advance(*m_fade->from, seconds, true);
-    Advance(m_current, seconds, true);
+        Advance(*m_fade->from, seconds, seconds);
+    Advance(m_current, seconds, seconds);
+    if (events) {
+        std::ranges::stable_sort(m_raised, {}, &Raised::at);
+        for (const Raised& raised : m_raised)
+            events(*raised.event);
+    }
     Sample(m_current, m_pose);
     if (m_fade) {
         m_fade->elapsed += seconds;

@@ -93,13 +93,19 @@ public:
     void SetLookAt(Vec3 target, float weight);
     void ClearLookAt() { m_look.reset(); }
 
-    /// Where clip events go. They come from the state being played or faded into, and from the one being
+    /// Where clip events go. They come from the state being played or faded into, and from each one being
     /// faded out until its fade ends, so that a kick left in its last moments still lets go of the ball. A
-    /// state left by a second fade before the first has ended raises no more.
+    /// fade cut short by another does not end those of the states it was fading: they raise theirs until the
+    /// later of their own fade's end and the new fade's. The events of one update come in time order, and
+    /// those raised at the same moment oldest state first. None comes from a state left without a fade.
     ClipEventSink events;
 
     /// Takes the transitions whose conditions pass, then moves the clips on by `seconds`. A time that is not
     /// a finite number counts as none, and so does a fade of that kind.
+    ///
+    /// A trigger lasts only while the state being played has a transition that tests it: before the
+    /// transitions are tried, any other is reset. One set for a state already left, or for none, would
+    /// otherwise wait for the next state that tests it and let that one through at once.
     void Update(float seconds);
 
     const std::string& CurrentState() const;
@@ -123,6 +129,17 @@ private:
         float elapsed = 0;
         float length = 0;
     };
+    /// A state whose pose went into a held one when a fade was cut short. It plays on unseen, to raise its
+    /// events, for `left` more seconds.
+    struct Echo {
+        Playing playing;
+        float left = 0;
+    };
+    /// An event of this update, and how far through the update it came, from 0 to 1.
+    struct Raised {
+        float at;
+        const ClipEvent* event; ///< in its clip, which outlives the graph
+    };
 
     int ParameterNamed(std::string_view name) const;
     int Parameter(std::string_view name, AnimationGraph::Kind kind) const;
@@ -132,7 +149,9 @@ private:
     void Start(int state, float fade);
     /// The motion on either side of the blend parameter, and how far towards the second.
     std::tuple<int, int, float> Blend(const Playing& playing) const;
-    void Advance(Playing& playing, float seconds, bool raises);
+    /// Moves a state on by `seconds` of an update that lasts `span`, noting its events in m_raised.
+    void Advance(Playing& playing, float seconds, float span);
+    void ResetUntestedTriggers();
     void Sample(const Playing& playing, Pose& pose);
     void ApplyLook();
 
@@ -141,6 +160,8 @@ private:
     std::vector<float> m_values; ///< by parameter
     Playing m_current;
     std::optional<Fade> m_fade;
+    std::vector<Echo> m_echoes;   ///< oldest first
+    std::vector<Raised> m_raised; ///< kept to spare allocations
     Pose m_pose;
     Pose m_bind;
     Pose m_blended; ///< room for the second clip of a blend, kept to spare allocations
@@ -156,6 +177,8 @@ private:
         std::vector<int> parameters; ///< by condition
     };
     std::vector<std::vector<Route>> m_routes; ///< by state, those that may leave it, in the graph's order
+    std::vector<int> m_triggers;              ///< the trigger parameters
+    std::vector<std::vector<char>> m_tests;   ///< by state and parameter, whether a way out tests it
     float m_speed = 1;
     struct LookTarget {
         Vec3 target;
