@@ -3,8 +3,8 @@
 #include "engine/draw3d/MeshRenderer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
-#include "tests/support/EngineTest.h"
 #include "tests/support/Shapes3D.h"
+#include "tests/support/World3DTest.h"
 
 namespace engine {
 
@@ -25,40 +25,14 @@ ENGINE_COMPONENT(StepLiner, Component) {}
 
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
-constexpr Color kSky{0, 0.5f, 0, 1};
-
-/// A camera 5 before the origin, looking at a red box there.
-class DrawingLines : public EngineTest {
+/// The world, with a red box at its origin.
+class DrawingLines : public World3DTest {
 protected:
-    DrawingLines() : m_world(Load(R"(<Panel name="world"/>)")) {
-        Object& eye = m_world.AddChild("eye");
-        eye.transform.position = {0, 0, -5};
-        camera = &eye.Add<Camera3D>();
-        camera->clearColor = kSky;
-        camera->resolution = Vec2(64);
-        Object& box = m_world.AddChild("box");
-        auto& shown = box.Add<MeshRenderer>();
-        shown.mesh = MakeBox(Vec3(1));
-        shown.material.baseColor = kRed;
-    }
-
-    Pixel At(const Image& picture, Vec3 world) const {
-        const Vec2 at = camera->Project(world).fraction * Vec2(picture.size);
-        return picture.At(static_cast<int>(at.x), static_cast<int>(at.y));
-    }
+    DrawingLines() { AddMesh(MakeBox(Vec3(1)), Vec3(0), kRed); }
 
     int DrawCalls() {
         return Camera3D::RenderAllShown(*GetWindow().GetRenderer(), Camera3D::Targets::Surfaces).drawCalls;
     }
-
-    Object& World() { return m_world; }
-
-    Camera3D* camera = nullptr;
-
-private:
-    Object& m_world;
 };
 
 TEST_F(DrawingLines, LinesLieOverTheWorldInOneDrawCall) {

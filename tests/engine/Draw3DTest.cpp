@@ -7,60 +7,35 @@
 #include "engine/draw3d/MeshRenderer.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/Picture.h"
-#include "tests/support/EngineTest.h"
 #include "tests/support/Shapes3D.h"
+#include "tests/support/World3DTest.h"
 
 namespace engine {
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
-constexpr Color kSky{0, 0.5f, 0, 1};
+// For the helpers and tests that do not stand in the world.
+constexpr Color kRed = World3DTest::kRed;
+constexpr Color kBlue = World3DTest::kBlue;
+constexpr Color kSky = World3DTest::kSky;
 
-/// A world whose camera stands 5 before the origin, looking forward at it.
-class Drawing3D : public EngineTest {
+class Drawing3D : public World3DTest {
 protected:
-    Drawing3D() : m_world(Load(R"(<Panel name="world"/>)")) {
-        Object& eye = m_world.AddChild("eye");
-        eye.transform.position = {0, 0, -5};
-        camera = &eye.Add<Camera3D>();
-        camera->clearColor = kSky;
-        camera->resolution = Vec2(64);
-    }
-
     Object& AddBox(Vec3 size, Vec3 position, Color color, int layer = 0) {
         Object& box = AddMesh(MakeBox(size), position, color).GetObject();
         box.Get<MeshRenderer>()->layer = layer;
         return box;
     }
 
-    MeshRenderer& AddMesh(std::shared_ptr<Mesh> mesh, Vec3 position, Color color) {
-        Object& object = m_world.AddChild();
-        object.transform.position = position;
-        auto& shown = object.Add<MeshRenderer>();
-        shown.mesh = std::move(mesh);
-        shown.material.baseColor = color;
-        return shown;
-    }
-
     /// Whether the point of the world is drawn red in the picture.
-    bool RedAt(const Image& picture, Vec3 world) const {
-        const Vec2 at = camera->Project(world).fraction * Vec2(picture.size);
-        return picture.At(static_cast<int>(at.x), static_cast<int>(at.y)) == ToPixel(kRed);
-    }
+    bool RedAt(const Image& picture, Vec3 world) const { return At(picture, world) == ToPixel(kRed); }
 
     DirectionalLight& AddLight(Quat rotation) {
-        Object& light = m_world.AddChild("light");
+        Object& light = World().AddChild("light");
         light.transform.rotation = rotation;
         DirectionalLight& added = light.Add<DirectionalLight>();
         added.ambient = Color{0.1f, 0.1f, 0.1f, 1};
         return added;
     }
-
-    Camera3D* camera = nullptr;
-
-private:
-    Object& m_world;
 };
 
 TEST_F(Drawing3D, TheFaceTowardsTheLightIsTheBrighter) {

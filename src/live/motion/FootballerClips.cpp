@@ -229,6 +229,17 @@ std::vector<Frame> Shuffle(float lap, float width, float crouch, const std::vect
 }
 
 /// The moments of a clip, written out.
+/// Down on his knees with his hands on his head, leaning forward by `spine` and looking down by `head`: a
+/// keeper who has just been beaten.
+std::vector<Turn> KneelingWithHandsOnHead(float spine, float head) {
+    return {{"UpperLeg.R", {5, 0, 6}},      {"UpperLeg.L", {5, 0, -6}},    {"LowerLeg.R", {95, 0, 0}},
+            {"LowerLeg.L", {95, 0, 0}},     {"Foot.R", {40, 0, 0}},        {"Foot.L", {40, 0, 0}},
+            {"Spine", {spine, 0, 0}},       {"Chest", {10, 0, 0}},         {"Head", {head, 0, 0}},
+            {"UpperArm.R", {-120, 0, -50}}, {"UpperArm.L", {-120, 0, 50}}, {"LowerArm.R", {0, -130, 0}},
+            {"LowerArm.L", {0, 130, 0}}};
+}
+const Vec3 kKneelingHips{0, -0.5f, -0.05f};
+
 std::vector<Frame> Keys(std::initializer_list<Frame> frames) {
     return frames;
 }
@@ -899,36 +910,8 @@ FootballerClips::FootballerClips() {
                       {"LowerLeg.L", {60, 0, 0}},
                       {"Spine", {20, 0, 0}}},
                      {0, -0.2f, 0}},
-                    {0.9f,
-                     {{"UpperLeg.R", {5, 0, 6}},
-                      {"UpperLeg.L", {5, 0, -6}},
-                      {"LowerLeg.R", {95, 0, 0}},
-                      {"LowerLeg.L", {95, 0, 0}},
-                      {"Foot.R", {40, 0, 0}},
-                      {"Foot.L", {40, 0, 0}},
-                      {"Spine", {25, 0, 0}},
-                      {"Chest", {10, 0, 0}},
-                      {"Head", {25, 0, 0}},
-                      {"UpperArm.R", {-120, 0, -50}},
-                      {"UpperArm.L", {-120, 0, 50}},
-                      {"LowerArm.R", {0, -130, 0}},
-                      {"LowerArm.L", {0, 130, 0}}},
-                     {0, -0.5f, -0.05f}},
-                    {2.5f,
-                     {{"UpperLeg.R", {5, 0, 6}},
-                      {"UpperLeg.L", {5, 0, -6}},
-                      {"LowerLeg.R", {95, 0, 0}},
-                      {"LowerLeg.L", {95, 0, 0}},
-                      {"Foot.R", {40, 0, 0}},
-                      {"Foot.L", {40, 0, 0}},
-                      {"Spine", {35, 0, 0}},
-                      {"Chest", {10, 0, 0}},
-                      {"Head", {30, 0, 0}},
-                      {"UpperArm.R", {-120, 0, -50}},
-                      {"UpperArm.L", {-120, 0, 50}},
-                      {"LowerArm.R", {0, -130, 0}},
-                      {"LowerArm.L", {0, 130, 0}}},
-                     {0, -0.5f, -0.05f}}}),
+                    {0.9f, KneelingWithHandsOnHead(25, 25), kKneelingHips},
+                    {2.5f, KneelingWithHandsOnHead(35, 30), kKneelingHips}}),
               false));
 
     add(Build("CelebrateWalk", Celebration(false), true));
