@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Prelude.h"
+#include "engine/scene/Routine.h"
+
+namespace prxm2 {
+
+// What the mode screens share on the way to a match.
+
+/// The message box about too few match points. Its OK opens the shop's guide to them.
+void OpenNotEnoughMP();
+
+/// A kit code for an opponent built on the device: three released kits, the away one unlike the home one.
+/// The newest released kit is kept for the clubs of the users.
+std::string RandomOpponentUniform();
+
+/// The loop of auto play on a mode screen: 5 s after it starts, `request` asks for the next opponent, unless
+/// the match points or the auto-play tickets have run out, which turns auto play off. It ends at once when
+/// auto play is turned off meanwhile.
+Routine AutoPlayLoop(std::function<void()> request);
+
+} // namespace prxm2

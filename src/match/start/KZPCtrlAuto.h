@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "ui/KZPCtrl.h"
+
+namespace prxm2 {
+
+/// Auto play: one flag for the whole run, and the indicator that shows while it is on (eCtrl::PopupAuto).
+/// On the two mode screens that replay matches the indicator is full, elsewhere compact.
+class KZPCtrlAuto : public KZPCtrl {
+public:
+    static inline bool m_bAutoMatch = false;
+
+    std::array<Ref<Object>, 2> m_objMode; ///< 0 compact, 1 full
+    Ref<Object> m_lblCount;
+    Ref<Object> m_lblDesc;
+
+    static bool IsAutoEnable() { return m_bAutoMatch; }
+    /// Through the registered indicator when there is one, so that it shows or hides with the flag.
+    static void SetAutoEnable(bool bEnable);
+
+    void AutoEnable(bool bEnable);
+    void OnClickAutoOff() { SetAutoEnable(false); }
+
+    void OnHide() override;
+
+private:
+    Routine OnUpdateAuto();
+};
+
+} // namespace prxm2
