@@ -114,7 +114,7 @@ void KZPPanelLivePrevious::ShowComparison() {
         if (counts)
             penalty[side] = KZPGlobal::CalcConditionPenalty(Side(side).cClubInfo->Int(eKZPMSGClubInfo::CP));
         m_lblCondition[side]->GetObject().Parent()->Show(counts);
-        m_lblCondition[side]->SetText(Signed(penalty[side]));
+        m_lblCondition[side]->SetText(Format(penalty[side] > 0 ? "+{0}%" : "{0}%", penalty[side]));
     }
 
     std::array<std::array<int, 5>, 2> graph{};
