@@ -72,8 +72,13 @@ void KZPPanelLivePrevious::OnHide() {
     m_ctrlReady->Hide();
 }
 
+void KZPPanelLivePrevious::ShowTimer(bool counting) {
+    m_trmTimer->Show(counting);
+    m_btnAutoStop->Show(counting);
+}
+
 Routine KZPPanelLivePrevious::OnPrepareGame() {
-    m_trmTimer->Hide();
+    ShowTimer(false);
     m_btnGameStart->Hide();
     m_contentRoot->Hide();
     co_await m_ctrlReady->OnStartMatchReady();
@@ -133,7 +138,10 @@ void KZPPanelLivePrevious::ShowComparison() {
             graph[side][group] = sum[side] + condition[side];
             conditionSum[side] += condition[side];
         }
-        m_ctrlStatistic[group]->SetStatistic(sum[0], sum[1], condition[0], condition[1]);
+        KZPCtrlStatisticSlider& bar = *m_ctrlStatistic[group];
+        bar.SetStatistic(sum[0], sum[1], condition[0], condition[1]);
+        for (const Ref<Label>& label : bar.m_lblCondition)
+            label->GetObject().Show(counts);
     }
     for (int side = 0; side < 2; ++side) {
         m_lblAbilSum[side]->SetText(Format("{0}", KZPGlobal::GetSqaudAbility(Side(side).listPlayer)));
@@ -178,7 +186,7 @@ void KZPPanelLivePrevious::OnClickOtherStatistic() {
 }
 
 Routine KZPPanelLivePrevious::AutoStart() {
-    m_trmTimer->Show();
+    ShowTimer(true);
     m_btnGameStart->Hide();
     const int wait = static_cast<int>(KZPCtrlAuto::IsAutoEnable() ? kAutoCountdown : kCountdown);
     float passed = 0;
@@ -188,7 +196,7 @@ Routine KZPPanelLivePrevious::AutoStart() {
         passed += Time::Delta();
         const int whole = static_cast<int>(passed);
         if (whole == wait) {
-            m_trmTimer->Hide();
+            ShowTimer(false);
             m_btnGameStart->Show();
         } else {
             m_lblTimer->SetText(Format(KZPDataManager::GetString("label", "autoStart"), wait - whole));
@@ -206,7 +214,7 @@ Routine KZPPanelLivePrevious::AutoStart() {
 
 void KZPPanelLivePrevious::OnClickAutoStop() {
     StopRoutines("AutoStart");
-    m_trmTimer->Hide();
+    ShowTimer(false);
     m_btnGameStart->Show();
 }
 
@@ -214,7 +222,7 @@ void KZPPanelLivePrevious::OnClickStart() {
     // The countdown's last frame shows the start button too: one start only.
     StopRoutines("AutoStart");
     Live().SetEnableLive(true);
-    m_trmTimer->Hide();
+    ShowTimer(false);
     m_btnGameStart->Hide();
     StartRoutine(StartLive(), "StartLive");
 }
@@ -226,10 +234,10 @@ Routine KZPPanelLivePrevious::StartLive() {
 }
 
 ENGINE_COMPONENT(KZPPanelLivePrevious, KZPPanel) {
-    ENGINE_FIELDS(m_ctrlReady, m_contentRoot, m_trmTimer, m_lblTimer, m_btnGameStart, m_ctrlEmblem,
-                  m_lblTeame, m_lblNation, m_sprTeamColor1, m_sprTeamColor2, m_lblCondition, m_lblAbilSum,
-                  m_lblCondSum, m_rootPlayerList, m_ctrlStatistic, m_ctrlCompareGraph, m_rootStatistic,
-                  m_sprUniform, curUniformPos, m_scrollBar);
+    ENGINE_FIELDS(m_ctrlReady, m_contentRoot, m_trmTimer, m_lblTimer, m_btnGameStart, m_btnAutoStop,
+                  m_ctrlEmblem, m_lblTeame, m_lblNation, m_sprTeamColor1, m_sprTeamColor2, m_lblCondition,
+                  m_lblAbilSum, m_lblCondSum, m_rootPlayerList, m_ctrlStatistic, m_ctrlCompareGraph,
+                  m_rootStatistic, m_sprUniform, curUniformPos, m_scrollBar);
     ENGINE_HANDLERS(OnClickStart, OnClickAutoStop, OnClickOtherStatistic);
 }
 

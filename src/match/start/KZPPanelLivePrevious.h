@@ -28,6 +28,7 @@ public:
     Ref<Object> m_trmTimer;
     Ref<Label> m_lblTimer;
     Ref<Object> m_btnGameStart;
+    Ref<Object> m_btnAutoStop; ///< shows with the countdown
 
     std::array<Ref<KZPCtrlEmblem>, 2> m_ctrlEmblem;
     std::array<Ref<Label>, 2> m_lblTeame;
@@ -61,6 +62,7 @@ private:
     Routine AutoStart();
     Routine StartLive();
 
+    void ShowTimer(bool counting);
     void ShowSides();
     void ShowComparison();
     void ShowSquads();
