@@ -25,6 +25,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Squad, "club/squad/squad.xml"},
     {eKZPPanel::Player, "club/player/player.xml"},
     {eKZPPanel::Live, "live/live_screen.xml"},
+    // The national teams
+    {eKZPPanel::MatchAMatch, "match/amatch.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
