@@ -4,6 +4,7 @@
 #include "standins/server/features/Matches.h"
 
 #include "net/records/MatchRecords.h"
+#include "standins/server/features/Arcade.h"
 #include "standins/server/features/Clubs.h"
 #include "standins/server/features/Players.h"
 
@@ -46,6 +47,8 @@ Answer FriendlyMatchTeamInfo(Call& call) {
 Answer MatchStart(Call& call) {
     const int type = call.Int("MatchType", 0, kLastMatchType);
     const int opponent = call.Int("MatchClubID");
+    if (type == static_cast<int>(eKZPMatchType::Arcade))
+        RequireOpenStage(call, call.clubId, opponent);
     const Cost cost = kCosts[type];
     if (!Spend(call, call.clubId, ClubField::MP, cost.mp))
         return Refusal::MatchStart_IsNotEnoughMP;
