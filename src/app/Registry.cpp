@@ -47,6 +47,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupEmblem, "growth/popup_emblem.xml"},
     {eCtrl::PopupUniform, "growth/popup_uniform.xml"},
     {eCtrl::PopupChangeClubName, "growth/popup_club_name.xml"},
+    // The road of a match
+    {eCtrl::PopupGameStart, "match/game_start.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},
