@@ -7,6 +7,7 @@
 #include "live/screen/KZPPanelLive.h"
 #include "lobby/home/KZPPanelHome.h"
 #include "lobby/login/LoginReplies.h"
+#include "match/amatch/KZPPanelMatchAMatch.h"
 #include "match/start/KZPCtrlAuto.h"
 #include "match/start/StartReplies.h"
 #include "net/KZPWebServer.h"
@@ -46,6 +47,7 @@ void ConnectFloors() {
     AddLoginReplies(KZPWebServer::inst().m_replies);
     AddClubNameReplies(KZPWebServer::inst().m_replies);
     AddLiveReplies(KZPWebServer::inst().m_replies);
+    AddAMatchReplies(KZPWebServer::inst().m_replies);
     ConnectMatchRoad();
 }
 
