@@ -8,6 +8,7 @@
 #include "match/start/KZPCtrlStatisticSlider.h"
 #include "match/start/KZPPanelLivePrevious.h"
 #include "match/start/KZPPopupFindOpponent.h"
+#include "tests/match/MatchPictures.h"
 #include "tests/support/ArcadeMatch.h"
 #include "tests/support/GameTest.h"
 #include "ui/KZPCtrlManager.h"
@@ -137,6 +138,8 @@ TEST_F(MatchStartTest, TheConditionBonusIsCutTowardsZero) {
     EXPECT_EQ(Text(Screen().m_ctrlStatistic[1]->m_lblCondition[0]), "-39");
     EXPECT_EQ(Text(Screen().m_ctrlStatistic[1]->m_lblStats[0]), "799");
     EXPECT_EQ(Text(Screen().m_lblCondSum[0]), "-39");
+    KZPCtrlAuto::SetAutoEnable(true);
+    MatchPicture(*this, "prematch-ranking-auto", [this] { Frames(2); });
 }
 
 TEST_F(MatchStartTest, TheBarsShowTheHomeShareAndHalfWhenBothAreZero) {
@@ -191,11 +194,17 @@ TEST_F(MatchStartTest, TheIndicatorChangesItsViewOnlyWithTheScreen) {
     KZPCtrlAuto& indicator = KZPCtrlManager::inst().GetCtrl<KZPCtrlAuto>(eCtrl::PopupAuto);
     KZPCtrlAuto::SetAutoEnable(true);
     RunFor(0.5);
+    MatchPicture(*this, "auto-compact", [this] { RunFor(0.5); });
     EXPECT_TRUE(IsShown("compact"));
     EXPECT_FALSE(IsShown("full"));
 
     KZPPanelManager::inst().SetCurPanel(eKZPPanel::MatchArcade);
     RunFor(0.5);
+    MatchPicture(*this, "auto-full", [&] {
+        // The view takes its texts when the screen changes.
+        indicator.AutoEnable(true);
+        RunFor(0.5);
+    });
     EXPECT_TRUE(IsShown("full"));
     EXPECT_EQ(Text(indicator.m_lblCount),
               Format("Auto play on: {0} tickets left", KZPClubManager::inst().GetInvenCount(202)));
