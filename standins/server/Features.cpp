@@ -17,6 +17,7 @@ Feature MissionsFeature();
 Feature PlayerEditsFeature();
 Feature PlayersFeature();
 Feature PlayerTacticsFeature();
+Feature ResultsFeature();
 Feature SessionsFeature();
 Feature SquadEditsFeature();
 
@@ -40,6 +41,7 @@ const std::vector<Feature>& AllFeatures() {
         GiveupsFeature(),
         MatchesFeature(),
         ArcadeFeature(),
+        ResultsFeature(),
     };
     // clang-format on
     return features;

@@ -6,6 +6,7 @@
 #include "net/records/MatchRecords.h"
 #include "standins/server/features/Arcade.h"
 #include "standins/server/features/Clubs.h"
+#include "standins/server/features/Inventory.h"
 #include "standins/server/features/Players.h"
 
 namespace prxm2::server {
@@ -24,6 +25,8 @@ constexpr const char* kSchema = R"(
         result INT REFERENCES match_result ON DELETE CASCADE, player INT, goals INT, assists INT,
         PRIMARY KEY (result, player))
 )";
+
+constexpr int kAutoMatchTicket = 202;
 
 struct Cost {
     int mp;
@@ -66,12 +69,32 @@ Answer MatchStart(Call& call) {
                                              {id}));
 }
 
+/// An auto-played match is reported once it has been handed to the live view, so the ticket is taken then.
+Answer AutoMatch(Call& call) {
+    Require(TakeItem(call, call.clubId, kAutoMatchTicket, 1), "no auto-play ticket");
+    return {};
+}
+
 } // namespace
+
+void CloseMatch(World& world, int resultId, int homeScore, int awayScore) {
+    world.db.Run("INSERT INTO match_score (ID, HomeScore, AwayScore) VALUES (?, ?, ?)",
+                 {resultId, homeScore, awayScore});
+}
+
+int FindOpenMatch(World& world, int clubId, int type, int opponent) {
+    return world.db.Int(R"(
+        SELECT ID FROM match_result m
+        WHERE HomeClubID = ? AND MatchType = ? AND AwayClubID = ? AND NOT EXISTS (SELECT * FROM match_score s WHERE s.ID = m.ID)
+        ORDER BY ID DESC LIMIT 1)",
+                        {clubId, type, opponent});
+}
 
 Feature MatchesFeature() {
     return {.schema = kSchema,
             .calls = {{eKZPMessage::FriendlyMatchTeamInfo, FriendlyMatchTeamInfo},
-                      {eKZPMessage::MatchStart, MatchStart}}};
+                      {eKZPMessage::MatchStart, MatchStart},
+                      {eKZPMessage::AutoMatch, AutoMatch}}};
 }
 
 } // namespace prxm2::server
