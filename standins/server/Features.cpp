@@ -10,10 +10,12 @@ Feature ClubEditsFeature();
 Feature ClubsFeature();
 Feature ComputerClubsFeature();
 Feature GiveupsFeature();
+Feature MailFeature();
 Feature MatchesFeature();
 Feature HomeFeature();
 Feature InventoryFeature();
 Feature MissionsFeature();
+Feature NationalTeamsFeature();
 Feature PlayerEditsFeature();
 Feature PlayersFeature();
 Feature PlayerTacticsFeature();
@@ -42,6 +44,8 @@ const std::vector<Feature>& AllFeatures() {
         MatchesFeature(),
         ArcadeFeature(),
         ResultsFeature(),
+        MailFeature(),
+        NationalTeamsFeature(),
     };
     // clang-format on
     return features;

@@ -7,6 +7,7 @@
 #include "standins/server/features/Arcade.h"
 #include "standins/server/features/Clubs.h"
 #include "standins/server/features/Inventory.h"
+#include "standins/server/features/NationalTeams.h"
 #include "standins/server/features/Players.h"
 
 namespace prxm2::server {
@@ -52,6 +53,8 @@ Answer MatchStart(Call& call) {
     const int opponent = call.Int("MatchClubID");
     if (type == static_cast<int>(eKZPMatchType::Arcade))
         RequireOpenStage(call, call.clubId, opponent);
+    if (type == static_cast<int>(eKZPMatchType::AMatch))
+        TakeNationalTeamTicket(call, call.clubId, opponent);
     const Cost cost = kCosts[type];
     if (!Spend(call, call.clubId, ClubField::MP, cost.mp))
         return Refusal::MatchStart_IsNotEnoughMP;

@@ -5,6 +5,7 @@
 #include "standins/server/features/Clubs.h"
 #include "standins/server/features/Inventory.h"
 #include "standins/server/features/Matches.h"
+#include "standins/server/features/NationalTeams.h"
 #include "standins/server/features/Players.h"
 
 namespace prxm2::server {
@@ -14,7 +15,6 @@ constexpr int kMaxGoals = 99;
 constexpr int kMaxRecords = 18;
 constexpr int kSP = 2;
 constexpr int kItemRewards = 2; ///< beside the SP
-constexpr int kNationalTeamKey = 10'000;
 
 /// The match that a report names. The client sends back what it was told when the match started, so any
 /// other type or opponent is not the client's.
@@ -56,8 +56,11 @@ Answer MatchResult(Call& call) {
     CloseMatch(call, resultId, home, away);
     if (call.Has("RecordCount"))
         RecordScorers(call, resultId);
-    if (home > away && match.Int("MatchType") == static_cast<int>(eKZPMatchType::Arcade))
+    const auto type = static_cast<eKZPMatchType>(match.Int("MatchType"));
+    if (home > away && type == eKZPMatchType::Arcade)
         WinArcadeStage(call, call.clubId, match.Int("AwayClubID"));
+    if (home > away && type == eKZPMatchType::AMatch)
+        WinNationalTeam(call, call.clubId, match.Int("AwayClubID"));
     return Answer().With(LoadClub(call, call.clubId)).With(LoadPlayers(call, call.clubId)).WithParam(0);
 }
 
