@@ -6,6 +6,7 @@
 #include "live/model/UniformPainter.h"
 #include "lobby/home/KZPPanelHome.h"
 #include "lobby/login/LoginReplies.h"
+#include "match/amatch/KZPPanelMatchAMatch.h"
 #include "net/KZPWebServer.h"
 #include "ui/KZPPanelManager.h"
 
@@ -36,6 +37,7 @@ void ConnectFloors() {
     AddLoginReplies(KZPWebServer::inst().m_replies);
     AddClubNameReplies(KZPWebServer::inst().m_replies);
     AddLiveReplies(KZPWebServer::inst().m_replies);
+    AddAMatchReplies(KZPWebServer::inst().m_replies);
 }
 
 } // namespace prxm2
