@@ -24,6 +24,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Home, "home/home.xml"},
     {eKZPPanel::Squad, "club/squad/squad.xml"},
     {eKZPPanel::Player, "club/player/player.xml"},
+    // The road of a match
+    {eKZPPanel::LivePrevious, "match/live_previous.xml"},
     {eKZPPanel::Live, "live/live_screen.xml"},
     // The national teams
     {eKZPPanel::MatchAMatch, "match/amatch.xml"},
@@ -49,6 +51,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupChangeClubName, "growth/popup_club_name.xml"},
     // The road of a match
     {eCtrl::PopupGameStart, "match/game_start.xml"},
+    {eCtrl::PopupFindOpponent, "match/find_opponent.xml"},
+    {eCtrl::PopupAuto, "match/auto.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

@@ -4,9 +4,12 @@
 #include "live/LiveReplies.h"
 #include "live/cameras/KZPLiveCameraManager.h"
 #include "live/model/UniformPainter.h"
+#include "live/screen/KZPPanelLive.h"
 #include "lobby/home/KZPPanelHome.h"
 #include "lobby/login/LoginReplies.h"
 #include "match/amatch/KZPPanelMatchAMatch.h"
+#include "match/start/KZPCtrlAuto.h"
+#include "match/start/StartReplies.h"
 #include "net/KZPWebServer.h"
 #include "ui/KZPPanelManager.h"
 
@@ -27,6 +30,13 @@ void ConnectBackdrop() {
     cameras->SetBackdrop(eTweenCameraworks::Init);
 }
 
+/// Giving up a live match turns auto play off.
+void ConnectMatchRoad() {
+    if (auto* live = KZPPanelManager::inst().GetPanel<KZPPanelLive>(eKZPPanel::Live))
+        live->links.setAutoEnable = &KZPCtrlAuto::SetAutoEnable;
+    AddStartReplies(KZPWebServer::inst().m_replies);
+}
+
 } // namespace
 
 void ConnectFloors() {
@@ -38,6 +48,7 @@ void ConnectFloors() {
     AddClubNameReplies(KZPWebServer::inst().m_replies);
     AddLiveReplies(KZPWebServer::inst().m_replies);
     AddAMatchReplies(KZPWebServer::inst().m_replies);
+    ConnectMatchRoad();
 }
 
 } // namespace prxm2

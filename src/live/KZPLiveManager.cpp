@@ -419,13 +419,7 @@ void KZPLiveManager::PlayByTool() {
 }
 
 void KZPLiveManager::StartAnnouncedMatch() {
-    StartRoutine(PlayAnnouncedMatch(), "PlayAnnouncedMatch");
-}
-
-Routine KZPLiveManager::PlayAnnouncedMatch() {
-    co_await PrepareLive();
-    SetEnableLive(true);
-    KZPPanelManager::inst().SetCurPanel(eKZPPanel::Live);
+    KZPPanelManager::inst().SetCurPanel(eKZPPanel::LivePrevious);
 }
 
 void KZPLiveManager::TestMatchPlayByTool() {
