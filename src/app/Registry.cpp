@@ -45,6 +45,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupEmblem, "growth/popup_emblem.xml"},
     {eCtrl::PopupUniform, "growth/popup_uniform.xml"},
     {eCtrl::PopupChangeClubName, "growth/popup_club_name.xml"},
+    // The end of a match
+    {eCtrl::PopupLiveResult, "match/live_result.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

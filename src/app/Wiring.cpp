@@ -4,8 +4,12 @@
 #include "live/LiveReplies.h"
 #include "live/cameras/KZPLiveCameraManager.h"
 #include "live/model/UniformPainter.h"
+#include "live/screen/KZPPanelLive.h"
 #include "lobby/home/KZPPanelHome.h"
 #include "lobby/login/LoginReplies.h"
+#include "match/result/CurrentMatchFile.h"
+#include "match/result/ResultReplies.h"
+#include "match/start/KZPCtrlAuto.h"
 #include "net/KZPWebServer.h"
 #include "ui/KZPPanelManager.h"
 
@@ -26,6 +30,22 @@ void ConnectBackdrop() {
     cameras->SetBackdrop(eTweenCameraworks::Init);
 }
 
+/// The end of a match: the result's replies, the live screen's auto play, and Home's offer of a result that
+/// the server never acknowledged, which is sent again once.
+void ConnectMatchResult() {
+    AddResultReplies(KZPWebServer::inst().m_replies);
+    const KZPPanelManager& screens = KZPPanelManager::inst();
+    if (auto* live = screens.GetPanel<KZPPanelLive>(eKZPPanel::Live))
+        live->links.setAutoEnable = [](bool enable) { KZPCtrlAuto::SetAutoEnable(enable); };
+    if (auto* home = screens.GetPanel<KZPPanelHome>(eKZPPanel::Home)) {
+        home->links.hasStoredMatch = IsExistMatchFile;
+        home->links.resendStoredMatch = [] {
+            LoadCurrentMatchFile();
+            DeleteCurrentMatchFile();
+        };
+    }
+}
+
 } // namespace
 
 void ConnectFloors() {
@@ -36,6 +56,7 @@ void ConnectFloors() {
     AddLoginReplies(KZPWebServer::inst().m_replies);
     AddClubNameReplies(KZPWebServer::inst().m_replies);
     AddLiveReplies(KZPWebServer::inst().m_replies);
+    ConnectMatchResult();
 }
 
 } // namespace prxm2
