@@ -25,6 +25,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Squad, "club/squad/squad.xml"},
     {eKZPPanel::Player, "club/player/player.xml"},
     {eKZPPanel::Live, "live/live_screen.xml"},
+    // The national teams
+    {eKZPPanel::MatchAMatch, "match/amatch.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -45,6 +47,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupEmblem, "growth/popup_emblem.xml"},
     {eCtrl::PopupUniform, "growth/popup_uniform.xml"},
     {eCtrl::PopupChangeClubName, "growth/popup_club_name.xml"},
+    // The road of a match
+    {eCtrl::PopupGameStart, "match/game_start.xml"},
     // The end of a match
     {eCtrl::PopupLiveResult, "match/live_result.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},

@@ -7,6 +7,7 @@
 #include "live/screen/KZPPanelLive.h"
 #include "lobby/home/KZPPanelHome.h"
 #include "lobby/login/LoginReplies.h"
+#include "match/amatch/KZPPanelMatchAMatch.h"
 #include "match/result/CurrentMatchFile.h"
 #include "match/result/ResultReplies.h"
 #include "match/start/KZPCtrlAuto.h"
@@ -56,6 +57,7 @@ void ConnectFloors() {
     AddLoginReplies(KZPWebServer::inst().m_replies);
     AddClubNameReplies(KZPWebServer::inst().m_replies);
     AddLiveReplies(KZPWebServer::inst().m_replies);
+    AddAMatchReplies(KZPWebServer::inst().m_replies);
     ConnectMatchResult();
 }
 
