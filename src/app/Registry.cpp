@@ -53,6 +53,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupGameStart, "match/game_start.xml"},
     {eCtrl::PopupFindOpponent, "match/find_opponent.xml"},
     {eCtrl::PopupAuto, "match/auto.xml"},
+    // The end of a match
+    {eCtrl::PopupLiveResult, "match/live_result.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},
