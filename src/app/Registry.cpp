@@ -25,6 +25,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Squad, "club/squad/squad.xml"},
     {eKZPPanel::Player, "club/player/player.xml"},
     {eKZPPanel::Live, "live/live_screen.xml"},
+    // The arcade ladder
+    {eKZPPanel::MatchArcade, "match/arcade.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {

@@ -4,6 +4,7 @@
 #include "live/LiveReplies.h"
 #include "live/cameras/KZPLiveCameraManager.h"
 #include "live/model/UniformPainter.h"
+#include "match/arcade/KZPPanelMatchArcade.h"
 #include "lobby/home/KZPPanelHome.h"
 #include "lobby/login/LoginReplies.h"
 #include "net/KZPWebServer.h"
@@ -36,6 +37,7 @@ void ConnectFloors() {
     AddLoginReplies(KZPWebServer::inst().m_replies);
     AddClubNameReplies(KZPWebServer::inst().m_replies);
     AddLiveReplies(KZPWebServer::inst().m_replies);
+    AddArcadeReplies(KZPWebServer::inst().m_replies);
 }
 
 } // namespace prxm2

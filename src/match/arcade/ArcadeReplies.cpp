@@ -1,0 +1,37 @@
+#include "match/arcade/KZPPanelMatchArcade.h"
+#include "net/KZPWebServer.h"
+#include "ui/KZPPanelManager.h"
+
+namespace prxm2 {
+namespace {
+
+/// The arcade screen while it is shown, or null: a reply that arrives after it was left is dropped.
+KZPPanelMatchArcade* ShownArcade() {
+    return KZPPanelManager::inst().GetEnablePanel<KZPPanelMatchArcade>(eKZPPanel::MatchArcade);
+}
+
+} // namespace
+
+void AddArcadeReplies(ReplyTable& replies) {
+    using enum eKZPMessage;
+    replies.Add(ArcadeInfo, [](const Reply& reply) {
+        if (KZPPanelMatchArcade* arcade = ShownArcade())
+            arcade->OnSetArcadeData(reply.Param(), reply.Read<CArcadeList>());
+    });
+    replies.Add(ArcadeMissionList, [](const Reply& reply) {
+        if (KZPPanelMatchArcade* arcade = ShownArcade())
+            arcade->OnSetArcadeMission(*reply.Read<CArcadeMissionList>());
+    });
+    replies.Add(ArcadeMissionComplete, [](const Reply& reply) {
+        if (KZPPanelMatchArcade* arcade = ShownArcade()) {
+            arcade->OnReceiveArcadeMissionReward(reply.Param());
+            KZPWebServer::inst().RequestArcadeInfo();
+        }
+    });
+    replies.Add(ArcadeMatchTeamInfo, [](const Reply&) {
+        if (KZPPanelMatchArcade* arcade = ShownArcade())
+            arcade->OnSetOpponentTeam();
+    });
+}
+
+} // namespace prxm2
