@@ -27,6 +27,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Live, "live/live_screen.xml"},
     // The arcade ladder
     {eKZPPanel::MatchArcade, "match/arcade.xml"},
+    // The national teams
+    {eKZPPanel::MatchAMatch, "match/amatch.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -47,6 +49,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupEmblem, "growth/popup_emblem.xml"},
     {eCtrl::PopupUniform, "growth/popup_uniform.xml"},
     {eCtrl::PopupChangeClubName, "growth/popup_club_name.xml"},
+    // The road of a match
+    {eCtrl::PopupGameStart, "match/game_start.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

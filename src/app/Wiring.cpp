@@ -4,9 +4,10 @@
 #include "live/LiveReplies.h"
 #include "live/cameras/KZPLiveCameraManager.h"
 #include "live/model/UniformPainter.h"
-#include "match/arcade/KZPPanelMatchArcade.h"
 #include "lobby/home/KZPPanelHome.h"
 #include "lobby/login/LoginReplies.h"
+#include "match/amatch/KZPPanelMatchAMatch.h"
+#include "match/arcade/KZPPanelMatchArcade.h"
 #include "net/KZPWebServer.h"
 #include "ui/KZPPanelManager.h"
 
@@ -38,6 +39,7 @@ void ConnectFloors() {
     AddClubNameReplies(KZPWebServer::inst().m_replies);
     AddLiveReplies(KZPWebServer::inst().m_replies);
     AddArcadeReplies(KZPWebServer::inst().m_replies);
+    AddAMatchReplies(KZPWebServer::inst().m_replies);
 }
 
 } // namespace prxm2

@@ -3,6 +3,7 @@
 namespace prxm2::server {
 
 Feature AccountsFeature();
+Feature ArcadeFeature();
 Feature AlarmsFeature();
 Feature BuildingsFeature();
 Feature ClubEditsFeature();
@@ -38,6 +39,7 @@ const std::vector<Feature>& AllFeatures() {
         PlayerTacticsFeature(),
         GiveupsFeature(),
         MatchesFeature(),
+        ArcadeFeature(),
     };
     // clang-format on
     return features;

@@ -36,5 +36,36 @@ TEST_F(ServerMatches, EachStartOpensANewResultBetweenTheTwoClubs) {
     EXPECT_EQ(user.Result(), Answer::kBadRequest);
 }
 
+TEST_F(ServerMatches, AStartTakesTheModesPointsAndRefusesOnlyForMatchPoints) {
+    struct Case {
+        eKZPMatchType type;
+        int mp, cp;                 // before
+        int expectedMP, expectedCP; // after, or the refusal when expectedMP < 0
+    };
+    const Case cases[] = {
+        {eKZPMatchType::Friendly, 10, 50, 0, 50},   {eKZPMatchType::Arcade, 30, 5, 20, 5},
+        {eKZPMatchType::AMatch, 9, 50, -1, 50},     {eKZPMatchType::WorldRanking, 25, 40, 5, 30},
+        {eKZPMatchType::NimbraLeague, 20, 4, 0, 0}, {eKZPMatchType::WorldRanking, 19, 40, -1, 40},
+    };
+    const int opponents[] = {kComputerClub, 1001, 20000, kComputerClub, kComputerClub, kComputerClub};
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const Case& test = cases[index];
+        SCOPED_TRACE(index);
+        Edit([&](World& world) {
+            SetClubField(world, user.clubId, ClubField::MP, test.mp);
+            SetClubField(world, user.clubId, ClubField::CP, test.cp);
+        });
+        user.RequestMatchStart(test.type, opponents[index]);
+        if (test.expectedMP < 0) {
+            EXPECT_EQ(user.Result(), ResultOf(Refusal::MatchStart_IsNotEnoughMP));
+            EXPECT_EQ(user.Club().Int(ClubField::MP), test.mp);
+            continue;
+        }
+        ASSERT_EQ(user.Result(), 0);
+        EXPECT_EQ(user.Read<CClubInfo>().Int(ClubField::MP), test.expectedMP);
+        EXPECT_EQ(user.Read<CClubInfo>().Int(ClubField::CP), test.expectedCP);
+    }
+}
+
 } // namespace
 } // namespace prxm2::server

@@ -13,15 +13,12 @@
 #include "match/arcade/KZPCtrlItemMatchArcade.h"
 #include "match/arcade/KZPCtrlItemMatchArcadeMission.h"
 #include "match/modes/ModeMatch.h"
+#include "match/modes/RewardPreview.h"
 #include "match/start/KZPCtrlAuto.h"
-#if __has_include("match/start/KZPCtrlPopupGameStart.h")
 #include "match/start/KZPCtrlPopupGameStart.h"
-#define TEMP_HAS_GAME_START
-#endif
 #include "net/KZPWebServer.h"
 #include "tutorial/KZPTutorialManager.h"
 #include "ui/KZPButtonMessage.h"
-#include "ui/KZPCtrlItemIcon.h"
 #include "ui/KZPCtrlList.h"
 #include "ui/KZPCtrlManager.h"
 #include "ui/KZPGridController.h"
@@ -244,11 +241,9 @@ void KZPPanelMatchArcade::OnClickStart() {
     const std::string desc =
         Format("[{0}] [FFC222]{1} Lv.{2}[-]", KZPDataManager::GetString("label", "arcade"),
                TabName(TabIndex(m_eCurTab)), m_curSelected);
-#ifdef TEMP_HAS_GAME_START
     KZPCtrlManager::inst()
         .GetCtrl<KZPCtrlPopupGameStart>(eCtrl::PopupGameStart)
         .SetGameStart(kConfirmed, &GetObject(), eKZPMatchType::Arcade, kMatchMP, 0, desc, "icon_match1");
-#endif
 }
 
 void KZPPanelMatchArcade::OnClickAutoMatchStart() {
@@ -320,26 +315,10 @@ void KZPPanelMatchArcade::BeginAutoProcess() {
                  "BeginAutoProcess");
 }
 
-// Stand-in until the owner's version lands.
+// A stage's rewards do not grow with a level.
 void KZPPanelMatchArcade::DrawReward() {
-    const KZPDataManager& data = KZPDataManager::inst();
-    const sDataMatchReward& reward = data.GetMatchReward(m_iSelectedItem);
-    m_lblBaseReward->SetText(Format("{0} (AVG)", (reward.iSPMin + reward.iSPMax) / 2));
-    for (int shown = 0; shown < KZPDataManager::m_matchRewardItems; ++shown) {
-        Object* icon = m_ctrlViewReward->GetListItem(shown);
-        if (!icon) {
-            icon = &m_ctrlViewReward->AddItem(*m_prefReward);
-            icon->SetName(std::to_string(shown));
-        }
-        const int slot = KZPDataManager::m_matchRewardOrder[shown];
-        icon->Show(reward.itemList[slot] != 0);
-        if (reward.itemList[slot] == 0)
-            continue;
-        const sDataItemDesc& item = data.GetMatchRewardItemDesc(slot);
-        icon->Require<KZPCtrlItemIcon>().SetData(item.szIconName,
-                                                 KZPDataManager::GetString("item", item.keyName), 0);
-    }
-    KZPGridController::ArrangeGrid(m_ctrlViewReward->m_grid, false);
+    DrawRewardPreview(KZPDataManager::inst().GetMatchReward(m_iSelectedItem), 0, *m_lblBaseReward,
+                      *m_ctrlViewReward, *m_prefReward);
 }
 
 ENGINE_COMPONENT(KZPPanelMatchArcade, KZPPanel) {

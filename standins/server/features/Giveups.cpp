@@ -1,12 +1,10 @@
 // Giving up a match under way. What the match cost was paid when it started, so nothing is given back.
 
-#include "net/records/CallEnums.h"
 #include "standins/server/features/Clubs.h"
+#include "standins/server/features/Matches.h"
 
 namespace prxm2::server {
 namespace {
-
-constexpr int kLastMatchType = static_cast<int>(eKZPMatchType::NimbraLeague);
 
 Answer MatchGiveup(Call& call) {
     call.Int("MatchType", 0, kLastMatchType);

@@ -3,6 +3,7 @@
 #include "standins/server/features/Inventory.h"
 
 #include "net/records/ClubRecords.h"
+#include "standins/server/features/Clubs.h"
 
 namespace prxm2::server {
 namespace {
@@ -58,6 +59,17 @@ bool TakeItem(World& world, int clubId, int itemId, int count) {
            world.db.Run(
                "UPDATE inventory SET amount = amount - ?1 WHERE club = ?2 AND item = ?3 AND amount >= ?1",
                {count, clubId, itemId}) > 0;
+}
+
+void Grant(World& world, int clubId, int itemId, int count) {
+    // The item types of money are 1 to 3, in the order of their fields in the club record.
+    constexpr ClubField kMoney[] = {ClubField::GP, ClubField::SP, ClubField::TP};
+    Require(world.tables.m_mapItem.contains(itemId), "no such item");
+    const int type = world.tables.GetItem(itemId).iType;
+    if (type >= 1 && type <= static_cast<int>(std::size(kMoney)))
+        Earn(world, clubId, kMoney[type - 1], count);
+    else
+        AddItem(world, clubId, itemId, count);
 }
 
 Feature InventoryFeature() {

@@ -12,4 +12,7 @@ void AddItem(World& world, int clubId, int itemId, int count);
 /// Takes that many if the club has them, and tells whether it had.
 [[nodiscard]] bool TakeItem(World& world, int clubId, int itemId, int count);
 
+/// Gives an item of any kind: GP, SP and TP go to the club's money, anything else to its inventory.
+void Grant(World& world, int clubId, int itemId, int count);
+
 } // namespace prxm2::server

@@ -1,21 +1,37 @@
-// Opening a match: the opponent of a friendly, and the result record that the match's report will close.
-// Only the computer's clubs can be met in a friendly here, since no club has friends yet.
+// Opening a match: the opponent of a friendly, what a match costs, and the result record that the match's
+// report will close. Only the computer's clubs can be met in a friendly here, since no club has friends yet.
 
-#include "net/records/CallEnums.h"
+#include "standins/server/features/Matches.h"
+
 #include "net/records/MatchRecords.h"
+#include "standins/server/features/Arcade.h"
 #include "standins/server/features/Clubs.h"
 #include "standins/server/features/Players.h"
 
 namespace prxm2::server {
 namespace {
 
-constexpr int kLastMatchType = static_cast<int>(eKZPMatchType::NimbraLeague);
-
+// The score of a match is kept apart from its opening, so that a database made before scores were kept
+// still opens.
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS match_result (
         ID INTEGER PRIMARY KEY, HomeClubID INT REFERENCES club ON DELETE CASCADE, AwayClubID INT,
-        MatchType INT NOT NULL, MatchTime INT NOT NULL)
+        MatchType INT NOT NULL, MatchTime INT NOT NULL);
+    CREATE TABLE IF NOT EXISTS match_score (
+        ID INTEGER PRIMARY KEY REFERENCES match_result ON DELETE CASCADE,
+        HomeScore INT NOT NULL, AwayScore INT NOT NULL, rewarded INT DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS match_scorer (
+        result INT REFERENCES match_result ON DELETE CASCADE, player INT, goals INT, assists INT,
+        PRIMARY KEY (result, player))
 )";
+
+struct Cost {
+    int mp;
+    int cp;
+};
+
+/// By match type. Only the points of a match are needed to play it: a club short of condition plays tired.
+constexpr Cost kCosts[] = {{10, 0}, {10, 0}, {10, 0}, {20, 10}, {20, 10}, {20, 10}};
 
 bool IsComputerClub(World& world, int clubId) {
     return world.db.Int("SELECT count(*) FROM club WHERE ID = ? AND is_computer", {clubId}) > 0;
@@ -31,6 +47,12 @@ Answer FriendlyMatchTeamInfo(Call& call) {
 Answer MatchStart(Call& call) {
     const int type = call.Int("MatchType", 0, kLastMatchType);
     const int opponent = call.Int("MatchClubID");
+    if (type == static_cast<int>(eKZPMatchType::Arcade))
+        RequireOpenStage(call, call.clubId, opponent);
+    const Cost cost = kCosts[type];
+    if (!Spend(call, call.clubId, ClubField::MP, cost.mp))
+        return Refusal::MatchStart_IsNotEnoughMP;
+    call.db.Run("UPDATE club SET CP = max(CP - ?, 0) WHERE ID = ?", {cost.cp, call.clubId});
     const int id = call.db.Insert(
         "INSERT INTO match_result (HomeClubID, AwayClubID, MatchType, MatchTime) VALUES (?, ?, ?, ?)",
         {call.clubId, opponent, type, call.now});
