@@ -5,6 +5,8 @@
 namespace prxm2 {
 namespace {
 
+constexpr int kAllItems = 0;
+
 /// The arcade screen while it is shown, or null: a reply that arrives after it was left is dropped.
 KZPPanelMatchArcade* ShownArcade() {
     return KZPPanelManager::inst().GetEnablePanel<KZPPanelMatchArcade>(eKZPPanel::MatchArcade);
@@ -23,9 +25,13 @@ void AddArcadeReplies(ReplyTable& replies) {
             arcade->OnSetArcadeMission(*reply.Read<CArcadeMissionList>());
     });
     replies.Add(ArcadeMissionComplete, [](const Reply& reply) {
+        KZPWebServer& server = KZPWebServer::inst();
+        // The reward went to the club's points and items, and an auto-play ticket is one of them.
+        server.RequestMyClubData();
+        server.RequestInventoryItemList(kAllItems);
         if (KZPPanelMatchArcade* arcade = ShownArcade()) {
             arcade->OnReceiveArcadeMissionReward(reply.Param());
-            KZPWebServer::inst().RequestArcadeInfo();
+            server.RequestArcadeInfo();
         }
     });
     replies.Add(ArcadeMatchTeamInfo, [](const Reply&) {
