@@ -1,6 +1,7 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
 #include "live/KZPLiveManager.h"
+#include "live/teams/KZPLiveTeam.h"
 #include "match/arcade/KZPCtrlItemMatchArcade.h"
 #include "match/arcade/KZPCtrlItemMatchArcadeMission.h"
 #include "match/arcade/KZPPanelMatchArcade.h"
@@ -141,5 +142,118 @@ TEST_F(Arcade, AStageShowsItsNumberFormationAndProgress) {
     EXPECT_FLOAT_EQ(stage.m_btnProgress->FindDescendant("sprGage")->Require<Sprite>().fillAmount, 0.6f);
 }
 
+// Met and not collected: ready; not met: a disabled button; collected: a grey title and the mark.
+TEST_F(Arcade, MissionRowsShowWhatWasMetAndCollected) {
+    Open(Played(2), Missions(1001, {{{1, 0}, {0, 0}, {1, 1}, {0, 0}, {1, 1}}}));
+    struct Row {
+        int mission;
+        bool button;
+        bool enabled;
+        bool ready;
+        bool collected;
+    };
+    for (const Row& expected : {Row{0, true, true, true, false}, Row{1, true, false, false, false},
+                                Row{2, false, true, false, true}, Row{5, false, false, false, false}}) {
+        const KZPCtrlItemMatchArcadeMission& row = Mission(expected.mission);
+        const Object& button = row.m_btnReward->GetObject();
+        EXPECT_EQ(button.IsActive(), expected.button) << expected.mission;
+        if (expected.button)
+            EXPECT_EQ(button.Require<Button>().IsEnabled(), expected.enabled) << expected.mission;
+        EXPECT_EQ(row.m_trmFocus->IsActive(), expected.ready) << expected.mission;
+        EXPECT_EQ(row.m_trmCheck->IsActive(), expected.collected) << expected.mission;
+        EXPECT_EQ(row.m_lblTitle->color == kWhite, !expected.collected) << expected.mission;
+    }
+    EXPECT_THAT(Text(Mission(5).m_lblTitle), testing::EndsWith(" 1"));
+    EXPECT_FALSE(Screen().m_btnAutoStart->IsEnabled());
+
+    // With all five collected the stage can be replayed in auto play, until another stage is chosen.
+    Answer(ArcadeMissionList, Missions(1001, kAllCollected));
+    Tap("stages/1");
+    UntilQuiet();
+    EXPECT_TRUE(Mission(5).m_trmCheck->IsActive());
+    EXPECT_TRUE(Screen().m_btnAutoStart->IsEnabled());
+    server.Spoil(ArcadeMissionList,
+                 {.delay = 1,
+                  .reachesServer = false,
+                  .body = server::Answer().With(Missions(1002, kNoneMet)).ToJson(ArcadeMissionList)});
+    Tap("stages/2");
+    EXPECT_EQ(Screen().m_iSelectedItem, 1002);
+    EXPECT_FALSE(Screen().m_btnAutoStart->IsEnabled());
+    UntilQuiet();
+    EXPECT_FALSE(Screen().m_btnAutoStart->IsEnabled());
+    EXPECT_FALSE(Mission(5).m_trmCheck->IsActive());
+}
+
+// The opponent is a record of the stage, with every field that it does not name left out.
+TEST_F(Arcade, TheOpponentIsBuiltOnTheDeviceForTheChosenStage) {
+    using enum eKZPMSGClubInfo;
+    Open(Played(150));
+    KZPPanelMatchArcade& arcade = Screen();
+    arcade.OnClickArcadeItem(7);
+    // A match cannot start in the first seconds of the server client.
+    RunFor(4);
+    server.Spoil(MatchStart, Fault::Lost());
+    arcade.OnSetOpponentTeam();
+    const CClubInfo& club = *KZPLiveTeam::inst().GetTeamInfo(eTeam::Away).cClubInfo;
+    EXPECT_EQ(club.Int(ID), 3007);
+    EXPECT_EQ(club.Text(Name), KZPDataManager::GetString("label", "arcade") + " 7");
+    EXPECT_EQ(club.Text(Nation), "UK");
+    EXPECT_EQ(club.Text(CP), "0");
+    EXPECT_EQ(club.Text(EmblemParam3), "NORVALE");
+    EXPECT_THAT(club.Int(Captain), testing::AllOf(testing::Ge(5), testing::Le(8)));
+    EXPECT_THAT(club.Int(Striker), testing::AllOf(testing::Ge(9), testing::Le(10)));
+    EXPECT_THAT(club.Int(PlayMaker), testing::AllOf(testing::Ge(7), testing::Le(8)));
+    EXPECT_THAT(club.Int(Attack), testing::AllOf(testing::Ge(0), testing::Le(4)));
+    EXPECT_EQ(club.Text(Emblem).size(), 6U);
+    EXPECT_EQ(club.Text(EmblemParam1).size(), 6U);
+    EXPECT_FALSE(club.Text(Uniform).empty());
+    for (const auto field : {CreateTime, Introduce, GP, MP, ThrowerLeft, CollectionAttack})
+        EXPECT_FALSE(club.param[Index(field)].has_value()) << EnumName(field);
+    EXPECT_TRUE(RunUntil([&] { return server.CountCalls(MatchStart) == 1; }, 5));
+    EXPECT_EQ(server.CountCalls(AutoMatch), 0);
+
+    // A stage that the table does not have starts nothing.
+    arcade.m_iSelectedItem = 1051;
+    arcade.OnSetOpponentTeam();
+    Frames(2);
+    EXPECT_EQ(server.CountCalls(MatchStart), 1);
+}
+
+TEST_F(Arcade, TheConfirmsAskForTheOpponentOnlyWithTheMatchPoints) {
+    Open(Played(1));
+    KZPPanelMatchArcade& arcade = Screen();
+    auto club = std::make_shared<CClubInfo>(*KZPClubManager::inst().m_cMyClubInfo);
+    club->Set(eKZPMSGClubInfo::MP, 9);
+    KZPClubManager::inst().ReplaceMyClub(club);
+
+    arcade.OnPopupOK(0);
+    Frames(2);
+    EXPECT_FALSE(FindTargets("PopupMsg").empty());
+    Tap("PopupMsg/btnCancel");
+    KZPCtrlAuto::SetAutoEnable(false);
+    arcade.OnPopupOK(10);
+    EXPECT_FALSE(KZPCtrlAuto::IsAutoEnable());
+    // The short confirm plays all the same.
+    server.Spoil(MatchStart, Fault::Lost());
+    arcade.OnPopupOK(3);
+    UntilQuiet();
+    EXPECT_EQ(server.CountCalls(ArcadeMatchTeamInfo), 1);
+    EXPECT_EQ(server.CountCalls(AutoMatch), 0);
+}
+
+TEST_F(Arcade, AutoPlayStartsWithItsConfirmAndSpendsATicketForEachMatch) {
+    Open(Played(1), Missions(1001, kAllCollected));
+    KZPPanelMatchArcade& arcade = Screen();
+    ASSERT_TRUE(arcade.m_btnAutoStart->IsEnabled());
+    Tap("btnAutoStart");
+    UntilShown("PopupMsg");
+    server.Spoil(MatchStart, Fault::Lost());
+    arcade.OnPopupOK(10);
+    EXPECT_TRUE(KZPCtrlAuto::IsAutoEnable());
+    UntilQuiet();
+    EXPECT_EQ(server.CountCalls(ArcadeMatchTeamInfo), 1);
+    EXPECT_EQ(server.CountCalls(AutoMatch), 1);
+    KZPCtrlAuto::SetAutoEnable(false);
+}
 } // namespace
 } // namespace prxm2
