@@ -255,5 +255,19 @@ TEST_F(Arcade, AutoPlayStartsWithItsConfirmAndSpendsATicketForEachMatch) {
     EXPECT_EQ(server.CountCalls(AutoMatch), 1);
     KZPCtrlAuto::SetAutoEnable(false);
 }
+// An opponent that arrives after the screen was left starts no match.
+TEST_F(Arcade, RepliesReachTheScreenOnlyWhileItIsShown) {
+    Open(Played(1));
+    RunFor(4);
+    server.Spoil(ArcadeMatchTeamInfo, Fault::Slow(2));
+    Screen().OnPopupOK(0);
+    Frames(2);
+    KZPPanelManager::inst().SetCurPanel(eKZPPanel::Home);
+    UntilShown("Home");
+    UntilQuiet();
+    EXPECT_EQ(server.CountCalls(ArcadeMatchTeamInfo), 1);
+    EXPECT_EQ(server.CountCalls(MatchStart), 0);
+}
+
 } // namespace
 } // namespace prxm2
