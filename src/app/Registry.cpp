@@ -27,6 +27,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     // The road of a match
     {eKZPPanel::LivePrevious, "match/live_previous.xml"},
     {eKZPPanel::Live, "live/live_screen.xml"},
+    // The arcade ladder
+    {eKZPPanel::MatchArcade, "match/arcade.xml"},
     // The national teams
     {eKZPPanel::MatchAMatch, "match/amatch.xml"},
 };

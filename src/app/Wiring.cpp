@@ -8,6 +8,7 @@
 #include "lobby/home/KZPPanelHome.h"
 #include "lobby/login/LoginReplies.h"
 #include "match/amatch/KZPPanelMatchAMatch.h"
+#include "match/arcade/KZPPanelMatchArcade.h"
 #include "match/result/CurrentMatchFile.h"
 #include "match/result/ResultReplies.h"
 #include "match/start/KZPCtrlAuto.h"
@@ -63,6 +64,7 @@ void ConnectFloors() {
     AddLoginReplies(KZPWebServer::inst().m_replies);
     AddClubNameReplies(KZPWebServer::inst().m_replies);
     AddLiveReplies(KZPWebServer::inst().m_replies);
+    AddArcadeReplies(KZPWebServer::inst().m_replies);
     AddAMatchReplies(KZPWebServer::inst().m_replies);
     ConnectMatchRoad();
     ConnectMatchResult();
