@@ -27,6 +27,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     // The road of a match
     {eKZPPanel::LivePrevious, "match/live_previous.xml"},
     {eKZPPanel::Live, "live/live_screen.xml"},
+    // The arcade ladder
+    {eKZPPanel::MatchArcade, "match/arcade.xml"},
     // The national teams
     {eKZPPanel::MatchAMatch, "match/amatch.xml"},
 };
@@ -53,6 +55,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupGameStart, "match/game_start.xml"},
     {eCtrl::PopupFindOpponent, "match/find_opponent.xml"},
     {eCtrl::PopupAuto, "match/auto.xml"},
+    // The end of a match
+    {eCtrl::PopupLiveResult, "match/live_result.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

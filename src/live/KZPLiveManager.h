@@ -106,6 +106,10 @@ public:
     /// A live player's figures by side and player id, kept while a squad change moves him in the list.
     const sMatchFigures* FiguresOf(int team, int playerID) const;
 
+    /// Everyone of a side who has played in this match, by player id: the live players in their order, then
+    /// those who have left the side's list since, with the figures kept when they left.
+    std::vector<std::pair<int, sMatchFigures>> PlayedFigures(int team) const;
+
     /// True once the players and models exist.
     bool IsPreloaded() const { return m_bPreloaded; }
 
