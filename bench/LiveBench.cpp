@@ -7,6 +7,7 @@
 #include "bench/Figures.h"
 #include "core/KZPDataManager.h"
 #include "engine/draw/Drawing.h"
+#include "engine/scene/Time.h"
 #include "live/KZPLiveManager.h"
 #include "live/match/KZPLiveState.h"
 #include "net/KZPWebServer.h"
@@ -55,10 +56,13 @@ struct MatchSurroundings {
 };
 
 /// The whole game against the local server at 1280x720: a new club that has played its way to a friendly
-/// from the tool's Play, with the live screen and its HUD over the match.
+/// from the tool's Play, with the live screen and its HUD over the match. Held before the kick-off, it waits
+/// on the pre-match screen with its countdown stopped.
 class RunningMatch : MatchSurroundings {
 public:
-    RunningMatch() {
+    enum class Until { OpenPlay, KickOff };
+
+    explicit RunningMatch(Until until = Until::OpenPlay) {
         StartGame({.dataDir = folder.Path(), .serverUrl = InProcessServer::BaseUrl()});
         Wait([] { return !FindTargets("Login").empty(); }, "the login screen");
         TapWhenReady("\"English\"");
@@ -75,6 +79,11 @@ public:
         // A match cannot start in the first seconds of the server client.
         run.RunFor(4);
         KZPLiveState::inst().OnClickDebugPlay();
+        if (until == Until::KickOff) {
+            TapWhenReady("btnAutoStop");
+            KZPDataManager::inst().Build_IsDevelopMode = false;
+            return;
+        }
         Wait([] { return !FindTargets("btnGiveup").empty(); }, "the live screen");
         Wait([] { return KZPLiveState::IsValidCurPlayMode(ePlayState::PlayIng, true); }, "open play");
         // Only the tool's Play needs development mode; a player's match has no development display.
@@ -141,6 +150,29 @@ void LiveMatch(benchmark::State& state) {
     }
 }
 BENCHMARK(LiveMatch)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A whole match, from the kick-off on the pre-match screen to the final whistle, with the live players
+/// stepping and nothing drawn: game seconds for each second of the wall clock.
+void WholeMatch(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        RunningMatch match(RunningMatch::Until::KickOff);
+        const double gameStart = Time::Now();
+        double wallSeconds = 0;
+        bool ended = false;
+        wallSeconds =
+            bench::Milliseconds([&] {
+                match.run.Tap("btnGameStart");
+                ended = match.run.RunUntil(
+                    [] { return KZPLiveState::IsValidCurPlayMode(ePlayState::GameOver, true); }, 3600);
+            }) /
+            1000;
+        if (!ended)
+            throw std::runtime_error("the whole match never reaches its final whistle");
+        bench::Report("A whole match without drawing, game seconds a second",
+                      (Time::Now() - gameStart) / wallSeconds, "x", bench::AtLeast(50));
+    }
+}
+BENCHMARK(WholeMatch)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace prxm2

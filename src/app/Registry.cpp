@@ -24,6 +24,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Home, "home/home.xml"},
     {eKZPPanel::Squad, "club/squad/squad.xml"},
     {eKZPPanel::Player, "club/player/player.xml"},
+    // The road of a match
+    {eKZPPanel::LivePrevious, "match/live_previous.xml"},
     {eKZPPanel::Live, "live/live_screen.xml"},
     // The arcade ladder
     {eKZPPanel::MatchArcade, "match/arcade.xml"},
@@ -51,6 +53,10 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupChangeClubName, "growth/popup_club_name.xml"},
     // The road of a match
     {eCtrl::PopupGameStart, "match/game_start.xml"},
+    {eCtrl::PopupFindOpponent, "match/find_opponent.xml"},
+    {eCtrl::PopupAuto, "match/auto.xml"},
+    // The end of a match
+    {eCtrl::PopupLiveResult, "match/live_result.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

@@ -4,10 +4,15 @@
 #include "live/LiveReplies.h"
 #include "live/cameras/KZPLiveCameraManager.h"
 #include "live/model/UniformPainter.h"
+#include "live/screen/KZPPanelLive.h"
 #include "lobby/home/KZPPanelHome.h"
 #include "lobby/login/LoginReplies.h"
 #include "match/amatch/KZPPanelMatchAMatch.h"
 #include "match/arcade/KZPPanelMatchArcade.h"
+#include "match/result/CurrentMatchFile.h"
+#include "match/result/ResultReplies.h"
+#include "match/start/KZPCtrlAuto.h"
+#include "match/start/StartReplies.h"
 #include "net/KZPWebServer.h"
 #include "ui/KZPPanelManager.h"
 
@@ -28,6 +33,27 @@ void ConnectBackdrop() {
     cameras->SetBackdrop(eTweenCameraworks::Init);
 }
 
+/// The road of a match: the start's replies.
+void ConnectMatchRoad() {
+    AddStartReplies(KZPWebServer::inst().m_replies);
+}
+
+/// The end of a match: the result's replies, the live screen's auto play, and Home's offer of a result that
+/// the server never acknowledged, which is sent again once.
+void ConnectMatchResult() {
+    AddResultReplies(KZPWebServer::inst().m_replies);
+    const KZPPanelManager& screens = KZPPanelManager::inst();
+    if (auto* live = screens.GetPanel<KZPPanelLive>(eKZPPanel::Live))
+        live->links.setAutoEnable = [](bool enable) { KZPCtrlAuto::SetAutoEnable(enable); };
+    if (auto* home = screens.GetPanel<KZPPanelHome>(eKZPPanel::Home)) {
+        home->links.hasStoredMatch = IsExistMatchFile;
+        home->links.resendStoredMatch = [] {
+            LoadCurrentMatchFile();
+            DeleteCurrentMatchFile();
+        };
+    }
+}
+
 } // namespace
 
 void ConnectFloors() {
@@ -40,6 +66,8 @@ void ConnectFloors() {
     AddLiveReplies(KZPWebServer::inst().m_replies);
     AddArcadeReplies(KZPWebServer::inst().m_replies);
     AddAMatchReplies(KZPWebServer::inst().m_replies);
+    ConnectMatchRoad();
+    ConnectMatchResult();
 }
 
 } // namespace prxm2

@@ -1,5 +1,7 @@
 #include "live/KZPLiveManager.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "club/KZPClubManager.h"
@@ -253,6 +255,24 @@ const sMatchFigures* KZPLiveManager::FiguresOf(int team, int playerID) const {
     return found == m_mapFigures.end() ? nullptr : &found->second;
 }
 
+std::vector<std::pair<int, sMatchFigures>> KZPLiveManager::PlayedFigures(int team) const {
+    std::vector<std::pair<int, sMatchFigures>> played;
+    std::set<int> listed;
+    for (const auto& [index, player] : m_mapPlayerAll) {
+        if (!player || player->m_iIndex < 0 || player->m_iTeam != team)
+            continue;
+        listed.insert(player->m_iPlayerID);
+        if (player->isPlayed)
+            played.emplace_back(player->m_iPlayerID,
+                                sMatchFigures{player->isPlayed, player->m_iGoals, player->m_iAssists});
+    }
+    for (const auto& [who, figures] : m_mapFigures) {
+        if (who.first == team && figures.isPlayed && !listed.contains(who.second))
+            played.emplace_back(who.second, figures);
+    }
+    return played;
+}
+
 Routine KZPLiveManager::PrepareLive() {
     co_await Until([this] { return m_bPreloaded; });
     // A squad change in play keeps what everyone has done; a new match starts from nothing.
@@ -419,13 +439,7 @@ void KZPLiveManager::PlayByTool() {
 }
 
 void KZPLiveManager::StartAnnouncedMatch() {
-    StartRoutine(PlayAnnouncedMatch(), "PlayAnnouncedMatch");
-}
-
-Routine KZPLiveManager::PlayAnnouncedMatch() {
-    co_await PrepareLive();
-    SetEnableLive(true);
-    KZPPanelManager::inst().SetCurPanel(eKZPPanel::Live);
+    KZPPanelManager::inst().SetCurPanel(eKZPPanel::LivePrevious);
 }
 
 void KZPLiveManager::TestMatchPlayByTool() {

@@ -99,12 +99,16 @@ public:
     /// signed in, so that the squad editor works in play; else the test match.
     void PlayByTool();
 
-    /// What follows the server's opening of an announced match until the pre-match screen exists: dresses
-    /// the players, starts the match and shows the live screen.
+    /// What follows the server's opening of an announced match: the pre-match screen, which dresses the
+    /// players and starts the match.
     void StartAnnouncedMatch();
 
     /// A live player's figures by side and player id, kept while a squad change moves him in the list.
     const sMatchFigures* FiguresOf(int team, int playerID) const;
+
+    /// Everyone of a side who has played in this match, by player id: the live players in their order, then
+    /// those who have left the side's list since, with the figures kept when they left.
+    std::vector<std::pair<int, sMatchFigures>> PlayedFigures(int team) const;
 
     /// True once the players and models exist.
     bool IsPreloaded() const { return m_bPreloaded; }
@@ -120,7 +124,6 @@ private:
     static void ApplyKitClash();
 
     Routine OnPreLoadModel();
-    Routine PlayAnnouncedMatch();
     /// Notes the figures of the live players from this index on, under their present ids.
     void KeepFigures(int fromIndex);
 

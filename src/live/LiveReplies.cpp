@@ -3,6 +3,7 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
 #include "live/KZPLiveManager.h"
+#include "live/cameras/KZPLiveCameraManager.h"
 #include "net/KZPWebServer.h"
 #include "net/records/MatchRecords.h"
 
@@ -22,11 +23,17 @@ void OnMatchStarted(const Reply& reply) {
         KZPLiveManager::inst().StartAnnouncedMatch();
 }
 
+/// BeginLiveMode switched the live cameras on for a match that now does not start.
+void OnMatchRefused(const Reply& reply) {
+    KZPLiveCameraManager::inst().EnableCamera(false);
+    ToastRefusal(reply);
+}
+
 } // namespace
 
 void AddLiveReplies(ReplyTable& replies) {
     replies.Add(eKZPMessage::FriendlyMatchTeamInfo, OnFriendlyOpponent);
-    replies.Add(eKZPMessage::MatchStart, OnMatchStarted);
+    replies.Add(eKZPMessage::MatchStart, OnMatchStarted, OnMatchRefused);
 }
 
 } // namespace prxm2

@@ -49,6 +49,10 @@ public:
     bool IsValidRequest() const { return !m_inFlight; }
     bool IsExistSameMessage(eKZPMessage message) const;
 
+    /// Whether a request with this id waits its turn or is in flight. Its reply, handled whatever its result,
+    /// ends that, and so does giving it up.
+    bool IsPending(eKZPMessage message) const;
+
     /// For the loading indicator: this request has gone unanswered for too long.
     void OnOverdue(ServerRequest request);
 

@@ -31,6 +31,12 @@ bool KZPWebServer::IsExistSameMessage(eKZPMessage message) const {
     return m_inFlight && m_inFlight->request->iMessage == message;
 }
 
+bool KZPWebServer::IsPending(eKZPMessage message) const {
+    return IsExistSameMessage(message) || std::ranges::any_of(m_listRequest, [&](const auto& entry) {
+               return entry.first->iMessage == message;
+           });
+}
+
 bool KZPWebServer::IsDuplicate(const tWebServerMessage& request) const {
     if (!IsExistSameMessage(request.iMessage) || request.iMessage == eKZPMessage::SendChat)
         return false;

@@ -39,6 +39,9 @@ public:
     int Int(std::string_view name, int lowest = 0, int highest = std::numeric_limits<int>::max()) const;
     const std::string& Text(std::string_view name, size_t maxCharacters) const;
 
+    /// For an argument that one form of a call leaves out.
+    bool Has(std::string_view name) const { return m_arguments.contains(name); }
+
     /// The arguments "name0", "name1" ...
     std::vector<int> Ints(std::string_view name, int count, int lowest = 0,
                           int highest = std::numeric_limits<int>::max()) const;

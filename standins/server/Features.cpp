@@ -10,13 +10,16 @@ Feature ClubEditsFeature();
 Feature ClubsFeature();
 Feature ComputerClubsFeature();
 Feature GiveupsFeature();
+Feature MailFeature();
 Feature MatchesFeature();
 Feature HomeFeature();
 Feature InventoryFeature();
 Feature MissionsFeature();
+Feature NationalTeamsFeature();
 Feature PlayerEditsFeature();
 Feature PlayersFeature();
 Feature PlayerTacticsFeature();
+Feature ResultsFeature();
 Feature SessionsFeature();
 Feature SquadEditsFeature();
 
@@ -40,6 +43,9 @@ const std::vector<Feature>& AllFeatures() {
         GiveupsFeature(),
         MatchesFeature(),
         ArcadeFeature(),
+        ResultsFeature(),
+        MailFeature(),
+        NationalTeamsFeature(),
     };
     // clang-format on
     return features;

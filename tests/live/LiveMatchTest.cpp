@@ -152,6 +152,26 @@ TEST_F(LiveMatch, ASubstitutionInPlayKeepsEachPlayersGoalsByWhoHeIs) {
     EXPECT_TRUE(KZPLiveSubstitutions::inst().m_mapChangedID.empty());
 }
 
+// The result reports a scorer who went off with his goals, and the substitute once he has played.
+TEST_F(LiveMatch, TheSidesFiguresCountASubstitutedScorerAndHisSubstitute) {
+    StartFriendly();
+    RunFor(0.5);
+    KZPLivePlayer& striker = *live.GetLivePlayer(9);
+    const int strikerID = striker.m_iPlayerID;
+    const int benchID = live.GetLivePlayer(12)->m_iPlayerID;
+    striker.m_iGoals = 2;
+    live.StartRoutine(KZPLiveSubstitutions::inst().ApplySquad({{strikerID, benchID}}));
+    RunFor(1);
+    const auto played = live.PlayedFigures(0);
+    EXPECT_EQ(played.size(), 12u);
+    const auto figuresOf = [&](int id) {
+        const auto found = std::ranges::find(played, id, &std::pair<int, sMatchFigures>::first);
+        return found == played.end() ? -1 : found->second.m_iGoals;
+    };
+    EXPECT_EQ(figuresOf(strikerID), 2);
+    EXPECT_EQ(figuresOf(benchID), 0);
+}
+
 TEST_F(LiveMatch, FiguresCreditedDuringASquadChangeStayWithTheirScorer) {
     StartFriendly();
     RunFor(0.5);

@@ -31,6 +31,10 @@ TEST_F(MatchRoad, PlayOpensAFriendlyThroughTheServerAndAnotherFollowsTheFinalWhi
         Tap("btnDebugEnd");
         EXPECT_EQ(live.m_fGameSpeed, 60);
         ASSERT_TRUE(RunUntil([&] { return state.m_eCurPlayMode == ePlayState::GameOver; }, 60)) << match;
+        // The result stays up until it is closed.
+        UntilShown("PopupLiveResult/btnContinue");
+        EXPECT_TRUE(live.m_bIsEnable);
+        TapWhenReady("PopupLiveResult/btnContinue");
         ASSERT_TRUE(RunUntil([&] { return !live.m_bIsEnable; }, 30)) << match;
         // Wait out the start guard of the server calls.
         RunFor(3.5);

@@ -247,6 +247,9 @@ TEST_F(NationalTeams, AutoPlayNeedsTicketsAndStopsWhenTheMatchPointsAreShort) {
     club->Set(eKZPMSGClubInfo::MP, 9);
     KZPClubManager::inst().ReplaceMyClub(club);
     Tap("btnStart");
+    EXPECT_TRUE(KZPCtrlAuto::IsAutoEnable());
+    TapWhenReady("btnOK");
+    RunFor(0.5);
     EXPECT_FALSE(KZPCtrlAuto::IsAutoEnable());
     EXPECT_EQ(server.CountCalls(eKZPMessage::ATeamMatchTeamInfo), 0);
 }

@@ -2,6 +2,7 @@
 #include "engine/base/Strings.h"
 #include "match/start/KZPCtrlAuto.h"
 #include "match/start/KZPCtrlPopupGameStart.h"
+#include "tests/match/MatchPictures.h"
 #include "tests/support/GameTest.h"
 #include "tests/ui/Listener.h"
 #include "ui/KZPCtrlManager.h"
@@ -51,12 +52,14 @@ TEST_F(GameStartTest, TheAnswerReachesTheModeScreenOnceAndTheConfirmCloses) {
 
 TEST_F(GameStartTest, TheCostsFollowTheMode) {
     Open(eKZPMatchType::AMatch);
+    MatchPicture(*this, "confirm", [this] { Open(eKZPMatchType::AMatch); });
     EXPECT_EQ(Text(Confirm().m_lblMP), "Costs 10 MP");
     EXPECT_EQ(Text(Confirm().m_lblCP), "Condition not affected");
     EXPECT_TRUE(Confirm().m_trmUniform->IsShown());
 
     Open(eKZPMatchType::WorldRanking, 20, 10);
     EXPECT_EQ(Text(Confirm().m_lblCP), "Costs 10 CP");
+    MatchPicture(*this, "confirm-ranking", [this] { Open(eKZPMatchType::WorldRanking, 20, 10); });
     EXPECT_EQ(Confirm().m_sprItemIcon->GetSprite(), "icon_item_CP");
 
     // A tournament without an SP fee costs one ticket.

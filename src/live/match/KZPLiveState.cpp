@@ -125,7 +125,9 @@ void KZPLiveState::TakeState(const sGameState& state) {
         if (bmgTimer > kSecondCrowdAfter)
             audio->PlayAudioSource(eSource::CrowdBG2_Long_Clone, 0.4f);
     }
-    if (KZPLiveScoreboard* scoreboard = live.mScoreboard.Get())
+    // After the final whistle the result shows the score, and the board stays as it left it.
+    const bool isOver = m_eCurPlayMode == ePlayState::GameOver && m_eLastPlayMode == ePlayState::GameOver;
+    if (KZPLiveScoreboard* scoreboard = live.mScoreboard.Get(); scoreboard && !isOver)
         scoreboard->SetScoreboard(m_State);
     PlaySounds();
 }

@@ -17,6 +17,7 @@
 #include "match/modes/ModeMatch.h"
 #include "match/modes/RewardPreview.h"
 #include "match/start/KZPCtrlAuto.h"
+#include "match/start/KZPCtrlPopupGameStart.h"
 #include "net/KZPWebServer.h"
 #include "ui/KZPCheckbox.h"
 #include "ui/KZPCtrlManager.h"
@@ -43,12 +44,6 @@ enum class eDistribution { All, One, Chosen };
 
 int Count(int item) {
     return KZPClubManager::inst().GetInvenCount(item);
-}
-
-// Stand-in until the owner's version lands: the pre-match confirm answers OK at once.
-void OpenGameStart(int handle, Object& receiver, eKZPMatchType /*eType*/, int /*needMP*/, int /*needCP*/,
-                   const std::string& /*szDesc*/, const std::string& /*szIconName*/) {
-    receiver.Require<KZPPanelMatchAMatch>().OnPopupOK(handle);
 }
 
 KZPPanelMatchAMatch* Registered() {
@@ -222,7 +217,9 @@ void KZPPanelMatchAMatch::OnClickStart() {
                KZPDataManager::GetString("nation", m_iSelectedNation), m_iSelectedLevel);
     // Auto play follows the toggle from this start on; the confirm's Cancel turns it off again.
     KZPCtrlAuto::SetAutoEnable(m_bAutoPlay);
-    OpenGameStart(kModeConfirm, GetObject(), eKZPMatchType::AMatch, kMatchMP, 0, desc, "icon_match6");
+    KZPCtrlManager::inst()
+        .GetCtrl<KZPCtrlPopupGameStart>(eCtrl::PopupGameStart)
+        .SetGameStart(kModeConfirm, &GetObject(), eKZPMatchType::AMatch, kMatchMP, 0, desc, "icon_match6");
 }
 
 void KZPPanelMatchAMatch::OnPopupOK(int handle) {

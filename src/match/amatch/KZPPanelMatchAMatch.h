@@ -81,7 +81,7 @@ public:
     void OnToogleAutoPlay(int idx);
     void OnClickStart();
     void OnPopupOK(int handle);
-    void OnPopupCancel(int handle) {}
+    void OnPopupCancel(int /*handle*/) {} ///< the confirm itself undoes what Cancel must
     void OnClickTicketDistribution(int type);
     void UpdateBonusInfo(int iBounsExp);
     void OnClickBouns();

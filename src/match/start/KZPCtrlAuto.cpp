@@ -1,9 +1,17 @@
 #include "match/start/KZPCtrlAuto.h"
 
+#include "club/KZPClubManager.h"
+#include "core/KZPDataManager.h"
 #include "engine/scene/Reflect.h"
 #include "ui/KZPCtrlManager.h"
+#include "ui/KZPPanelManager.h"
 
 namespace prxm2 {
+namespace {
+
+constexpr int kAutoPlayTicket = 202;
+
+} // namespace
 
 void KZPCtrlAuto::SetAutoEnable(bool bEnable) {
     if (KZPCtrlAuto* indicator = KZPCtrlManager::inst().FindCtrl<KZPCtrlAuto>(eCtrl::PopupAuto))
@@ -28,8 +36,27 @@ void KZPCtrlAuto::OnHide() {
 }
 
 Routine KZPCtrlAuto::OnUpdateAuto() {
-    // The views follow the screen: the owner of this control fills it in.
-    co_return;
+    eKZPPanel remembered = eKZPPanel::Home;
+    for (;;) {
+        const eKZPPanel screen = KZPPanelManager::inst().GetCurPanel();
+        if (screen != remembered) {
+            remembered = screen;
+            ShowViewFor(screen);
+        }
+        co_await NextFrame();
+    }
+}
+
+void KZPCtrlAuto::ShowViewFor(eKZPPanel screen) {
+    const bool full = (screen == eKZPPanel::MatchArcade || screen == eKZPPanel::MatchAMatch) &&
+                      !KZPCtrlManager::inst().IsActive(eCtrl::PopupGameStart);
+    m_objMode[1]->Show(full);
+    m_objMode[0]->Show(!full);
+    if (!full)
+        return;
+    m_lblCount->SetText(Format(KZPDataManager::GetString("label", "autoMatchIng"),
+                               KZPClubManager::inst().GetInvenCount(kAutoPlayTicket)));
+    m_lblDesc->SetText(KZPDataManager::GetString("label", "autoMatchDesc"));
 }
 
 ENGINE_COMPONENT(KZPCtrlAuto, KZPCtrl) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/widgets/Label.h"
+#include "ui/Ids.h"
 #include "ui/KZPCtrl.h"
 
 namespace prxm2 {
@@ -13,8 +15,8 @@ public:
     static inline bool m_bAutoMatch = false;
 
     std::array<Ref<Object>, 2> m_objMode; ///< 0 compact, 1 full
-    Ref<Object> m_lblCount;
-    Ref<Object> m_lblDesc;
+    Ref<Label> m_lblCount;
+    Ref<Label> m_lblDesc;
 
     static bool IsAutoEnable() { return m_bAutoMatch; }
     /// Through the registered indicator when there is one, so that it shows or hides with the flag.
@@ -26,7 +28,9 @@ public:
     void OnHide() override;
 
 private:
+    /// The views change only when the screen does.
     Routine OnUpdateAuto();
+    void ShowViewFor(eKZPPanel screen);
 };
 
 } // namespace prxm2

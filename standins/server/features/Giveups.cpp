@@ -1,4 +1,5 @@
-// Giving up a match under way. What the match cost was paid when it started, so nothing is given back.
+// Giving up a match under way. What the match cost was paid when it started, so nothing is given back, and
+// the match counts as lost by the score that the rules of the game give a forfeit.
 
 #include "standins/server/features/Clubs.h"
 #include "standins/server/features/Matches.h"
@@ -6,9 +7,14 @@
 namespace prxm2::server {
 namespace {
 
+constexpr int kForfeitGoals = 15;
+
 Answer MatchGiveup(Call& call) {
-    call.Int("MatchType", 0, kLastMatchType);
-    call.Int("MatchClubID");
+    const int type = call.Int("MatchType", 0, kLastMatchType);
+    const int opponent = call.Int("MatchClubID");
+    // A give-up that arrives twice finds its match closed, and closes nothing more.
+    if (const int resultId = FindOpenMatch(call, call.clubId, type, opponent))
+        CloseMatch(call, resultId, 0, kForfeitGoals);
     return Answer().With(LoadClub(call, call.clubId));
 }
 

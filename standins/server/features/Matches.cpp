@@ -6,6 +6,8 @@
 #include "net/records/MatchRecords.h"
 #include "standins/server/features/Arcade.h"
 #include "standins/server/features/Clubs.h"
+#include "standins/server/features/Inventory.h"
+#include "standins/server/features/NationalTeams.h"
 #include "standins/server/features/Players.h"
 
 namespace prxm2::server {
@@ -24,6 +26,8 @@ constexpr const char* kSchema = R"(
         result INT REFERENCES match_result ON DELETE CASCADE, player INT, goals INT, assists INT,
         PRIMARY KEY (result, player))
 )";
+
+constexpr int kAutoMatchTicket = 202;
 
 struct Cost {
     int mp;
@@ -49,6 +53,8 @@ Answer MatchStart(Call& call) {
     const int opponent = call.Int("MatchClubID");
     if (type == static_cast<int>(eKZPMatchType::Arcade))
         RequireOpenStage(call, call.clubId, opponent);
+    if (type == static_cast<int>(eKZPMatchType::AMatch))
+        TakeNationalTeamTicket(call, call.clubId, opponent);
     const Cost cost = kCosts[type];
     if (!Spend(call, call.clubId, ClubField::MP, cost.mp))
         return Refusal::MatchStart_IsNotEnoughMP;
@@ -66,12 +72,32 @@ Answer MatchStart(Call& call) {
                                              {id}));
 }
 
+/// An auto-played match is reported once it has been handed to the live view, so the ticket is taken then.
+Answer AutoMatch(Call& call) {
+    Require(TakeItem(call, call.clubId, kAutoMatchTicket, 1), "no auto-play ticket");
+    return {};
+}
+
 } // namespace
+
+void CloseMatch(World& world, int resultId, int homeScore, int awayScore) {
+    world.db.Run("INSERT INTO match_score (ID, HomeScore, AwayScore) VALUES (?, ?, ?)",
+                 {resultId, homeScore, awayScore});
+}
+
+int FindOpenMatch(World& world, int clubId, int type, int opponent) {
+    return world.db.Int(R"(
+        SELECT ID FROM match_result m
+        WHERE HomeClubID = ? AND MatchType = ? AND AwayClubID = ? AND NOT EXISTS (SELECT * FROM match_score s WHERE s.ID = m.ID)
+        ORDER BY ID DESC LIMIT 1)",
+                        {clubId, type, opponent});
+}
 
 Feature MatchesFeature() {
     return {.schema = kSchema,
             .calls = {{eKZPMessage::FriendlyMatchTeamInfo, FriendlyMatchTeamInfo},
-                      {eKZPMessage::MatchStart, MatchStart}}};
+                      {eKZPMessage::MatchStart, MatchStart},
+                      {eKZPMessage::AutoMatch, AutoMatch}}};
 }
 
 } // namespace prxm2::server

@@ -7,4 +7,10 @@ namespace prxm2::server {
 
 constexpr int kLastMatchType = static_cast<int>(eKZPMatchType::NimbraLeague);
 
+/// Gives a match its final score. The caller checks that it has none yet.
+void CloseMatch(World& world, int resultId, int homeScore, int awayScore);
+
+/// The club's latest match of that type against that opponent that has no score yet, or 0.
+int FindOpenMatch(World& world, int clubId, int type, int opponent);
+
 } // namespace prxm2::server

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/widgets/Label.h"
+#include "net/records/MatchRecords.h"
+#include "ui/KZPCtrl.h"
+
+namespace prxm2 {
+
+class KZPCtrlList;
+
+/// The rewards of a won match, up to three, which appear one a second after the first second.
+class KZPCtrlReward : public KZPCtrl {
+public:
+    static constexpr int kRewards = 3;
+
+    Ref<KZPCtrlList> m_ctrlViewReward; ///< its rows are named "1" to "3"
+    Ref<Object> m_prefItem;            ///< the row they are made from
+    Ref<Label> m_lblItemCount;
+
+    /// No rewards, and a count of 0.
+    void InitReward();
+    void SetReward(const CMatchReward& cList);
+
+private:
+    Object* Row(int number) const;
+    Routine OnStartReward();
+};
+
+} // namespace prxm2

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/widgets/Label.h"
+#include "net/records/CallEnums.h"
+#include "ui/KZPCtrl.h"
+
+namespace prxm2 {
+
+/// Counts the seconds while the server looks for a world-ranking opponent. It asks once, after the first
+/// second, and closes on the answer, whatever it is.
+class KZPPopupFindOpponent : public KZPCtrl {
+public:
+    Ref<Label> m_lblFindCount;
+
+    eKZPMatchType m_eType = eKZPMatchType::WorldRanking;
+    int m_iParam = 0;
+    bool m_bFinding = true;
+
+    void StartFindGame(eKZPMatchType eType, int iJoinArea);
+    /// From every reply to the search, before its result is looked at.
+    void OnSuccessFindOpponent(int iResult);
+
+private:
+    Routine StartGame();
+};
+
+} // namespace prxm2
