@@ -1,4 +1,5 @@
 #include "club/KZPClubManager.h"
+#include "core/KZPGlobal.h"
 #include "live/teams/KZPLiveTeam.h"
 #include "live/teams/TableTeams.h"
 #include "match/amatch/KZPPanelMatchAMatch.h"
@@ -89,6 +90,15 @@ protected:
 
     static std::string Toast(std::string_view control = "SystemMsg") {
         return VisibleText(RequireTarget(std::string(control) + "/lblMessage"));
+    }
+
+    /// The arguments of the last such call, as the server reads them.
+    std::string Arguments(eKZPMessage message) const {
+        for (auto request = server.Requests().rbegin(); request != server.Requests().rend(); ++request) {
+            if (request->form->Find("Message") == std::to_string(static_cast<int>(message)))
+                return KZPGlobal::Decrypt(request->form->Find("Data").value_or(""));
+        }
+        return "";
     }
 
     static int FirstNation() { return KZPDataManager::inst().m_mapAMatch.begin()->iNation; }
@@ -252,6 +262,53 @@ TEST_F(NationalTeams, AutoPlayNeedsTicketsAndStopsWhenTheMatchPointsAreShort) {
     RunFor(0.5);
     EXPECT_FALSE(KZPCtrlAuto::IsAutoEnable());
     EXPECT_EQ(server.CountCalls(eKZPMessage::ATeamMatchTeamInfo), 0);
+}
+
+// The last ticket of the nation went on the previous auto match: the server refuses the next opponent.
+TEST_F(NationalTeams, AutoPlayStopsWhenTheServerRefusesTheOpponent) {
+    const int own = KZPClubManager::inst().GetClubID();
+    server.Game().Edit([own](server::World& world) {
+        world.db.Run("UPDATE national_team SET ATeamTicket = 0 WHERE club = ?", {own});
+    });
+    SetItems({{204, 0}, {202, 2}});
+    KZPCtrlAuto::SetAutoEnable(true);
+    KZPPanelManager::inst().SetCurPanel(eKZPPanel::MatchAMatch);
+    UntilQuiet();
+    RunFor(5.5);
+    UntilQuiet();
+    EXPECT_EQ(server.CountCalls(eKZPMessage::ATeamMatchTeamInfo), 1);
+    EXPECT_FALSE(KZPCtrlAuto::IsAutoEnable());
+    RunFor(6);
+    EXPECT_EQ(server.CountCalls(eKZPMessage::ATeamMatchTeamInfo), 1);
+    EXPECT_EQ(server.CountCalls(eKZPMessage::MatchStart), 0);
+}
+
+// Every three pieces make a ticket; "all" hands out as many as the pieces make, and the nation list follows.
+TEST_F(NationalTeams, HandingOutAllPiecesSendsAsManyTicketsAsTheyMake) {
+    const int own = KZPClubManager::inst().GetClubID();
+    server.Game().Edit([own](server::World& world) {
+        world.db.Run("UPDATE national_team SET ATeamTicket = 0 WHERE club = ?", {own});
+        world.db.Run("UPDATE inventory SET amount = 7 WHERE club = ? AND item = 204", {own});
+    });
+    KZPWebServer::inst().RequestInventoryItemList(204);
+    UntilQuiet();
+    ASSERT_EQ(KZPClubManager::inst().GetInvenCount(204), 7);
+    KZPPanelManager::inst().SetCurPanel(eKZPPanel::MatchAMatch);
+    UntilQuiet();
+    EXPECT_EQ(Text(Screen().m_lblTicketCount), "7 / 3");
+    const int infoCalls = server.CountCalls(eKZPMessage::ATeamInfo);
+
+    Tap("btnDistributeAll");
+    UntilQuiet();
+    EXPECT_THAT(Arguments(eKZPMessage::ATeamTicket), testing::HasSubstr("\"Count\":2"));
+    EXPECT_EQ(KZPClubManager::inst().GetInvenCount(204), 1);
+    EXPECT_EQ(Text(Screen().m_lblTicketCount), "1 / 3");
+    EXPECT_EQ(server.CountCalls(eKZPMessage::ATeamInfo), infoCalls + 1);
+    int tickets = 0;
+    for (const auto& row : Screen().m_cATeamInfoList->rows)
+        tickets += row->Int(eKZPMSGATeamInfo::ATeamTicket);
+    EXPECT_EQ(tickets, 2);
+    EXPECT_FALSE(Screen().m_btnDistribute[0]->IsEnabled());
 }
 
 } // namespace

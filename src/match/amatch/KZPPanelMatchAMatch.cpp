@@ -304,12 +304,19 @@ void AddAMatchReplies(ReplyTable& replies) {
             screen->OnReceiveATeamInfo(*reply.Read<CATeamInfoList>(), *reply.Read<CATeamRankerList>(),
                                        reply.Param(), 0);
     });
-    replies.Add(eKZPMessage::ATeamMatchTeamInfo, [](const Reply&) {
-        // An opponent that arrives after the user has left the screen starts no match.
-        if (KZPPanelMatchAMatch* screen = Registered(); screen && screen->IsShown())
-            screen->OnSetOpponentTeam();
-        KZPWebServer::inst().RequestMissionTutorialClear(kLevelUpMission);
-    });
+    replies.Add(
+        eKZPMessage::ATeamMatchTeamInfo,
+        [](const Reply&) {
+            // An opponent that arrives after the user has left the screen starts no match.
+            if (KZPPanelMatchAMatch* screen = Registered(); screen && screen->IsShown())
+                screen->OnSetOpponentTeam();
+            KZPWebServer::inst().RequestMissionTutorialClear(kLevelUpMission);
+        },
+        [](const Reply& reply) {
+            // Auto play would wait for an opponent that never comes, with no match to end it.
+            KZPCtrlAuto::SetAutoEnable(false);
+            ToastRefusal(reply);
+        });
     replies.Add(eKZPMessage::ATeamReward, [](const Reply& reply) {
         if (KZPPanelMatchAMatch* screen = Registered())
             screen->UpdateBonusInfo(reply.Param());
