@@ -114,8 +114,9 @@ TEST_P(ArcadeLadder, TheFirstDataOpensTheTabOfTheFirstStageWithoutProgress) {
     EXPECT_EQ(arcade.m_btnPrevTab->IsEnabled(), expected.tab > 0);
     EXPECT_EQ(Text(arcade.m_lblDifficult),
               KZPDataManager::GetString("arcademission", "mode" + std::to_string(expected.tab)));
-    if (expected.played % 50 == 0)
+    if (expected.played % 50 == 0) {
         EXPECT_EQ(ChildText(*Stage(1).m_btnProgress, "lblTitle"), expected.played < 150 ? "0%" : "100%");
+    }
 
     // Every tab before the open one is complete, and going back to it starts at its first stage.
     if (expected.tab > 0) {
@@ -157,8 +158,9 @@ TEST_F(Arcade, MissionRowsShowWhatWasMetAndCollected) {
         const KZPCtrlItemMatchArcadeMission& row = Mission(expected.mission);
         const Object& button = row.m_btnReward->GetObject();
         EXPECT_EQ(button.IsActive(), expected.button) << expected.mission;
-        if (expected.button)
+        if (expected.button) {
             EXPECT_EQ(button.Require<Button>().IsEnabled(), expected.enabled) << expected.mission;
+        }
         EXPECT_EQ(row.m_trmFocus->IsActive(), expected.ready) << expected.mission;
         EXPECT_EQ(row.m_trmCheck->IsActive(), expected.collected) << expected.mission;
         EXPECT_EQ(row.m_lblTitle->color == kWhite, !expected.collected) << expected.mission;

@@ -1,4 +1,5 @@
 #include "club/KZPClubManager.h"
+#include "club/squad/KZPCtrlPopupSquad.h"
 #include "engine/base/Strings.h"
 #include "match/start/KZPCtrlAuto.h"
 #include "match/start/KZPCtrlPopupGameStart.h"
@@ -91,6 +92,19 @@ TEST_F(GameStartTest, EachKitSwapIsStoredAndASecondSwapsBack) {
     UntilQuiet();
     EXPECT_EQ(KZPClubManager::inst().GetClubSTR(eKZPMSGClubInfo::Uniform), before);
     EXPECT_EQ(server.CountCalls(eKZPMessage::ChangeUniform), 2);
+}
+
+TEST_F(GameStartTest, TheSquadButtonOpensTheEditorWithItsPresetsAndTheConfirmWaitsBehindIt) {
+    Open(eKZPMatchType::Arcade);
+    Tap("PopupGameStart/btnSquad");
+    RunFor(0.5);
+    const KZPCtrlManager& controls = KZPCtrlManager::inst();
+    ASSERT_TRUE(controls.IsActive(eCtrl::PopupSquad));
+    EXPECT_EQ(KZPCtrlPopupSquad::Find()->m_iType, 2);
+    controls.GetCtrl(eCtrl::PopupSquad).ClosePopup();
+    RunFor(0.5);
+    EXPECT_TRUE(Confirm().IsShown());
+    EXPECT_THAT(listener->Take(), testing::IsEmpty());
 }
 
 } // namespace

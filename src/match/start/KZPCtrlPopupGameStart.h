@@ -42,6 +42,8 @@ public:
     void OnClickUniformChange(); ///< home and away kits change places, and the server stores it
     void _UpdateData();
 
+    void OnBackKey() override { OnClickCancel(); } ///< an answer like the others
+
     void OnFixedStep() override;
 
 private:
