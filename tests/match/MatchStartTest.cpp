@@ -166,8 +166,9 @@ TEST_F(MatchStartTest, ARefusedMatchStartSwitchesTheLiveCamerasOffAgain) {
     UntilQuiet();
     EXPECT_NE(KZPPanelManager::inst().GetCurPanel(), eKZPPanel::LivePrevious);
     for (const Ref<KZPLiveCamera>& camera : KZPLiveCameraManager::inst().m_CameraList) {
-        if (camera)
+        if (camera) {
             EXPECT_FALSE(camera->IsShown());
+        }
     }
 }
 
