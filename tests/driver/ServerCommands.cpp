@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "tests/driver/Journey.h"
+#include "tests/support/Targets.h"
 
 namespace prxm2 {
 namespace {
@@ -34,6 +35,32 @@ void RunSql(Journey& journey, Words words) {
     journey.Server().Game().Edit([&](server::World& world) { world.db.RunScript(Unquoted(words[0])); });
 }
 
+/// The first value of the first row that the query gives, as text; "" when it gives none.
+std::string FirstValue(Journey& journey, const std::string& sql) {
+    std::string value;
+    journey.Server().Game().Edit([&](server::World& world) {
+        const std::optional<server::Row> row = world.db.FirstRow(sql);
+        if (row && !row->columns.empty())
+            value = row->columns.front().second.value_or("");
+    });
+    return value;
+}
+
+void ExpectValue(Journey& journey, Words words) {
+    const std::string value = FirstValue(journey, Unquoted(words[0]));
+    if (value != Unquoted(words[1]))
+        throw DataError(fmt::format("{} gives \"{}\"", words[0], value));
+}
+
+/// Ties what the screen shows to what the server keeps, such as a reward shown and the money paid.
+void ExpectShownValue(Journey& journey, Words words) {
+    const std::string shown = VisibleText(RequireTarget(words[0]));
+    const std::string value = FirstValue(journey, Unquoted(words[1]));
+    if (shown != value)
+        throw DataError(
+            fmt::format("{} reads \"{}\", and {} gives \"{}\"", words[0], shown, words[1], value));
+}
+
 void ExpectCalls(Journey& journey, Words words) {
     const int count = journey.Server().CountCalls(CallNamed(words[0]));
     if (count != ParseInt(words[1]))
@@ -59,6 +86,8 @@ constexpr Command kCommands[] = {
      [](Journey& j, Words w) { Spoil(j, w, Fault::Malformed()); }},
     {"server sql STATEMENT", "set a scene in its database", RunSql},
     {"server got CALL COUNT", "expect that many such posts so far", ExpectCalls},
+    {"server holds QUERY TEXT", "expect its database to give that first value", ExpectValue},
+    {"server shows T QUERY", "expect it to read the first value that its database gives", ExpectShownValue},
 };
 // clang-format on
 
