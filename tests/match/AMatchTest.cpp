@@ -311,5 +311,19 @@ TEST_F(NationalTeams, HandingOutAllPiecesSendsAsManyTicketsAsTheyMake) {
     EXPECT_FALSE(Screen().m_btnDistribute[0]->IsEnabled());
 }
 
+TEST_F(NationalTeams, TheTextsSetFromCodeFollowTheLanguage) {
+    Open(Nations({{FirstNation(), 1, 0}}));
+    KZPPanelMatchAMatch& screen = Screen();
+    const std::string name = Text(screen.m_lblNation);
+    const std::string stat = Text(screen.m_lblAppliedStat);
+
+    KZPDataManager::SetCurrentLang(eDataString::KOR);
+    EXPECT_EQ(Text(screen.m_lblNation), KZPDataManager::GetString("nation", FirstNation()));
+    EXPECT_NE(Text(screen.m_lblNation), name);
+    EXPECT_NE(Text(screen.m_lblAppliedStat), stat);
+    KZPDataManager::SetCurrentLang(eDataString::ENG);
+    EXPECT_EQ(Text(screen.m_lblNation), name);
+}
+
 } // namespace
 } // namespace prxm2

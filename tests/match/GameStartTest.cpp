@@ -1,6 +1,7 @@
 #include "club/KZPClubManager.h"
 #include "club/squad/KZPCtrlPopupSquad.h"
 #include "engine/base/Strings.h"
+#include "engine/input/InputEvent.h"
 #include "match/start/KZPCtrlAuto.h"
 #include "match/start/KZPCtrlPopupGameStart.h"
 #include "tests/match/MatchPictures.h"
@@ -48,6 +49,13 @@ TEST_F(GameStartTest, TheAnswerReachesTheModeScreenOnceAndTheConfirmCloses) {
     RunFor(0.5);
     EXPECT_THAT(listener->Take(), ElementsAre("cancel 4"));
     EXPECT_FALSE(KZPCtrlAuto::IsAutoEnable());
+    EXPECT_FALSE(Confirm().IsShown());
+
+    // The back key answers too, as Cancel does.
+    Open(eKZPMatchType::Arcade);
+    PressKey(Key::Escape);
+    RunFor(0.5);
+    EXPECT_THAT(listener->Take(), ElementsAre("cancel 4"));
     EXPECT_FALSE(Confirm().IsShown());
 }
 

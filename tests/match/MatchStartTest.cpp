@@ -166,8 +166,9 @@ TEST_F(MatchStartTest, ARefusedMatchStartSwitchesTheLiveCamerasOffAgain) {
     UntilQuiet();
     EXPECT_NE(KZPPanelManager::inst().GetCurPanel(), eKZPPanel::LivePrevious);
     for (const Ref<KZPLiveCamera>& camera : KZPLiveCameraManager::inst().m_CameraList) {
-        if (camera)
+        if (camera) {
             EXPECT_FALSE(camera->IsShown());
+        }
     }
 }
 
@@ -176,6 +177,7 @@ TEST_F(MatchStartTest, TheSearchAsksOnceAfterItsFirstSecondAndOnlyForTheWorldRan
     search.StartFindGame(eKZPMatchType::NimbraLeague, 0);
     RunFor(3.5);
     EXPECT_EQ(Text(search.m_lblFindCount), "3");
+    MatchPicture(*this, "find-opponent", [this] { RunFor(0.5); });
     EXPECT_EQ(server.CountCalls(eKZPMessage::WorldRankingMatchTeamInfo), 0);
     search.OnSuccessFindOpponent(0);
     RunFor(0.5);

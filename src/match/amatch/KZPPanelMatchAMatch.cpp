@@ -289,6 +289,14 @@ void KZPPanelMatchAMatch::OnSetOpponentTeam() {
         KZPWebServer::inst().RequestAutoMatch();
 }
 
+void KZPPanelMatchAMatch::OnLanguageChanged() {
+    // It hears of the change while it is being made too, before any reply has come.
+    if (m_iSelectedIndex >= m_cATeamInfoList->nCount())
+        return;
+    m_lblNation->SetText(KZPDataManager::GetString("nation", m_iSelectedNation));
+    _OnDrawReward();
+}
+
 void KZPPanelMatchAMatch::RequestOpponent() const {
     KZPWebServer::inst().RequestATeamMatchTeamInfo(SelectedNationID());
 }
@@ -331,7 +339,7 @@ ENGINE_COMPONENT(KZPPanelMatchAMatch, KZPPanel) {
                   m_lblAppliedStat, m_sprStatGage, m_lblAiblity, m_animAbilityEffect, m_toogleAutoPlay,
                   m_lblTicketCount, m_btnDistribute, m_lblBounsExp, m_sprBounsExpGage, m_btnGetBonus);
     ENGINE_HANDLERS(OnClickNationItem, OnClickLevelSelect, OnToogleAutoPlay, OnClickStart, OnPopupOK,
-                    OnPopupCancel, OnClickTicketDistribution, OnClickBouns);
+                    OnPopupCancel, OnClickTicketDistribution, OnClickBouns, OnLanguageChanged);
 }
 
 } // namespace prxm2

@@ -89,6 +89,9 @@ public:
     /// The opponent of the chosen level, on the reply that lets the match be played.
     void OnSetOpponentTeam();
 
+    /// Names the chosen nation, its bonus and its rewards again in the new language.
+    void OnLanguageChanged();
+
 private:
     void _OnSetList(int iEventTimer, bool bEvent);
     void _OnDrawReward();
