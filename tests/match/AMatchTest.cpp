@@ -283,6 +283,20 @@ TEST_F(NationalTeams, AutoPlayStopsWhenTheServerRefusesTheOpponent) {
     EXPECT_EQ(server.CountCalls(eKZPMessage::MatchStart), 0);
 }
 
+// A club without its squad is no side to play: auto play stops rather than meet the same refusal again.
+TEST_F(NationalTeams, AutoPlayStopsWhenTheMatchCannotBePutTogether) {
+    SetItems({{204, 0}, {202, 3}});
+    Open(Nations({{FirstNation(), 2, 4}}));
+    KZPClubManager::inst().ReplaceMyPlayerList(std::make_shared<CPlayerList>());
+    KZPCtrlAuto::SetAutoEnable(true);
+    Screen().OnSetOpponentTeam();
+    UntilQuiet();
+    EXPECT_FALSE(KZPCtrlAuto::IsAutoEnable());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("unfit to play")));
+    EXPECT_EQ(server.CountCalls(eKZPMessage::MatchStart), 0);
+    EXPECT_EQ(server.CountCalls(eKZPMessage::AutoMatch), 0);
+}
+
 // Every three pieces make a ticket; "all" hands out as many as the pieces make, and the nation list follows.
 TEST_F(NationalTeams, HandingOutAllPiecesSendsAsManyTicketsAsTheyMake) {
     const int own = KZPClubManager::inst().GetClubID();

@@ -257,6 +257,31 @@ TEST_F(Arcade, AutoPlayStartsWithItsConfirmAndSpendsATicketForEachMatch) {
     EXPECT_EQ(server.CountCalls(AutoMatch), 1);
     KZPCtrlAuto::SetAutoEnable(false);
 }
+// Auto play stops when its request can come to no match: the server refuses the opponent, or the match
+// cannot be put together on the device. Neither spends a ticket.
+TEST_F(Arcade, AutoPlayStopsWhenTheOpponentOrTheMatchIsRefused) {
+    Open(Played(1), Missions(1001, kAllCollected));
+    KZPPanelMatchArcade& arcade = Screen();
+    RunFor(4);
+
+    server.Spoil(ArcadeMatchTeamInfo, Fault::Result(ArcadeMatchTeamInfo, 1));
+    arcade.OnPopupOK(10);
+    UntilQuiet();
+    EXPECT_FALSE(KZPCtrlAuto::IsAutoEnable());
+
+    // A club without its squad is no side to play.
+    KZPClubManager::inst().ReplaceMyPlayerList(std::make_shared<CPlayerList>());
+    arcade.OnPopupOK(10);
+    UntilQuiet();
+    EXPECT_FALSE(KZPCtrlAuto::IsAutoEnable());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("unfit to play")));
+
+    RunFor(6);
+    EXPECT_EQ(server.CountCalls(ArcadeMatchTeamInfo), 2);
+    EXPECT_EQ(server.CountCalls(MatchStart), 0);
+    EXPECT_EQ(server.CountCalls(AutoMatch), 0);
+}
+
 // An opponent that arrives after the screen was left starts no match.
 TEST_F(Arcade, RepliesReachTheScreenOnlyWhileItIsShown) {
     Open(Played(1));

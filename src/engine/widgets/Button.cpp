@@ -7,7 +7,9 @@ namespace engine {
 namespace {
 
 constexpr Color kPressedShade{0.78f, 0.78f, 0.8f, 1};
-constexpr Color kDisabledShade{0.56f, 0.56f, 0.62f, 1};
+// A disabled button fades into what lies behind it as well as darkening: darkening alone leaves a coloured
+// button looking much like an enabled one.
+constexpr Color kDisabledShade{0.62f, 0.64f, 0.7f, 0.45f};
 constexpr float kHoverGlow = 0.18f;
 
 } // namespace

@@ -284,7 +284,8 @@ void KZPPanelMatchAMatch::OnSetOpponentTeam() {
                                 : std::string("FFFFFF"));
     club->Set(EmblemParam2, "FFFFFF");
     club->Set(EmblemParam3, "");
-    KZPLiveManager::inst().BeginLiveMode(eKZPMatchType::AMatch, club, nullptr);
+    if (!KZPLiveManager::inst().BeginLiveMode(eKZPMatchType::AMatch, club, nullptr))
+        return KZPCtrlAuto::SetAutoEnable(false);
     if (KZPCtrlAuto::IsAutoEnable())
         KZPWebServer::inst().RequestAutoMatch();
 }

@@ -1,4 +1,5 @@
 #include "match/arcade/KZPPanelMatchArcade.h"
+#include "match/start/KZPCtrlAuto.h"
 #include "net/KZPWebServer.h"
 #include "ui/KZPPanelManager.h"
 
@@ -34,10 +35,17 @@ void AddArcadeReplies(ReplyTable& replies) {
             server.RequestArcadeInfo();
         }
     });
-    replies.Add(ArcadeMatchTeamInfo, [](const Reply&) {
-        if (KZPPanelMatchArcade* arcade = ShownArcade())
-            arcade->OnSetOpponentTeam();
-    });
+    replies.Add(
+        ArcadeMatchTeamInfo,
+        [](const Reply&) {
+            if (KZPPanelMatchArcade* arcade = ShownArcade())
+                arcade->OnSetOpponentTeam();
+        },
+        [](const Reply& reply) {
+            // Auto play would wait for an opponent that never comes, with no match to end it.
+            KZPCtrlAuto::SetAutoEnable(false);
+            ToastRefusal(reply);
+        });
 }
 
 } // namespace prxm2

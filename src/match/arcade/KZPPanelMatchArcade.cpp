@@ -303,9 +303,10 @@ void KZPPanelMatchArcade::OnSetOpponentTeam() {
     club->Set(EmblemParam2, RandomColor(kBackgroundColors, palette - 1));
     club->Set(EmblemParam3, "NORVALE");
 
-    // A match that cannot start must not spend an auto-play ticket.
-    if (KZPLiveManager::inst().BeginLiveMode(eKZPMatchType::Arcade, club, nullptr) &&
-        KZPCtrlAuto::IsAutoEnable())
+    // A match that cannot start spends no auto-play ticket, and auto play would only meet the same refusal.
+    if (!KZPLiveManager::inst().BeginLiveMode(eKZPMatchType::Arcade, club, nullptr))
+        return KZPCtrlAuto::SetAutoEnable(false);
+    if (KZPCtrlAuto::IsAutoEnable())
         KZPWebServer::inst().RequestAutoMatch();
 }
 
