@@ -8,6 +8,9 @@
 #include "match/start/KZPCtrlStatisticSlider.h"
 #include "match/start/KZPPanelLivePrevious.h"
 #include "match/start/KZPPopupFindOpponent.h"
+#include "net/KZPWebServer.h"
+#include "net/records/MatchRecords.h"
+#include "standins/server/Answer.h"
 #include "tests/match/MatchPictures.h"
 #include "tests/support/ArcadeMatch.h"
 #include "tests/support/GameTest.h"
@@ -158,18 +161,49 @@ TEST_F(MatchStartTest, TheBarsShowTheHomeShareAndHalfWhenBothAreZero) {
     EXPECT_FLOAT_EQ(bar.m_sliderBase->Value(), 0.58f);
 }
 
-TEST_F(MatchStartTest, ARefusedMatchStartSwitchesTheLiveCamerasOffAgain) {
-    server.Spoil(eKZPMessage::MatchStart, InProcessServer::Fault::Result(eKZPMessage::MatchStart, 1));
-    RunFor(4);
-    ASSERT_TRUE(
-        KZPLiveManager::inst().BeginLiveMode(eKZPMatchType::Arcade, ArcadeClub(kFirstArcadeStage), nullptr));
-    UntilQuiet();
-    EXPECT_NE(KZPPanelManager::inst().GetCurPanel(), eKZPPanel::LivePrevious);
-    for (const Ref<KZPLiveCamera>& camera : KZPLiveCameraManager::inst().m_CameraList) {
-        if (camera) {
-            EXPECT_FALSE(camera->IsShown());
+// Whether refused, given up by the request layer or answered with nothing to open, a match that does not
+// start must leave neither the live cameras on behind the mode screen nor auto play waiting for it.
+TEST_F(MatchStartTest, AMatchStartThatOpensNoMatchSwitchesTheCamerasAndAutoPlayOff) {
+    struct Case {
+        const char* name;
+        InProcessServer::Fault fault;
+        size_t errors; ///< logged for a reply that is not what the call answers
+    };
+    const Case cases[] = {
+        {"refused", InProcessServer::Fault::Result(eKZPMessage::MatchStart, 1), 0},
+        {"connection cut", InProcessServer::Fault::Cut(), 0},
+        {"server fault", InProcessServer::Fault::Result(eKZPMessage::MatchStart, -1), 0},
+        {"no club record", InProcessServer::Fault::Result(eKZPMessage::MatchStart, 0), 1},
+    };
+    for (const Case& c : cases) {
+        server.Spoil(eKZPMessage::MatchStart, c.fault);
+        KZPCtrlAuto::SetAutoEnable(true);
+        RunFor(4);
+        ASSERT_TRUE(KZPLiveManager::inst().BeginLiveMode(eKZPMatchType::Arcade, ArcadeClub(kFirstArcadeStage),
+                                                         nullptr));
+        UntilQuiet();
+        RunFor(0.5);
+        EXPECT_NE(KZPPanelManager::inst().GetCurPanel(), eKZPPanel::LivePrevious) << c.name;
+        EXPECT_FALSE(KZPCtrlAuto::IsAutoEnable()) << c.name;
+        EXPECT_EQ(TakeErrors().size(), c.errors) << c.name;
+        for (const Ref<KZPLiveCamera>& camera : KZPLiveCameraManager::inst().m_CameraList) {
+            if (camera) {
+                EXPECT_FALSE(camera->IsShown()) << c.name;
+            }
         }
     }
+}
+
+// A later result must never close the match before this one.
+TEST_F(MatchStartTest, AnOpenedMatchWithoutAResultRowForgetsThePreviousResultID) {
+    CClubInfo club;
+    KZPClubManager::inst().CopyClubInfo(club);
+    server.Spoil(eKZPMessage::MatchStart,
+                 InProcessServer::Fault::Reply(
+                     server::Answer().With(club).With(CMatchResultList{}).ToJson(eKZPMessage::MatchStart)));
+    KZPWebServer::inst().m_nMatchResultID = 77;
+    Announce(eKZPMatchType::Arcade);
+    EXPECT_EQ(KZPWebServer::inst().m_nMatchResultID, -1);
 }
 
 TEST_F(MatchStartTest, TheSearchAsksOnceAfterItsFirstSecondAndOnlyForTheWorldRanking) {
