@@ -5,6 +5,7 @@
 #include "live/teams/KZPLiveTeam.h"
 #include "match/start/KZPCtrlAuto.h"
 #include "match/start/KZPCtrlPopupGameStart.h"
+#include "match/start/KZPCtrlPopupMatchReady.h"
 #include "match/start/KZPCtrlStatisticSlider.h"
 #include "match/start/KZPPanelLivePrevious.h"
 #include "match/start/KZPPopupFindOpponent.h"
@@ -104,6 +105,19 @@ TEST_F(MatchStartTest, ARefreshStartsThePreparationAgainAndStopsTheOldCountdown)
     EXPECT_FALSE(IsLive());
     RunFor(1);
     EXPECT_TRUE(IsLive());
+}
+
+// In the moment between the start and the live screen the engine's match exists already: a refresh must not
+// prepare and start it a second time.
+TEST_F(MatchStartTest, ARefreshAfterTheStartLeavesTheLiveScreenToFollow) {
+    Announce(eKZPMatchType::Arcade);
+    Tap("btnAutoStop");
+    Tap("btnGameStart");
+    Screen().m_bUpdatePanel = true;
+    RunFor(0.5);
+    EXPECT_EQ(KZPPanelManager::inst().GetCurPanel(), eKZPPanel::Live);
+    EXPECT_TRUE(IsLive());
+    EXPECT_FALSE(Screen().m_ctrlReady->IsShown());
 }
 
 TEST_F(MatchStartTest, TheConditionPenaltyCountsOnlyWhereTheModeAppliesIt) {
