@@ -238,6 +238,24 @@ TEST_F(MatchStartTest, TheSearchAsksOnceAfterItsFirstSecondAndOnlyForTheWorldRan
     EXPECT_EQ(server.CountCalls(eKZPMessage::WorldRankingMatchTeamInfo), 1);
 }
 
+// The search has no close button: only the server's answer, or the loss of the question, ends it.
+TEST_F(MatchStartTest, TheBackKeyLeavesTheSearchOpenUntilItsAnswer) {
+    auto& search = KZPCtrlManager::inst().GetCtrl<KZPPopupFindOpponent>(eCtrl::PopupFindOpponent);
+    InProcessServer::Fault lateRefusal =
+        InProcessServer::Fault::Result(eKZPMessage::WorldRankingMatchTeamInfo, 1);
+    lateRefusal.delay = 3;
+    for (const InProcessServer::Fault& fault : {lateRefusal, InProcessServer::Fault::Cut()}) {
+        server.Spoil(eKZPMessage::WorldRankingMatchTeamInfo, fault);
+        search.StartFindGame(eKZPMatchType::WorldRanking, 0);
+        RunFor(0.5);
+        PressKey(Key::Escape);
+        RunFor(0.3);
+        EXPECT_TRUE(search.IsShown());
+        RunFor(5);
+        EXPECT_FALSE(search.IsShown());
+    }
+}
+
 TEST_F(MatchStartTest, TheIndicatorChangesItsViewOnlyWithTheScreen) {
     if (!KZPPanelManager::inst().GetPanel(eKZPPanel::MatchArcade))
         Register(eKZPPanel::MatchArcade, Load(R"(<Panel component="KZPPanel"/>)"));
