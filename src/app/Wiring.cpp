@@ -1,6 +1,7 @@
 #include "app/ClubWiring.h"
 #include "app/MainScene.h"
 #include "growth/clubname/ClubNameReplies.h"
+#include "live/KZPLiveManager.h"
 #include "live/LiveReplies.h"
 #include "live/cameras/KZPLiveCameraManager.h"
 #include "live/model/UniformPainter.h"
@@ -33,9 +34,11 @@ void ConnectBackdrop() {
     cameras->SetBackdrop(eTweenCameraworks::Init);
 }
 
-/// The road of a match: the start's replies.
+/// The road of a match: the start's replies, and auto play ended with a match that does not start.
 void ConnectMatchRoad() {
     AddStartReplies(KZPWebServer::inst().m_replies);
+    if (auto* live = World::Find<KZPLiveManager>())
+        live->links.setAutoEnable = [](bool enable) { KZPCtrlAuto::SetAutoEnable(enable); };
 }
 
 /// The end of a match: the result's replies, the live screen's auto play, and Home's offer of a result that

@@ -188,6 +188,9 @@ bool KZPLiveManager::BeginLiveMode(eKZPMatchType mode, std::shared_ptr<CClubInfo
     // Only for a match that is on: a refused one leaves the menus' backdrop camera alone.
     KZPLiveCameraManager::inst().EnableCamera(true);
     KZPWebServer::inst().RequestMatchStart(mode, opponentID);
+    StopRoutines("WatchMatchStart");
+    if (KZPWebServer::inst().IsPending(eKZPMessage::MatchStart))
+        StartRoutine(WatchMatchStart(), "WatchMatchStart");
     KZPLiveCameraManager::inst().InitCamera();
     if (mBall)
         mBall->SetEnable(true);
@@ -440,6 +443,23 @@ void KZPLiveManager::PlayByTool() {
 
 void KZPLiveManager::StartAnnouncedMatch() {
     KZPPanelManager::inst().SetCurPanel(eKZPPanel::LivePrevious);
+}
+
+void KZPLiveManager::OnMatchStartAnswered() {
+    StopRoutines("WatchMatchStart");
+}
+
+void KZPLiveManager::AbandonAnnouncedMatch() {
+    OnMatchStartAnswered();
+    KZPLiveCameraManager::inst().EnableCamera(false);
+    if (links.setAutoEnable)
+        links.setAutoEnable(false);
+}
+
+// Every reply with a row ends this routine; a request given up, or a reply that no row handles, does not.
+Routine KZPLiveManager::WatchMatchStart() {
+    co_await Until([] { return !KZPWebServer::inst().IsPending(eKZPMessage::MatchStart); });
+    AbandonAnnouncedMatch();
 }
 
 void KZPLiveManager::TestMatchPlayByTool() {

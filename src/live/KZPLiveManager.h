@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct sMatchFigures {
     bool isPlayed = false;
     int m_iGoals = 0;
     int m_iAssists = 0;
+};
+
+/// What the live manager asks of the match screens. One that is not connected does nothing.
+struct LiveManagerLinks {
+    std::function<void(bool)> setAutoEnable; ///< auto play on or off
 };
 
 /// Owns the live match: the parts of the live scene, the 36 live players, the 22 pooled models and the
@@ -60,6 +66,7 @@ public:
     bool m_bIsEnable = false; ///< while a match is played live
     float m_fGameSpeed = 1;   ///< 2 in quick view
     float m_fAnimSpeed = 0;   ///< of the last fixed step, and of the models' animations
+    LiveManagerLinks links;
 
     /// Announces a match: builds both sides, hands them to the engine and tells the server. `players` is
     /// null for an arcade or national-team opponent. If the engine is missing or a side is unfit to play,
@@ -103,6 +110,13 @@ public:
     /// players and starts the match.
     void StartAnnouncedMatch();
 
+    /// The server has opened the announced match, or refused it: nothing is left to watch.
+    void OnMatchStartAnswered();
+
+    /// An announced match that will not start, refused or never answered: the live cameras go off again,
+    /// and so does auto play, which would otherwise wait for that match for ever.
+    void AbandonAnnouncedMatch();
+
     /// A live player's figures by side and player id, kept while a squad change moves him in the list.
     const sMatchFigures* FiguresOf(int team, int playerID) const;
 
@@ -124,6 +138,8 @@ private:
     static void ApplyKitClash();
 
     Routine OnPreLoadModel();
+    /// Until the announcement is answered or given up by the request layer, which resends it never.
+    Routine WatchMatchStart();
     /// Notes the figures of the live players from this index on, under their present ids.
     void KeepFigures(int fromIndex);
 

@@ -3,7 +3,6 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
 #include "live/KZPLiveManager.h"
-#include "live/cameras/KZPLiveCameraManager.h"
 #include "net/KZPWebServer.h"
 #include "net/records/MatchRecords.h"
 
@@ -15,17 +14,21 @@ void OnFriendlyOpponent(const Reply& reply) {
     KZPLiveManager::inst().BeginLiveMode(eKZPMatchType::Friendly, reply.Read<CClubInfo>(), players.get());
 }
 
+/// A reply whose records fail to build ends here before the match is opened, and the live manager then
+/// abandons it as one that was never answered.
 void OnMatchStarted(const Reply& reply) {
+    // Without a row of its own this match must not close the previous one's result.
+    KZPWebServer::inst().m_nMatchResultID = -1;
     KZPClubManager::inst().ReplaceMyClub(reply.Read<CClubInfo>());
     if (const auto result = reply.Read<CMatchResultList>()->First())
         KZPWebServer::inst().m_nMatchResultID = result->Int(eKZPMSGMatchResult::ID);
     if (!KZPDataManager::inst().bIsRewardDebug)
         KZPLiveManager::inst().StartAnnouncedMatch();
+    KZPLiveManager::inst().OnMatchStartAnswered();
 }
 
-/// BeginLiveMode switched the live cameras on for a match that now does not start.
 void OnMatchRefused(const Reply& reply) {
-    KZPLiveCameraManager::inst().EnableCamera(false);
+    KZPLiveManager::inst().AbandonAnnouncedMatch();
     ToastRefusal(reply);
 }
 

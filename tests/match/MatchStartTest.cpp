@@ -5,9 +5,13 @@
 #include "live/teams/KZPLiveTeam.h"
 #include "match/start/KZPCtrlAuto.h"
 #include "match/start/KZPCtrlPopupGameStart.h"
+#include "match/start/KZPCtrlPopupMatchReady.h"
 #include "match/start/KZPCtrlStatisticSlider.h"
 #include "match/start/KZPPanelLivePrevious.h"
 #include "match/start/KZPPopupFindOpponent.h"
+#include "net/KZPWebServer.h"
+#include "net/records/MatchRecords.h"
+#include "standins/server/Answer.h"
 #include "tests/match/MatchPictures.h"
 #include "tests/support/ArcadeMatch.h"
 #include "tests/support/GameTest.h"
@@ -103,6 +107,19 @@ TEST_F(MatchStartTest, ARefreshStartsThePreparationAgainAndStopsTheOldCountdown)
     EXPECT_TRUE(IsLive());
 }
 
+// In the moment between the start and the live screen the engine's match exists already: a refresh must not
+// prepare and start it a second time.
+TEST_F(MatchStartTest, ARefreshAfterTheStartLeavesTheLiveScreenToFollow) {
+    Announce(eKZPMatchType::Arcade);
+    Tap("btnAutoStop");
+    Tap("btnGameStart");
+    Screen().m_bUpdatePanel = true;
+    RunFor(0.5);
+    EXPECT_EQ(KZPPanelManager::inst().GetCurPanel(), eKZPPanel::Live);
+    EXPECT_TRUE(IsLive());
+    EXPECT_FALSE(Screen().m_ctrlReady->IsShown());
+}
+
 TEST_F(MatchStartTest, TheConditionPenaltyCountsOnlyWhereTheModeAppliesIt) {
     struct Case {
         eKZPMatchType type;
@@ -158,18 +175,49 @@ TEST_F(MatchStartTest, TheBarsShowTheHomeShareAndHalfWhenBothAreZero) {
     EXPECT_FLOAT_EQ(bar.m_sliderBase->Value(), 0.58f);
 }
 
-TEST_F(MatchStartTest, ARefusedMatchStartSwitchesTheLiveCamerasOffAgain) {
-    server.Spoil(eKZPMessage::MatchStart, InProcessServer::Fault::Result(eKZPMessage::MatchStart, 1));
-    RunFor(4);
-    ASSERT_TRUE(
-        KZPLiveManager::inst().BeginLiveMode(eKZPMatchType::Arcade, ArcadeClub(kFirstArcadeStage), nullptr));
-    UntilQuiet();
-    EXPECT_NE(KZPPanelManager::inst().GetCurPanel(), eKZPPanel::LivePrevious);
-    for (const Ref<KZPLiveCamera>& camera : KZPLiveCameraManager::inst().m_CameraList) {
-        if (camera) {
-            EXPECT_FALSE(camera->IsShown());
+// Whether refused, given up by the request layer or answered with nothing to open, a match that does not
+// start must leave neither the live cameras on behind the mode screen nor auto play waiting for it.
+TEST_F(MatchStartTest, AMatchStartThatOpensNoMatchSwitchesTheCamerasAndAutoPlayOff) {
+    struct Case {
+        const char* name;
+        InProcessServer::Fault fault;
+        size_t errors; ///< logged for a reply that is not what the call answers
+    };
+    const Case cases[] = {
+        {"refused", InProcessServer::Fault::Result(eKZPMessage::MatchStart, 1), 0},
+        {"connection cut", InProcessServer::Fault::Cut(), 0},
+        {"server fault", InProcessServer::Fault::Result(eKZPMessage::MatchStart, -1), 0},
+        {"no club record", InProcessServer::Fault::Result(eKZPMessage::MatchStart, 0), 1},
+    };
+    for (const Case& c : cases) {
+        server.Spoil(eKZPMessage::MatchStart, c.fault);
+        KZPCtrlAuto::SetAutoEnable(true);
+        RunFor(4);
+        ASSERT_TRUE(KZPLiveManager::inst().BeginLiveMode(eKZPMatchType::Arcade, ArcadeClub(kFirstArcadeStage),
+                                                         nullptr));
+        UntilQuiet();
+        RunFor(0.5);
+        EXPECT_NE(KZPPanelManager::inst().GetCurPanel(), eKZPPanel::LivePrevious) << c.name;
+        EXPECT_FALSE(KZPCtrlAuto::IsAutoEnable()) << c.name;
+        EXPECT_EQ(TakeErrors().size(), c.errors) << c.name;
+        for (const Ref<KZPLiveCamera>& camera : KZPLiveCameraManager::inst().m_CameraList) {
+            if (camera) {
+                EXPECT_FALSE(camera->IsShown()) << c.name;
+            }
         }
     }
+}
+
+// A later result must never close the match before this one.
+TEST_F(MatchStartTest, AnOpenedMatchWithoutAResultRowForgetsThePreviousResultID) {
+    CClubInfo club;
+    KZPClubManager::inst().CopyClubInfo(club);
+    server.Spoil(eKZPMessage::MatchStart,
+                 InProcessServer::Fault::Reply(
+                     server::Answer().With(club).With(CMatchResultList{}).ToJson(eKZPMessage::MatchStart)));
+    KZPWebServer::inst().m_nMatchResultID = 77;
+    Announce(eKZPMatchType::Arcade);
+    EXPECT_EQ(KZPWebServer::inst().m_nMatchResultID, -1);
 }
 
 TEST_F(MatchStartTest, TheSearchAsksOnceAfterItsFirstSecondAndOnlyForTheWorldRanking) {
@@ -188,6 +236,24 @@ TEST_F(MatchStartTest, TheSearchAsksOnceAfterItsFirstSecondAndOnlyForTheWorldRan
     EXPECT_EQ(server.CountCalls(eKZPMessage::WorldRankingMatchTeamInfo), 0);
     RunFor(0.2);
     EXPECT_EQ(server.CountCalls(eKZPMessage::WorldRankingMatchTeamInfo), 1);
+}
+
+// The search has no close button: only the server's answer, or the loss of the question, ends it.
+TEST_F(MatchStartTest, TheBackKeyLeavesTheSearchOpenUntilItsAnswer) {
+    auto& search = KZPCtrlManager::inst().GetCtrl<KZPPopupFindOpponent>(eCtrl::PopupFindOpponent);
+    InProcessServer::Fault lateRefusal =
+        InProcessServer::Fault::Result(eKZPMessage::WorldRankingMatchTeamInfo, 1);
+    lateRefusal.delay = 3;
+    for (const InProcessServer::Fault& fault : {lateRefusal, InProcessServer::Fault::Cut()}) {
+        server.Spoil(eKZPMessage::WorldRankingMatchTeamInfo, fault);
+        search.StartFindGame(eKZPMatchType::WorldRanking, 0);
+        RunFor(0.5);
+        PressKey(Key::Escape);
+        RunFor(0.3);
+        EXPECT_TRUE(search.IsShown());
+        RunFor(5);
+        EXPECT_FALSE(search.IsShown());
+    }
 }
 
 TEST_F(MatchStartTest, TheIndicatorChangesItsViewOnlyWithTheScreen) {

@@ -58,10 +58,11 @@ void HideLiveHud() {
 } // namespace
 
 void KZPPanelLivePrevious::OnUpdatePanel() {
+    if (m_startLive.IsRunning())
+        return;
     HideLiveHud();
     // A countdown left running would start the engine in the middle of the new preparation.
     StopRoutines("AutoStart");
-    StopRoutines("StartLive");
     StopRoutines("OnPrepareGame");
     StartRoutine(OnPrepareGame(), "OnPrepareGame");
 }
@@ -224,7 +225,7 @@ void KZPPanelLivePrevious::OnClickStart() {
     Live().SetEnableLive(true);
     ShowTimer(false);
     m_btnGameStart->Hide();
-    StartRoutine(StartLive(), "StartLive");
+    m_startLive = StartRoutine(StartLive(), "StartLive");
 }
 
 Routine KZPPanelLivePrevious::StartLive() {

@@ -48,7 +48,8 @@ public:
     int curUniformPos = 0;                   ///< which of the home kits the outfield wears
     Ref<ScrollView> m_scrollBar;
 
-    /// Every refresh starts the preparation again, and stops a countdown that is running.
+    /// Every refresh starts the preparation again, and stops a countdown that is running; once the match
+    /// has started, a refresh changes nothing, since the engine's match exists already.
     void OnUpdatePanel() override;
     void OnHide() override;
 
@@ -61,6 +62,8 @@ private:
     Routine OnPrepareGame();
     Routine AutoStart();
     Routine StartLive();
+
+    RoutineHandle m_startLive; ///< from the start to the live screen
 
     void ShowTimer(bool counting);
     void ShowSides();

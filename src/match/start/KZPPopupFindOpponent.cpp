@@ -21,17 +21,24 @@ void KZPPopupFindOpponent::OnSuccessFindOpponent(int /*iResult*/) {
 }
 
 Routine KZPPopupFindOpponent::StartGame() {
+    constexpr eKZPMessage kSearch = eKZPMessage::WorldRankingMatchTeamInfo;
     int count = 0;
     float second = 0;
+    bool asked = false;
     m_lblFindCount->SetText("0");
     while (m_bFinding) {
         second += Time::Delta();
         if (second >= 1) {
             second = 0;
             m_lblFindCount->SetText(Format("{0}", ++count));
-            if (count == 1 && m_eType == eKZPMatchType::WorldRanking)
+            if (count == 1 && m_eType == eKZPMatchType::WorldRanking) {
                 KZPWebServer::inst().RequestWorldRankingMatchTeamInfo();
+                asked = true;
+            }
         }
+        // A question given up, or answered with a fault that no reply row sees, would leave no way out.
+        if (asked && !KZPWebServer::inst().IsPending(kSearch))
+            m_bFinding = false;
         co_await NextFrame();
     }
     ClosePopup();

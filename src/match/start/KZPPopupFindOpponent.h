@@ -7,7 +7,9 @@
 namespace prxm2 {
 
 /// Counts the seconds while the server looks for a world-ranking opponent. It asks once, after the first
-/// second, and closes on the answer, whatever it is.
+/// second, and closes on the answer, whatever it is, or when the request layer gives the question up. It
+/// has no close button, and the back key leaves it open too: an answer that came after a cancel would
+/// still start the match.
 class KZPPopupFindOpponent : public KZPCtrl {
 public:
     Ref<Label> m_lblFindCount;
@@ -19,6 +21,8 @@ public:
     void StartFindGame(eKZPMatchType eType, int iJoinArea);
     /// From every reply to the search, before its result is looked at.
     void OnSuccessFindOpponent(int iResult);
+
+    void OnBackKey() override {}
 
 private:
     Routine StartGame();
