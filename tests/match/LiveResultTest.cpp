@@ -245,8 +245,9 @@ TEST_F(LiveResultTest, TheRewardsSayTheyAreComingOnlyWhileAWinsRewardIsDue) {
         RunFor(4);
         EXPECT_FALSE(IsShown("\"Collecting your rewards…\""));
         EXPECT_TRUE(IsShown("\"No rewards for this match.\""));
-        if (told)
+        if (told) {
             EXPECT_TRUE(IsShown(fmt::format("\"{}\"", told)));
+        }
         TapWhenReady("PopupLiveResult/btnContinue");
         ASSERT_TRUE(RunUntil([&] { return !Popup().IsShown(); }, 3));
     }
