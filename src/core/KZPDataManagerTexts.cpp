@@ -32,6 +32,17 @@ constexpr std::pair<int, int> kServerErrors[] = {
     {65'000'001, 39},   // FriendDelete_DeleteDayMaxOver
     {66'000'002, 33},   // FriendAccept_FriendListFull
     {66'000'003, 34},   // FriendAccept_OpponentClubFriendListFull
+    {80'000'001, 140},  // FriendlyMatchTeamInfo_IsNotFriend
+    {82'000'001, 141},  // ATeamMatchTeamInfo_IsNotEnoughItem
+    {82'000'002, 142},  // ATeamMatchTeamInfo_IsNotMatchLevel
+    {82'000'003, 143},  // ATeamMatchTeamInfo_MaxLevel
+    {85'000'001, 144},  // MatchStart_IsNotEnoughMP
+    {88'000'001, 145},  // MatchReward_LoseMatch
+    {88'000'002, 146},  // MatchReward_AlreadyReward
+    {97'000'001, 147},  // ArcadeMissionComplete_IsNotClear
+    {97'000'002, 148},  // ArcadeMissionComplete_AlreadyComplete
+    {99'000'001, 149},  // ATeamTicket_IsNotEnoughItem
+    {99'000'002, 150},  // ATeamTicket_IsNotSubscription
     {83'000'002, 101},  // WorldRankingMatchTeamInfo_ComingSoonNewSeason
     {107'000'001, 113}, // WorldRankingNewSeasonAlarm_IsNotMadeNewSeason
     {107'000'002, 113}, // WorldRankingNewSeasonAlarm_IsNotExistSeason

@@ -258,6 +258,9 @@ TEST_F(NationalTeams, AutoPlayNeedsTicketsAndStopsWhenTheMatchPointsAreShort) {
     KZPClubManager::inst().ReplaceMyClub(club);
     Tap("btnStart");
     EXPECT_TRUE(KZPCtrlAuto::IsAutoEnable());
+    // Auto play is switched on with the confirm already open, so its indicator keeps to the small view.
+    EXPECT_THAT(FindTargets("PopupAuto/compact"), testing::SizeIs(1));
+    EXPECT_THAT(FindTargets("PopupAuto/full"), testing::IsEmpty());
     TapWhenReady("btnOK");
     RunFor(0.5);
     EXPECT_FALSE(KZPCtrlAuto::IsAutoEnable());
@@ -323,6 +326,53 @@ TEST_F(NationalTeams, HandingOutAllPiecesSendsAsManyTicketsAsTheyMake) {
         tickets += row->Int(eKZPMSGATeamInfo::ATeamTicket);
     EXPECT_EQ(tickets, 2);
     EXPECT_FALSE(Screen().m_btnDistribute[0]->IsEnabled());
+}
+
+// Until the server has named the nations there is nothing to play or to hand out, and the next reply that
+// names them opens the way.
+TEST_F(NationalTeams, NothingIsPlayedOrHandedOutBeforeTheNationsArrive) {
+    SetItems({{204, 7}, {202, 0}});
+    server.Spoil(eKZPMessage::ATeamInfo, Fault::Result(eKZPMessage::ATeamInfo, 1));
+    KZPPanelManager::inst().SetCurPanel(eKZPPanel::MatchAMatch);
+    UntilQuiet();
+    KZPPanelMatchAMatch& screen = Screen();
+    EXPECT_FALSE(screen.m_btnStart->IsEnabled());
+    for (const Ref<Button>& button : screen.m_btnDistribute)
+        EXPECT_FALSE(button->IsEnabled());
+    Tap("btnLevelUp");
+    UntilQuiet();
+
+    KZPPanelManager::inst().SetCurPanel(eKZPPanel::Home);
+    UntilQuiet();
+    Open(Nations({{FirstNation(), 1, 0}}));
+    EXPECT_TRUE(screen.m_btnStart->IsEnabled());
+    EXPECT_TRUE(screen.m_btnDistribute[0]->IsEnabled());
+}
+
+TEST_F(NationalTeams, AShorterReplyRemovesTheRowsItNoLongerNamesAndKeepsTheChoiceInRange) {
+    SetItems({{204, 3}, {202, 0}});
+    Open(Nations({{FirstNation(), 0, 0}, {FirstNation(), 0, 0}, {FirstNation(), 2, 5}}));
+    KZPPanelMatchAMatch& screen = Screen();
+    Tap("nationRows/2");
+    ASSERT_EQ(screen.m_iSelectedIndex, 2);
+    EXPECT_TRUE(screen.m_btnStart->IsEnabled());
+
+    Refresh(Nations({{FirstNation(), 0, 3}}));
+    EXPECT_EQ(screen.m_listNation->GetVisibleChildCount(), 1);
+    EXPECT_EQ(screen.m_listNation->GetListItem(1), nullptr);
+    EXPECT_EQ(screen.m_iSelectedIndex, 0);
+    EXPECT_EQ(screen.m_iCurLevel, 4);
+    EXPECT_FALSE(screen.m_btnStart->IsEnabled());
+
+    // With no nation left, nothing is chosen and nothing can be played.
+    Refresh(Nations({}));
+    EXPECT_EQ(screen.m_listNation->GetVisibleChildCount(), 0);
+    EXPECT_FALSE(screen.m_btnStart->IsEnabled());
+    EXPECT_FALSE(screen.m_btnDistribute[0]->IsEnabled());
+    Tap("btnLevelUp");
+    screen.OnPopupOK(3);
+    UntilQuiet();
+    EXPECT_EQ(server.CountCalls(eKZPMessage::ATeamMatchTeamInfo), 0);
 }
 
 TEST_F(NationalTeams, TheTextsSetFromCodeFollowTheLanguage) {

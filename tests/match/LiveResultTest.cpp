@@ -214,6 +214,45 @@ TEST_F(LiveResultTest, ARewardNamesItsItemAndSPByItsAmountWithTheBonusInGold) {
     EXPECT_EQ(item.m_lblDesc->Text(), "");
 }
 
+// "Collecting your rewards" holds only while a win's reward is on its way; a loss, a refused reward (here one
+// already received, whose refusal is told) and a reward of nothing say that the match brings none.
+TEST_F(LiveResultTest, TheRewardsSayTheyAreComingOnlyWhileAWinsRewardIsDue) {
+    struct Case {
+        const char* name;
+        int home;
+        Fault reward;
+        bool dueAtFirst;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"lost", 0, Reward({0, 0, 0, 0, 0, 0, 0, 0, 0}), false, nullptr},
+        {"refused", 2, Fault::Result(MatchReward, 2), true,
+         "The reward for this match has already been received."},
+        {"nothing", 2, Reward({0, 0, 0, 0, 0, 0, 0, 0, 0}, 1), true, nullptr},
+    };
+    for (const auto& [name, home, reward, dueAtFirst, told] : cases) {
+        SCOPED_TRACE(name);
+        server.Spoil(MatchResult, ClosedResult(2));
+        if (home > 1)
+            server.Spoil(MatchReward, reward);
+        EndMatch(eKZPMatchType::Arcade, home, 1);
+        Popup().SetPopupResult(0);
+        // The loading indicator holds the tabs while the result is on its way.
+        Popup().OnClickTab(0);
+        RunFor(0.5);
+        EXPECT_EQ(IsShown("\"Collecting your rewards…\""), dueAtFirst);
+        EXPECT_EQ(IsShown("\"No rewards for this match.\""), !dueAtFirst);
+        RunFor(4);
+        EXPECT_FALSE(IsShown("\"Collecting your rewards…\""));
+        EXPECT_TRUE(IsShown("\"No rewards for this match.\""));
+        if (told) {
+            EXPECT_TRUE(IsShown(fmt::format("\"{}\"", told)));
+        }
+        TapWhenReady("PopupLiveResult/btnContinue");
+        ASSERT_TRUE(RunUntil([&] { return !Popup().IsShown(); }, 3));
+    }
+}
+
 // Auto play closes the popup 8 s after it opened, but not while the reward of a win is on its way; a refusal
 // or a fault of the server leaves nothing to wait for, and the file stays for the next start.
 TEST_F(LiveResultTest, TheAutoExitWaitsForAPendingRewardButNotForAnError) {
@@ -280,11 +319,13 @@ TEST_F(LiveResultTest, AStoredLineThatDoesNotReadSendsNothingAndIsEmptied) {
         fields[field] = text;
         return fmt::format("{}", fmt::join(fields, ","));
     };
-    // A field too many or too few, a count that is negative or no number, and a text where a number belongs.
+    // A field too many or too few, a count that is negative or no number, a text where a number belongs,
+    // and a match type that no match has.
     const std::string bad[] = {good + ",5",   good.substr(0, good.rfind(',')),
                                with(8, "-1"), with(8, "1"),
                                with(2, "x"),  with(30, " 4"),
-                               with(38, "")};
+                               with(38, ""),  with(1, "7"),
+                               with(1, "-1")};
     const int before = server.CountCalls(MatchResult);
     for (const std::string& line : bad) {
         SCOPED_TRACE(line);

@@ -54,6 +54,12 @@ KZPPanelMatchAMatch* Registered() {
 
 void KZPPanelMatchAMatch::OnShow() {
     KZPPanel::OnShow();
+    // Nothing can be played or handed out before the server has named the nations.
+    if (!HasSelection()) {
+        m_btnStart->SetEnabled(false);
+        for (const Ref<Button>& button : m_btnDistribute)
+            button->SetEnabled(false);
+    }
     KZPWebServer::inst().RequestATeamInfo();
 }
 
@@ -67,6 +73,10 @@ void KZPPanelMatchAMatch::OnReceiveATeamInfo(const CATeamInfoList& cATeamInfoLis
         KZPGridController::ArrangeGrid(m_listNation->m_grid, true);
     }
     _OnSetList(iEventTimer, false);
+    if (!HasSelection()) {
+        m_iSelectedIndex = 0;
+        m_btnStart->SetEnabled(false);
+    }
 
     if (Object* row = m_listNation->GetListItem(m_iSelectedIndex)) {
         if (m_listNation->m_checkbox)
@@ -85,7 +95,7 @@ void KZPPanelMatchAMatch::OnReceiveATeamInfo(const CATeamInfoList& cATeamInfoLis
     const int pieces = Count(kTicketPiece);
     m_lblTicketCount->SetText(Format("{0} / 3", pieces));
     for (const Ref<Button>& button : m_btnDistribute)
-        button->SetEnabled(pieces >= kPiecesATicket);
+        button->SetEnabled(pieces >= kPiecesATicket && m_cATeamInfoList->nCount() > 0);
     UpdateBonusInfo(iBounsExp);
 
     if (KZPCtrlAuto::IsAutoEnable()) {
@@ -106,6 +116,9 @@ void KZPPanelMatchAMatch::_OnSetList(int /*iEventTimer*/, bool /*bEvent*/) {
         }
         row->Require<KZPCtrlItemNation>().SetNationData(index, *info[index], bInit);
     }
+    // The nations that a shorter reply no longer names.
+    for (int index = info.nCount(); m_listNation->DeleteItem(index);)
+        ++index;
 }
 
 void KZPPanelMatchAMatch::SetRankers(const CATeamRankerList& rankers) {
@@ -173,6 +186,8 @@ void KZPPanelMatchAMatch::OnClickNationItem(int index) {
 }
 
 void KZPPanelMatchAMatch::OnClickLevelSelect(int updown) {
+    if (!HasSelection())
+        return;
     m_iSelectedLevel = std::min(m_iCurLevel, std::max(1, m_iSelectedLevel + updown));
     m_lblSelectedLevel->SetText(Format("Lv.{0}", m_iSelectedLevel));
     _OnDrawReward();
@@ -215,11 +230,12 @@ void KZPPanelMatchAMatch::OnClickStart() {
     const std::string desc =
         Format("[{0}] [FFC222]Lv.{2} {1}[-]", KZPDataManager::GetString("label", "amatch"),
                KZPDataManager::GetString("nation", m_iSelectedNation), m_iSelectedLevel);
-    // Auto play follows the toggle from this start on; the confirm's Cancel turns it off again.
-    KZPCtrlAuto::SetAutoEnable(m_bAutoPlay);
     KZPCtrlManager::inst()
         .GetCtrl<KZPCtrlPopupGameStart>(eCtrl::PopupGameStart)
         .SetGameStart(kModeConfirm, &GetObject(), eKZPMatchType::AMatch, kMatchMP, 0, desc, "icon_match6");
+    // Auto play follows the toggle from this start on; the confirm's Cancel turns it off again. The
+    // indicator, started now, finds the confirm open and keeps to its compact view.
+    KZPCtrlAuto::SetAutoEnable(m_bAutoPlay);
 }
 
 void KZPPanelMatchAMatch::OnPopupOK(int handle) {
@@ -262,6 +278,8 @@ void KZPPanelMatchAMatch::OnClickBouns() {
 
 void KZPPanelMatchAMatch::OnSetOpponentTeam() {
     using enum eKZPMSGClubInfo;
+    if (!HasSelection())
+        return;
     const KZPDataManager& data = KZPDataManager::inst();
     const int nation = (*m_cATeamInfoList)[m_iSelectedIndex]->Int(ATeamID);
     const sDataAMatch& team = data.GetAMatch(nation);
@@ -292,14 +310,20 @@ void KZPPanelMatchAMatch::OnSetOpponentTeam() {
 
 void KZPPanelMatchAMatch::OnLanguageChanged() {
     // It hears of the change while it is being made too, before any reply has come.
-    if (m_iSelectedIndex >= m_cATeamInfoList->nCount())
+    if (!HasSelection())
         return;
     m_lblNation->SetText(KZPDataManager::GetString("nation", m_iSelectedNation));
     _OnDrawReward();
 }
 
 void KZPPanelMatchAMatch::RequestOpponent() const {
+    if (!HasSelection())
+        return;
     KZPWebServer::inst().RequestATeamMatchTeamInfo(SelectedNationID());
+}
+
+bool KZPPanelMatchAMatch::HasSelection() const {
+    return m_iSelectedIndex < m_cATeamInfoList->nCount();
 }
 
 int KZPPanelMatchAMatch::SelectedNationID() const {

@@ -99,6 +99,8 @@ private:
     void NoticeLevelUps();
     void RequestOpponent() const;
     int SelectedNationID() const;
+    /// Whether the selected index names a row of the last reply.
+    bool HasSelection() const;
 };
 
 void AddAMatchReplies(ReplyTable& replies);

@@ -24,6 +24,12 @@ constexpr size_t kFirstFigure = 9;
 constexpr size_t kFixedFields = kFirstFigure + 2 * kStoredFigures.size(); ///< 39
 constexpr size_t kFieldsARecord = 3;
 
+/// The types that a played match can have.
+bool IsMatchType(int value) {
+    return value >= static_cast<int>(eKZPMatchType::Friendly) &&
+           value <= static_cast<int>(eKZPMatchType::Tournament);
+}
+
 std::string_view FileName() {
     return KZPDataManager::filename_currentMatch;
 }
@@ -91,6 +97,8 @@ std::optional<StoredMatch> ReadMatchLine(std::string_view line) {
     }
     const int count = *numbers[kCountField];
     if (count < 0 || fields.size() != kFixedFields + kFieldsARecord * static_cast<size_t>(count))
+        return std::nullopt;
+    if (!IsMatchType(*numbers[1]))
         return std::nullopt;
 
     StoredMatch match{.resultID = *numbers[0],

@@ -54,7 +54,8 @@ struct StoredMatch {
 /// otherwise end the field or the line.
 std::string WriteMatchLine(const StoredMatch& match);
 
-/// Nothing unless the whole line reads: 39 + 3N fields with N not negative, every number a number.
+/// Nothing unless the whole line reads: 39 + 3N fields with N not negative, every number a number, and a
+/// match type that a played match can have.
 std::optional<StoredMatch> ReadMatchLine(std::string_view line);
 
 // The file's four operations.

@@ -76,9 +76,11 @@ void KZPCtrlPopupLiveResult::SetPopupResult(int popupType) {
         chat->OnClickExit();
     bSuccessMatchResult = false;
     bSuccessMatchReward = false;
-    m_ctrlReward->InitReward();
-
     const sGameState state = MatchState();
+    const bool won = IsWin(state);
+    m_ctrlReward->InitReward();
+    m_ctrlReward->SetRewardDue(won);
+
     m_ctrlScoreBoard->SetScoreboard(state);
     m_ctrlStatistic->SetStatistic(state);
     // A stored result keeps no scorers or ratings, and the live ones of this run are another match's.
@@ -87,7 +89,6 @@ void KZPCtrlPopupLiveResult::SetPopupResult(int popupType) {
 
     for (const Ref<Object>& content : m_ctrlContents)
         content->Hide();
-    const bool won = IsWin(state);
     const eTab first = won ? eTab::Reward : eTab::Statics;
     KZPPanel::SetToggle(kTabGroup, static_cast<int>(first) + 1);
     OnClickTab(static_cast<int>(first));
@@ -95,11 +96,14 @@ void KZPCtrlPopupLiveResult::SetPopupResult(int popupType) {
 
     StopRoutines("BeginAutoProcess");
     StopRoutines("ExitWhenSent");
+    StopRoutines("AwaitReward");
     if (KZPCtrlAuto::IsAutoEnable())
         StartRoutine(BeginAutoProcess(), "BeginAutoProcess");
     m_sending.Stop();
     m_awaited.reset();
     m_sending = StartRoutine(OnSendResult(popupType), "OnSendResult");
+    if (won)
+        StartRoutine(AwaitReward(), "AwaitReward");
 }
 
 void KZPCtrlPopupLiveResult::HideLiveView() const {
@@ -176,6 +180,13 @@ bool KZPCtrlPopupLiveResult::IsSending() const {
         return true;
     const bool answered = *m_awaited == eKZPMessage::MatchResult ? bSuccessMatchResult : bSuccessMatchReward;
     return answered || KZPWebServer::inst().IsPending(*m_awaited);
+}
+
+Routine KZPCtrlPopupLiveResult::AwaitReward() {
+    co_await Until([this] { return !IsSending(); });
+    // A refused or failed request leaves the win without a reward.
+    if (!bSuccessMatchReward)
+        m_ctrlReward->SetRewardDue(false);
 }
 
 Routine KZPCtrlPopupLiveResult::BeginAutoProcess() {

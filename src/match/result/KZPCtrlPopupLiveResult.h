@@ -61,6 +61,8 @@ private:
     Routine OnSendResult(int popupType);
     Routine BeginAutoProcess();
     Routine ExitWhenSent();
+    /// Until the sending stops, the rewards of a win are said to be on their way.
+    Routine AwaitReward();
 
     /// Whether the sending routine still runs and may go on: not while it waits for a reply whose request
     /// was refused, failed on the server or given up.

@@ -2,6 +2,8 @@
 
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/xml/Layouts.h"
 #include "match/result/KZPCtrlRewardItem.h"
 #include "ui/KZPCtrlList.h"
 
@@ -48,8 +50,22 @@ void KZPCtrlReward::SetReward(const CMatchReward& cList) {
     }
     m_lblItemCount->Hide();
     m_lblItemCount->SetText(Format("{0}", rewards));
+    // The rows come one a second; until then the list still waits for them.
+    SetRewardDue(rewards > 0);
     StopRoutines("OnStartReward");
     StartRoutine(OnStartReward(), "OnStartReward");
+}
+
+void KZPCtrlReward::SetRewardDue(bool due) {
+    Object* empty = m_ctrlViewReward->m_objEmpty.Get();
+    if (!empty)
+        return;
+    for (const auto& child : empty->ChildList()) {
+        if (auto* text = child->Get<Label>())
+            Layouts::Localize(*text, due ? "result/rewardsComing" : "result/noRewards");
+        if (auto* icon = child->Get<Sprite>())
+            icon->SetSprite(due ? "icon:hourglass_empty" : "icon:card_giftcard");
+    }
 }
 
 Routine KZPCtrlReward::OnStartReward() {

@@ -19,7 +19,10 @@ public:
 
     /// No rewards, and a count of 0.
     void InitReward();
+    /// The rewards of the reply. With none, the list says that the match has none.
     void SetReward(const CMatchReward& cList);
+    /// What the empty list says: that the rewards are on their way, or that the match has none.
+    void SetRewardDue(bool due);
 
 private:
     Object* Row(int number) const;
