@@ -119,6 +119,8 @@ TEST_F(LiveResultTest, AWonArcadeMatchIsStoredSentRewardedAndClearsItsMissionsIn
     server.Spoil(MatchResult, ClosedResult(1));
     server.Spoil(MatchReward, Reward({0, 0, 0, 301, 2, 0, 0, 0, 0}));
     EndMatch(eKZPMatchType::Arcade, 2, 1, 13);
+    const int clubRefreshes = server.CountCalls(MyClubData);
+    const int inventoryRefreshes = server.CountCalls(InventoryItemList);
     Popup().SetPopupResult(0);
 
     // Stored before the server has answered, away side first, with the name cut at its comma.
@@ -144,6 +146,9 @@ TEST_F(LiveResultTest, AWonArcadeMatchIsStoredSentRewardedAndClearsItsMissionsIn
     EXPECT_THAT(Arguments(ArcadeMissionClear), HasSubstr(R"("ArcadeID":1001,"ArcadeMissionClearIndex0":1,)"));
     EXPECT_EQ(StoredLine(), "");
     EXPECT_FALSE(IsExistMatchFile());
+    // The reward went into the club and its inventory, so both are asked for again.
+    ASSERT_TRUE(RunUntil([&] { return server.CountCalls(InventoryItemList) == inventoryRefreshes + 1; }));
+    EXPECT_EQ(server.CountCalls(MyClubData), clubRefreshes + 1);
 
     // One reward, shown a second after the count.
     EXPECT_TRUE(IsShown("lblItemCount"));

@@ -170,6 +170,9 @@ Routine KZPCtrlPopupLiveResult::OnSendResult(int popupType) {
     m_awaited.reset();
     if (type == eKZPMatchType::Arcade)
         SendMissionClear(opponent);
+    // The reward went into the club and its inventory, which its reply does not carry.
+    server.RequestMyClubData();
+    server.RequestInventoryItemList(0);
     DeleteCurrentMatchFile();
 }
 
