@@ -1,8 +1,14 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <functional>
+#include <tuple>
+
 #include "bench/Figures.h"
+#include "club/Abilities.h"
+#include "core/KZPDataManager.h"
 #include "live/KZPLiveManager.h"
+#include "live/teams/TableTeams.h"
 #include "tests/support/ArcadeMatch.h"
 #include "tests/support/ClubRun.h"
 #include "tests/support/InProcessServer.h"
@@ -16,13 +22,28 @@ constexpr int kMatchesAClub = 10;
 
 constexpr int kMissions = 5;
 
-std::optional<sGameState> PlayFirstStage(int seed) {
-    if (!KZPLiveManager::inst().BeginLiveMode(eKZPMatchType::Arcade, ArcadeClub(kFirstArcadeStage), nullptr))
+/// Plays a match against that opponent as its mode's screen starts it, the engine seeded.
+std::optional<sGameState> Play(eKZPMatchType mode, std::shared_ptr<CClubInfo> opponent, int seed) {
+    if (!KZPLiveManager::inst().BeginLiveMode(mode, std::move(opponent), nullptr))
         return std::nullopt;
     setenv("KESTROVA_SEED", std::to_string(seed).c_str(), 1);
     KZPLiveMarshalling::Interface_CreateFootballGame();
     unsetenv("KESTROVA_SEED");
     return FinishMatch();
+}
+
+/// The results of `kClubs` new clubs playing `kMatchesAClub` matches each against the opponents made.
+std::vector<sGameState> PlayNewClubs(ClubRun& run, eKZPMatchType mode,
+                                     const std::function<std::shared_ptr<CClubInfo>()>& opponent) {
+    std::vector<sGameState> results;
+    for (int club = 0; club < kClubs; ++club) {
+        run.SignIn(fmt::format("{}Club{}", static_cast<int>(mode), club));
+        for (int match = 0; match < kMatchesAClub; ++match) {
+            if (const auto result = Play(mode, opponent(), club * kMatchesAClub + match))
+                results.push_back(*result);
+        }
+    }
+    return results;
 }
 
 bool IsWon(const sGameState& result) {
@@ -43,13 +64,7 @@ void NewClubsInTheFirstArcadeStage(benchmark::State& state) {
     std::vector<sGameState> results;
     for ([[maybe_unused]] auto _ : state) {
         ClubRun run;
-        for (int club = 0; club < kClubs; ++club) {
-            run.SignIn(fmt::format("Club{}", club));
-            for (int match = 0; match < kMatchesAClub; ++match) {
-                if (const auto result = PlayFirstStage(club * kMatchesAClub + match))
-                    results.push_back(*result);
-            }
-        }
+        results = PlayNewClubs(run, eKZPMatchType::Arcade, [] { return ArcadeClub(kFirstArcadeStage); });
     }
     const double matches = kClubs * kMatchesAClub;
     bench::Report("A new club wins the first arcade stage",
@@ -64,6 +79,35 @@ void NewClubsInTheFirstArcadeStage(benchmark::State& state) {
     }
 }
 BENCHMARK(NewClubsInTheFirstArcadeStage)->Iterations(1);
+
+/// The national team's strength at its first level, as its screen shows it.
+int FirstLevelStrength(int nation) {
+    CClubInfo club;
+    club.Set(eKZPMSGClubInfo::ID, nation * kNationIdFactor);
+    return KZPGlobal::GetSqaudAbility(CreateAMatchTeam(club));
+}
+
+/// A new club should beat the weakest national team at its first level; the strongest is there for
+/// comparison.
+void NewClubsAtTheFirstNationalTeamLevel(benchmark::State& state) {
+    for ([[maybe_unused]] auto _ : state) {
+        ClubRun run;
+        const auto& teams = KZPDataManager::inst().m_mapAMatch;
+        const auto [weakest, strongest] = std::ranges::minmax(
+            teams, {}, [](const sDataAMatch& team) { return FirstLevelStrength(team.iNation); });
+        const std::tuple<const char*, const sDataAMatch&, bench::Limit> figures[] = {
+            {"weakest", weakest, bench::AtLeast(75)}, {"strongest", strongest, {}}};
+        for (const auto& [which, team, limit] : figures) {
+            const auto results =
+                PlayNewClubs(run, eKZPMatchType::AMatch, [&] { return NationalTeamClub(team.iNation, 1); });
+            bench::Report(fmt::format("A new club wins level 1 of the {} nation, {} ({})", which,
+                                      team.szNationCode, FirstLevelStrength(team.iNation)),
+                          100.0 * std::ranges::count_if(results, IsWon) / (kClubs * kMatchesAClub), "%",
+                          limit);
+        }
+    }
+}
+BENCHMARK(NewClubsAtTheFirstNationalTeamLevel)->Iterations(1);
 
 } // namespace
 } // namespace prxm2

@@ -65,7 +65,10 @@ def national_team(nation, players, nation_names):
     korean, english = nation_names[nation.id]
     tactics = [formation, rng.randint(1, 4), rng.randint(1, 4), nation.kit]
     licences = [player.licence for player in squad]
-    return [english, korean, nation.code, 2 * (nation.stars - 1), *tactics, *licences, *roles, nation.id % 5 + 1]
+    # The base stat of its footballers: the weakest nations play with a handicap, as the first arcade stages do,
+    # so that a new club can beat them at their first level.
+    level = 3 * nation.stars - 7
+    return [english, korean, nation.code, level, *tactics, *licences, *roles, nation.id % 5 + 1]
 
 
 def arcade_teams(players):
