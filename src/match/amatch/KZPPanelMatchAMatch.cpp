@@ -28,10 +28,8 @@ namespace {
 
 using enum eKZPMSGATeamInfo;
 
-constexpr int kMatchMP = 10;
 constexpr int kModeConfirm = 0;
 constexpr int kPlayAnyway = 3;
-constexpr int kAutoPlayTicket = 202;
 constexpr int kTicketPiece = 204;
 constexpr int kPiecesATicket = 3;
 constexpr int kBonusExp = 100;

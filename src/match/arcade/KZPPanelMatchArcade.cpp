@@ -37,8 +37,6 @@ constexpr int kStageIDs = 1000; ///< a stage's id is 1000 x (tab + 1) + its numb
 constexpr int kLastTab = TabIndex(eTab::Lv3);
 constexpr int kMissions = KZPCtrlItemMatchArcade::kMissions;
 constexpr int kAllCollected = KZPCtrlItemMatchArcadeMission::kAllCollected;
-constexpr int kMatchMP = 10;
-constexpr int kAutoPlayTicket = 202;
 constexpr int kAutoPlayQuestion = 10;
 
 // The answers of the pre-match confirm.

@@ -14,8 +14,6 @@ namespace prxm2 {
 namespace {
 
 constexpr int kNotEnoughMP = 105; ///< the message box's handle for the shop's guide page 5
-constexpr int kAutoPlayTicket = 202;
-constexpr int kMatchMP = 10;
 constexpr float kAutoPlayPause = 5;
 
 std::vector<int> ReleasedKits() {

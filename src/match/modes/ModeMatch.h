@@ -10,6 +10,9 @@ namespace prxm2 {
 
 // What the mode screens share on the way to a match.
 
+constexpr int kMatchMP = 10;         ///< what an arcade or national-team match costs
+constexpr int kAutoPlayTicket = 202; ///< the item that one auto-played match uses
+
 /// The message box about too few match points. Its OK opens the shop's guide to them.
 void OpenNotEnoughMP();
 

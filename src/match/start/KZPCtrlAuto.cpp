@@ -3,15 +3,11 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
 #include "engine/scene/Reflect.h"
+#include "match/modes/ModeMatch.h"
 #include "ui/KZPCtrlManager.h"
 #include "ui/KZPPanelManager.h"
 
 namespace prxm2 {
-namespace {
-
-constexpr int kAutoPlayTicket = 202;
-
-} // namespace
 
 void KZPCtrlAuto::SetAutoEnable(bool bEnable) {
     if (KZPCtrlAuto* indicator = KZPCtrlManager::inst().FindCtrl<KZPCtrlAuto>(eCtrl::PopupAuto))
