@@ -35,12 +35,19 @@ Routine KZPCtrlAuto::OnUpdateAuto() {
     eKZPPanel remembered = eKZPPanel::Home;
     for (;;) {
         const eKZPPanel screen = KZPPanelManager::inst().GetCurPanel();
+        PlaceChip(screen);
         if (screen != remembered) {
             remembered = screen;
             ShowViewFor(screen);
         }
         co_await NextFrame();
     }
+}
+
+void KZPCtrlAuto::PlaceChip(eKZPPanel screen) {
+    const bool overMatch = screen == eKZPPanel::LivePrevious || screen == eKZPPanel::Live;
+    m_objChip[0]->Show(overMatch);
+    m_objChip[1]->Show(!overMatch);
 }
 
 void KZPCtrlAuto::ShowViewFor(eKZPPanel screen) {
@@ -56,7 +63,7 @@ void KZPCtrlAuto::ShowViewFor(eKZPPanel screen) {
 }
 
 ENGINE_COMPONENT(KZPCtrlAuto, KZPCtrl) {
-    ENGINE_FIELDS(m_objMode, m_lblCount, m_lblDesc);
+    ENGINE_FIELDS(m_objMode, m_objChip, m_lblCount, m_lblDesc);
     ENGINE_HANDLERS(OnClickAutoOff);
 }
 

@@ -15,6 +15,7 @@ public:
     static inline bool m_bAutoMatch = false;
 
     std::array<Ref<Object>, 2> m_objMode; ///< 0 compact, 1 full
+    std::array<Ref<Object>, 2> m_objChip; ///< the compact view over a match, and over the menus
     Ref<Label> m_lblCount;
     Ref<Label> m_lblDesc;
 
@@ -31,6 +32,8 @@ private:
     /// The views change only when the screen does.
     Routine OnUpdateAuto();
     void ShowViewFor(eKZPPanel screen);
+    /// The compact view keeps clear of the live scoreboard over a match and of the currencies elsewhere.
+    void PlaceChip(eKZPPanel screen);
 };
 
 } // namespace prxm2
