@@ -375,6 +375,25 @@ TEST_F(LiveScreenTest, APlayerGoesOnCallingTheTagThatItsFollowerDestroyed) {
     });
 }
 
+TEST_F(LiveScreenTest, ATagShownAgainStandsOverItsPlayerBeforeTheNextFrame) {
+    Object& holder = Load(R"(<Panel/>)");
+    auto& display = holder.Add<KZPHUDDisplay>();
+    display.m_prefab = *World::Root().FindDescendant("HUDTag");
+    display.target = holder;
+    KZPHUDRoot::mRoot()->Show();
+    display.InitialHUD();
+    Frames(2);
+    ASSERT_TRUE(display.mTarget && display.mTarget->isVisible());
+    const Object& tag = display.mTarget->GetObject();
+
+    KZPHUDRoot::mRoot()->Hide();
+    holder.transform.position.x += 3;
+    KZPHUDRoot::mRoot()->Show();
+    const Vec3 shownAt = tag.transform.position;
+    Frames(1);
+    EXPECT_EQ(shownAt, tag.transform.position);
+}
+
 TEST(LiveScoreboard, TheUsersColourFallsBackToTheEmblemsAndTheOpponentsIsTakenAsStored) {
     const std::array<std::string, 4> noColour{"101101", "14286E", "", ""};
     EXPECT_EQ(Utils::ColorTo6Digits(KZPLiveScoreboard::HomeColor(noColour)), "28292C");

@@ -46,6 +46,7 @@ public:
     static Vec3 PivotOf(Vec3 targetPosition, int type);
 
     void OnStart() override;
+    void OnShow() override;
     void OnFrame() override;
 
 private:

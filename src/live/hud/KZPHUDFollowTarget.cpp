@@ -40,6 +40,12 @@ void KZPHUDFollowTarget::OnStart() {
         SetEnabled(false);
 }
 
+// A tag shown after this frame's steps would otherwise be drawn once where it stood when it was hidden.
+void KZPHUDFollowTarget::OnShow() {
+    if (target && KZPLiveCameraManager::m_curCamera)
+        Place();
+}
+
 void KZPHUDFollowTarget::OnFrame() {
     Place();
 }
