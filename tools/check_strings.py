@@ -124,7 +124,8 @@ def translation_faults(name):
         if len(row.cells) > 2 + len(LANGUAGES):
             yield f"{row.place}: more cells than languages"
         for column, language in enumerate(LANGUAGES, 2):
-            if not row.cell(column).strip():
+            # A lone no-break space is a word that the language leaves out of a pattern.
+            if not row.cell(column).strip() and row.cell(column) != "\u00a0":
                 yield f"{row.place}: {language} is empty"
             elif set(PLACEHOLDER.findall(row.cell(column))) != set(PLACEHOLDER.findall(row.cell(3))):
                 yield f"{row.place}: the placeholders of {language} differ from the English"

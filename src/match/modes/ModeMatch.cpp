@@ -31,6 +31,20 @@ void OpenNotEnoughMP() {
                                        KZPDataManager::GetPopupMessage("notEnoughMP"));
 }
 
+bool HasSeasonMatchPoints(Object& receiver) {
+    const KZPClubManager& club = KZPClubManager::inst();
+    if (club.GetMP() < kSeasonMatchMP) {
+        OpenNotEnoughMP();
+        return false;
+    }
+    if (club.GetCP() < kSeasonMatchCP) {
+        KZPCtrlManager::inst().ActivePopup(kLowCPHandle, &receiver, ePopupType::Confirm,
+                                           KZPDataManager::GetPopupMessage("notEnoughCP"));
+        return false;
+    }
+    return true;
+}
+
 std::string RandomOpponentUniform() {
     const std::vector<int> kits = ReleasedKits();
     if (kits.empty())

@@ -12,9 +12,16 @@ namespace prxm2 {
 
 constexpr int kMatchMP = 10;         ///< what an arcade or national-team match costs
 constexpr int kAutoPlayTicket = 202; ///< the item that one auto-played match uses
+constexpr int kSeasonMatchMP = 20;   ///< what a match of a season mode (world ranking, league, infinity) costs
+constexpr int kSeasonMatchCP = 10;
+constexpr int kLowCPHandle = 3; ///< the handle of the question whether to play on with too few condition points
 
 /// The message box about too few match points. Its OK opens the shop's guide to them.
 void OpenNotEnoughMP();
+
+/// The season modes' check after their pre-match confirm: too few match points open `OpenNotEnoughMP`, too
+/// few condition points ask `receiver` (handle `kLowCPHandle`) whether to play anyway. True when neither.
+bool HasSeasonMatchPoints(Object& receiver);
 
 /// A kit code for an opponent built on the device: three released kits, the away one unlike the home one.
 /// The newest released kit is kept for the clubs of the users.
