@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Prelude.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 
 namespace prxm2 {
