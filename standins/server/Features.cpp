@@ -22,6 +22,10 @@ Feature PlayerTacticsFeature();
 Feature ResultsFeature();
 Feature SessionsFeature();
 Feature SquadEditsFeature();
+// The season modes
+Feature SeasonMatchesFeature();
+Feature WorldRankingFeature();
+Feature SeasonEndsFeature();
 
 const std::vector<Feature>& AllFeatures() {
     // clang-format off
@@ -46,6 +50,10 @@ const std::vector<Feature>& AllFeatures() {
         ResultsFeature(),
         MailFeature(),
         NationalTeamsFeature(),
+        // The season modes
+        SeasonMatchesFeature(),
+        WorldRankingFeature(),
+        SeasonEndsFeature(),
     };
     // clang-format on
     return features;

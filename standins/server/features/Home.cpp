@@ -3,6 +3,7 @@
 #include "net/records/SeasonRecords.h"
 #include "net/records/TournamentRecords.h"
 #include "standins/server/Feature.h"
+#include "standins/server/features/WorldRanking.h"
 
 namespace prxm2::server {
 namespace {
@@ -19,7 +20,7 @@ Box SeasonBox(const World& world) {
 
 Answer HomeInfo(Call& call) {
     return Answer()
-        .With(SeasonBox<CHomeWorldRankingInfo>(call))
+        .With(WorldRankingBox(call, call.clubId))
         .With(SeasonBox<CHomeNimbraLeagueInfo>(call))
         .With(CHomeTournamentInfoList());
 }

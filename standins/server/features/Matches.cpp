@@ -9,6 +9,7 @@
 #include "standins/server/features/Inventory.h"
 #include "standins/server/features/NationalTeams.h"
 #include "standins/server/features/Players.h"
+#include "standins/server/features/WorldRanking.h"
 
 namespace prxm2::server {
 namespace {
@@ -55,6 +56,8 @@ Answer MatchStart(Call& call) {
         RequireOpenStage(call, call.clubId, opponent);
     if (type == static_cast<int>(eKZPMatchType::AMatch))
         TakeNationalTeamTicket(call, call.clubId, opponent);
+    if (type == kWorldRankingMode)
+        RequireWorldRankingOpponent(call, call.clubId, opponent);
     const Cost cost = kCosts[type];
     if (!Spend(call, call.clubId, ClubField::MP, cost.mp))
         return Refusal::MatchStart_IsNotEnoughMP;
@@ -83,6 +86,13 @@ Answer AutoMatch(Call& call) {
 void CloseMatch(World& world, int resultId, int homeScore, int awayScore) {
     world.db.Run("INSERT INTO match_score (ID, HomeScore, AwayScore) VALUES (?, ?, ?)",
                  {resultId, homeScore, awayScore});
+    // A season mode's match, a give-up too, counts in the season and on the day when it started.
+    const Row match = *world.db.FirstRow("SELECT * FROM match_result WHERE ID = ?", {resultId});
+    const int type = match.Int("MatchType");
+    if (type == kWorldRankingMode || type == kLeagueMode) {
+        RecordSeasonMatch(world, type, match.Int64("MatchTime"), match.Int("HomeClubID"),
+                          match.Int("AwayClubID"), {homeScore, awayScore});
+    }
 }
 
 int FindOpenMatch(World& world, int clubId, int type, int opponent) {

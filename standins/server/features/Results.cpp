@@ -1,5 +1,7 @@
 // The end of a match: its score, what the mode makes of a win, and the reward that a win earns once.
 
+#include <fmt/core.h>
+
 #include "net/records/MatchRecords.h"
 #include "standins/server/features/Arcade.h"
 #include "standins/server/features/Clubs.h"
@@ -31,16 +33,34 @@ Row FindReportedMatch(Call& call) {
     return *match;
 }
 
-void RecordScorers(Call& call, int resultId) {
+/// The season columns of the cards, which the player records rank: the squad played the match.
+constexpr std::string_view SeasonColumns(eKZPMatchType type) {
+    return type == eKZPMatchType::WorldRanking ? "WorldRankingSeason" : "NimbraLeagueSeason";
+}
+
+void CountSeasonMatch(Call& call, eKZPMatchType type) {
+    call.db.Run(fmt::format("UPDATE player SET {0}Match = {0}Match + 1 WHERE ClubID = ? AND Formation < ?",
+                            SeasonColumns(type)),
+                {call.clubId, kTrainingSlot});
+}
+
+void RecordScorers(Call& call, int resultId, eKZPMatchType type) {
     const int count = call.Int("RecordCount", 0, kMaxRecords);
     const auto players = call.Ints("RecordPlayerID", count);
     const auto goals = call.Ints("RecordGoal", count, 0, kMaxGoals);
     const auto assists = call.Ints("RecordAssist", count, 0, kMaxGoals);
     for (int index = 0; index < count; ++index) {
         // A card sold since the match has nobody to credit.
-        if (FindPlayer(call, call.clubId, players[index]))
-            call.db.Run("INSERT OR REPLACE INTO match_scorer VALUES (?, ?, ?, ?)",
-                        {resultId, players[index], goals[index], assists[index]});
+        if (!FindPlayer(call, call.clubId, players[index]))
+            continue;
+        call.db.Run("INSERT OR REPLACE INTO match_scorer VALUES (?, ?, ?, ?)",
+                    {resultId, players[index], goals[index], assists[index]});
+        if (type == eKZPMatchType::WorldRanking || type == eKZPMatchType::NimbraLeague) {
+            call.db.Run(
+                fmt::format("UPDATE player SET {0}Goal = {0}Goal + ?, {0}Assist = {0}Assist + ? WHERE ID = ?",
+                            SeasonColumns(type)),
+                {goals[index], assists[index], players[index]});
+        }
     }
 }
 
@@ -54,9 +74,11 @@ Answer MatchResult(Call& call) {
         return Answer().WithParam(1);
     const int resultId = match.Int("ID");
     CloseMatch(call, resultId, home, away);
-    if (call.Has("RecordCount"))
-        RecordScorers(call, resultId);
     const auto type = static_cast<eKZPMatchType>(match.Int("MatchType"));
+    if (type == eKZPMatchType::WorldRanking || type == eKZPMatchType::NimbraLeague)
+        CountSeasonMatch(call, type);
+    if (call.Has("RecordCount"))
+        RecordScorers(call, resultId, type);
     if (home > away && type == eKZPMatchType::Arcade)
         WinArcadeStage(call, call.clubId, match.Int("AwayClubID"));
     if (home > away && type == eKZPMatchType::AMatch)
