@@ -46,18 +46,6 @@ int CalcConditionPenalty(int condition) {
     return std::clamp(condition / 10, 0, 8) * 5 - 20;
 }
 
-int GetNimbraLeagueState(int leagueid, int groupid, int rank) {
-    constexpr int kUnranked = 10;
-    const int fall = rank > 6 ? -1 : 0;
-    if (leagueid == 1)
-        return rank == kUnranked ? 0 : 1;
-    if (leagueid == 6 || leagueid == 7)
-        return fall;
-    if (groupid == 0)
-        return 0;
-    return rank <= 3 ? 1 : fall;
-}
-
 void SetRatioResolution() {
     Canvas::SetShape({.width = 1280});
 }

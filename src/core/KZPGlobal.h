@@ -62,9 +62,6 @@ std::string GetMailAddress();
 /// The percentage that a condition adds to a player's abilities.
 int CalcConditionPenalty(int condition);
 
-/// After a season: 1 for promotion, 0 to stay, -1 for relegation.
-int GetNimbraLeagueState(int leagueid, int groupid, int rank);
-
 // The screen.
 
 /// Makes the canvas 1280 wide, and as high as the window's shape gives.

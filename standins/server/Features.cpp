@@ -25,6 +25,7 @@ Feature SquadEditsFeature();
 // The season modes
 Feature SeasonMatchesFeature();
 Feature WorldRankingFeature();
+Feature LeagueFeature();
 Feature SeasonEndsFeature();
 
 const std::vector<Feature>& AllFeatures() {
@@ -53,6 +54,7 @@ const std::vector<Feature>& AllFeatures() {
         // The season modes
         SeasonMatchesFeature(),
         WorldRankingFeature(),
+        LeagueFeature(),
         SeasonEndsFeature(),
     };
     // clang-format on

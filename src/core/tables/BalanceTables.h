@@ -17,6 +17,10 @@ inline constexpr std::array m_assosiationUpgrade{0.5f, 1.0f, 1000.0f, 10.0f, 1.0
 inline constexpr std::array m_nbleaguerankReward{7, 4, 3, 2, 1};
 inline constexpr std::array m_worldrankingReward{101, 71, 51, 41, 31, 21, 11, 6, 5, 4, 3, 2, 1};
 
+/// After a league season: 1 for promotion, 0 to stay, -1 for relegation. The local server moves its clubs
+/// by the same rule.
+int GetNimbraLeagueState(int leagueid, int groupid, int rank);
+
 /// A rank belongs to the first tier whose limit it does not pass.
 inline constexpr std::array m_infinityGroupReward{1, 2, 3, 5, 10, 20, 1000000};
 inline constexpr std::array m_infinityOverallReward{1, 2, 3, 10, 30, 50, 100, 1000000};

@@ -2,26 +2,16 @@
 
 #include "net/records/SeasonRecords.h"
 #include "net/records/TournamentRecords.h"
-#include "standins/server/Feature.h"
+#include "standins/server/features/League.h"
 #include "standins/server/features/WorldRanking.h"
 
 namespace prxm2::server {
 namespace {
 
-/// The box of a club that takes no part in the running season.
-template <typename Box>
-Box SeasonBox(const World& world) {
-    const Season season = SeasonAt(world.now);
-    Box box;
-    box.Set(Box::Field::Year, season.year);
-    box.Set(Box::Field::Round, season.round);
-    return box;
-}
-
 Answer HomeInfo(Call& call) {
     return Answer()
         .With(WorldRankingBox(call, call.clubId))
-        .With(SeasonBox<CHomeNimbraLeagueInfo>(call))
+        .With(LeagueBox(call, call.clubId))
         .With(CHomeTournamentInfoList());
 }
 

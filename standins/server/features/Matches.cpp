@@ -7,6 +7,7 @@
 #include "standins/server/features/Arcade.h"
 #include "standins/server/features/Clubs.h"
 #include "standins/server/features/Inventory.h"
+#include "standins/server/features/League.h"
 #include "standins/server/features/NationalTeams.h"
 #include "standins/server/features/Players.h"
 #include "standins/server/features/WorldRanking.h"
@@ -58,6 +59,8 @@ Answer MatchStart(Call& call) {
         TakeNationalTeamTicket(call, call.clubId, opponent);
     if (type == kWorldRankingMode)
         RequireWorldRankingOpponent(call, call.clubId, opponent);
+    if (type == kLeagueMode)
+        RequireLeagueRival(call, call.clubId, opponent);
     const Cost cost = kCosts[type];
     if (!Spend(call, call.clubId, ClubField::MP, cost.mp))
         return Refusal::MatchStart_IsNotEnoughMP;

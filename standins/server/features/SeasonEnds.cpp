@@ -2,6 +2,7 @@
 // and the first call of a new week closes the season before, ranks it and opens the next. A season that
 // nobody saw from start to end is skipped.
 
+#include "standins/server/features/League.h"
 #include "standins/server/features/WorldRanking.h"
 
 namespace prxm2::server {
@@ -17,12 +18,15 @@ void OpenSeasons(World& world, const Season& season) {
 }
 
 void PlayBetween(World& world, Strengths& strengths, Timestamp from, Timestamp to) {
-    if (to > from)
-        PlayComputerWorldRanking(world, strengths, from, to);
+    if (to <= from)
+        return;
+    PlayComputerWorldRanking(world, strengths, from, to);
+    PlayComputerLeague(world, strengths, from, to);
 }
 
 void CloseSeasons(World& world, const Season& season) {
     CloseWorldRankingSeason(world, season);
+    CloseLeagueSeason(world, season);
 }
 
 /// The computer's clubs have played since the start of the week in which the server first ran.

@@ -1,0 +1,136 @@
+#include "net/records/MatchRecords.h"
+#include "net/records/SeasonRecords.h"
+#include "standins/server/features/Clubs.h"
+#include "tests/support/ServerTest.h"
+
+namespace prxm2::server {
+namespace {
+
+using Club = CNimbraLeagueClub::Field;
+
+class ServerLeague : public ServerTest {
+protected:
+    void SetUp() override {
+        Edit([&](World& world) { SetClubField(world, user.clubId, ClubField::MP, 9999); });
+    }
+
+    CNimbraLeagueClubList Table(int day) {
+        user.RequestNimbraLeagueClubList(1, 1, day);
+        EXPECT_EQ(user.Result(), 0);
+        return user.Read<CNimbraLeagueClubList>();
+    }
+
+    void Play(int rival, int home, int away) {
+        user.RequestNimbraLeagueMatchTeamInfo(rival);
+        ASSERT_EQ(user.Result(), 0);
+        ASSERT_EQ(user.Read<CClubInfo>().Int(ClubField::ID), rival);
+        user.RequestMatchStart(eKZPMatchType::NimbraLeague, rival);
+        ASSERT_EQ(user.Result(), 0);
+        user.m_nMatchResultID = user.Read<CMatchResultList>().First()->Int(eKZPMSGMatchResult::ID);
+        user.RequestMatchResult(eKZPMatchType::NimbraLeague, rival, home, away);
+        ASSERT_EQ(user.Result(), 0);
+    }
+
+    std::vector<int> Rivals() {
+        std::vector<int> rivals;
+        for (const auto& row : Table(SeasonAt(host.Now()).day)) {
+            if (row->Int(Club::ClubID) != user.clubId)
+                rivals.push_back(row->Int(Club::ClubID));
+        }
+        return rivals;
+    }
+};
+
+TEST_F(ServerLeague, ANewClubJoinsLeagueOneWithEightComputerClubs) {
+    user.RequestNimbraLeagueInfo();
+    ASSERT_EQ(user.Result(), 0);
+    const auto info = user.Read<CNimbraLeagueInfo>();
+    EXPECT_EQ(info.Int(CNimbraLeagueInfo::Field::LeagueID), 1);
+    EXPECT_EQ(info.Int(CNimbraLeagueInfo::Field::GroupID), 1);
+    EXPECT_EQ(info.Int(CNimbraLeagueInfo::Field::Daily), 1);
+    EXPECT_EQ(info.Int(CNimbraLeagueInfo::Field::DailyMatchCount), 0);
+
+    const auto table = Table(1);
+    ASSERT_EQ(table.nCount(), 9);
+    const auto own = table.Find(Club::ClubID, user.clubId);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->Int(Club::Rank), 10) << "nothing played yet";
+    EXPECT_EQ(own->Int(Club::MatchState), 0);
+    EXPECT_EQ(table.rows.front()->Int(Club::Rank), 1) << "the computer's clubs have played since midnight";
+    for (const auto& row : table) {
+        if (row->Int(Club::ClubID) != user.clubId)
+            EXPECT_EQ(row->Int(Club::MatchState), 1);
+    }
+
+    user.RequestNimbraLeagueOtherLeagueInfo(6, 1);
+    EXPECT_EQ(user.LastReply().Param(), 2) << "the world league has two groups";
+    EXPECT_EQ(user.Read<CNimbraLeagueClubList>().nCount(), 8);
+    user.RequestNimbraLeagueOtherLeagueInfo(7, 1);
+    EXPECT_EQ(user.LastReply().Param(), 1);
+    user.RequestNimbraLeagueClubList(1, 1, 2);
+    EXPECT_EQ(user.Result(), Answer::kBadRequest) << "a day still to come";
+}
+
+TEST_F(ServerLeague, AResultMovesTheTableAndEachRivalIsMetOnceADay) {
+    const auto rivals = Rivals();
+    ASSERT_EQ(rivals.size(), 8u);
+    Play(rivals[0], 3, 1);
+    auto table = Table(1);
+    const auto own = table.Find(Club::ClubID, user.clubId);
+    EXPECT_EQ(own->Int(Club::Win), 1);
+    EXPECT_EQ(own->Int(Club::Goals), 3);
+    EXPECT_EQ(own->Int(Club::Conceded), 1);
+    EXPECT_LT(own->Int(Club::Rank), 10);
+    EXPECT_EQ(table.Find(Club::ClubID, rivals[0])->Int(Club::MatchState), 2);
+
+    user.RequestNimbraLeagueMatchTeamInfo(rivals[0]);
+    EXPECT_EQ(user.Result(), ResultOf(Refusal::NimbraLeagueMatchTeamInfo_NimbraLeagueMatchDayMaxOver));
+    user.RequestNimbraLeagueMatchTeamInfo(60); // of the master league
+    EXPECT_EQ(user.Result(), ResultOf(Refusal::NimbraLeagueMatchTeamInfo_IsNotSameNimbraLeague));
+    user.RequestMatchStart(eKZPMatchType::NimbraLeague, 60);
+    EXPECT_EQ(user.Result(), Answer::kBadRequest);
+
+    Play(rivals[1], 1, 1);
+    Play(rivals[2], 0, 2);
+    for (size_t index = 3; index < rivals.size(); ++index)
+        Play(rivals[index], 1, 0);
+    user.RequestNimbraLeagueInfo();
+    EXPECT_EQ(user.Read<CNimbraLeagueInfo>().Int(CNimbraLeagueInfo::Field::DailyMatchCount), 8);
+    table = Table(1);
+    EXPECT_EQ(table.Find(Club::ClubID, rivals[1])->Int(Club::MatchState), 3);
+    EXPECT_EQ(table.Find(Club::ClubID, rivals[2])->Int(Club::MatchState), 4);
+    const auto after = table.Find(Club::ClubID, user.clubId);
+    EXPECT_EQ(3 * after->Int(Club::Win) + 2 * after->Int(Club::Draw) + after->Int(Club::Lose), 3 * 6 + 2 + 1);
+
+    user.RequestHomeInfo();
+    const auto box = user.Read<CHomeNimbraLeagueInfo>();
+    EXPECT_EQ(box.Int(CHomeNimbraLeagueInfo::Field::LeagueID), 1);
+    EXPECT_EQ(box.Int(CHomeNimbraLeagueInfo::Field::Win), 6);
+    EXPECT_EQ(box.Int(CHomeNimbraLeagueInfo::Field::MatchCount), 8);
+    EXPECT_EQ(box.Int(CHomeNimbraLeagueInfo::Field::Rank), after->Int(Club::Rank));
+
+    // The next day every rival may be met again; the day before shows how each match went.
+    host.AdvanceClock(kDay);
+    EXPECT_EQ(Table(2).Find(Club::ClubID, rivals[0])->Int(Club::MatchState), 1);
+    EXPECT_EQ(Table(1).Find(Club::ClubID, rivals[0])->Int(Club::MatchState), 2);
+    EXPECT_EQ(Table(1).Find(Club::ClubID, rivals[3])->Int(Club::MatchState), 2);
+}
+
+TEST_F(ServerLeague, TheComputersTablesChangeAsTheClockMoves) {
+    user.RequestNimbraLeagueOtherLeagueInfo(7, 1);
+    const auto before = user.Read<CNimbraLeagueClubList>();
+    host.AdvanceClock(6 * kHour);
+    user.RequestNimbraLeagueOtherLeagueInfo(7, 1);
+    const auto after = user.Read<CNimbraLeagueClubList>();
+    int played = 0;
+    for (const auto& row : after) {
+        const auto earlier = before.Find(Club::ClubID, row->Int(Club::ClubID));
+        played += row->Int(Club::Win) + row->Int(Club::Draw) + row->Int(Club::Lose) -
+                  (earlier->Int(Club::Win) + earlier->Int(Club::Draw) + earlier->Int(Club::Lose));
+        EXPECT_EQ(row->Int(Club::MatchState), 0) << "not the club's own group";
+    }
+    EXPECT_GT(played, 4);
+}
+
+} // namespace
+} // namespace prxm2::server
