@@ -27,6 +27,7 @@ Feature SeasonMatchesFeature();
 Feature WorldRankingFeature();
 Feature LeagueFeature();
 Feature SeasonEndsFeature();
+Feature PlayerRecordsFeature();
 
 const std::vector<Feature>& AllFeatures() {
     // clang-format off
@@ -56,6 +57,7 @@ const std::vector<Feature>& AllFeatures() {
         WorldRankingFeature(),
         LeagueFeature(),
         SeasonEndsFeature(),
+        PlayerRecordsFeature(),
     };
     // clang-format on
     return features;
