@@ -22,6 +22,8 @@ Feature PlayerTacticsFeature();
 Feature ResultsFeature();
 Feature SessionsFeature();
 Feature SquadEditsFeature();
+// Tournaments
+Feature TournamentsFeature();
 
 const std::vector<Feature>& AllFeatures() {
     // clang-format off
@@ -46,6 +48,8 @@ const std::vector<Feature>& AllFeatures() {
         ResultsFeature(),
         MailFeature(),
         NationalTeamsFeature(),
+        // Tournaments
+        TournamentsFeature(),
     };
     // clang-format on
     return features;

@@ -3,6 +3,7 @@
 #include "net/records/SeasonRecords.h"
 #include "net/records/TournamentRecords.h"
 #include "standins/server/Feature.h"
+#include "standins/server/features/Tournaments.h"
 
 namespace prxm2::server {
 namespace {
@@ -21,7 +22,7 @@ Answer HomeInfo(Call& call) {
     return Answer()
         .With(SeasonBox<CHomeWorldRankingInfo>(call))
         .With(SeasonBox<CHomeNimbraLeagueInfo>(call))
-        .With(CHomeTournamentInfoList());
+        .With(TournamentBoxes(call, call.clubId));
 }
 
 } // namespace
