@@ -28,6 +28,8 @@ Feature WorldRankingFeature();
 Feature LeagueFeature();
 Feature SeasonEndsFeature();
 Feature PlayerRecordsFeature();
+// Tournaments
+Feature TournamentsFeature();
 
 const std::vector<Feature>& AllFeatures() {
     // clang-format off
@@ -58,6 +60,8 @@ const std::vector<Feature>& AllFeatures() {
         LeagueFeature(),
         SeasonEndsFeature(),
         PlayerRecordsFeature(),
+        // Tournaments
+        TournamentsFeature(),
     };
     // clang-format on
     return features;

@@ -2,7 +2,9 @@
 
 #include "net/records/SeasonRecords.h"
 #include "net/records/TournamentRecords.h"
+#include "standins/server/Feature.h"
 #include "standins/server/features/League.h"
+#include "standins/server/features/Tournaments.h"
 #include "standins/server/features/WorldRanking.h"
 
 namespace prxm2::server {
@@ -12,7 +14,7 @@ Answer HomeInfo(Call& call) {
     return Answer()
         .With(WorldRankingBox(call, call.clubId))
         .With(LeagueBox(call, call.clubId))
-        .With(CHomeTournamentInfoList());
+        .With(TournamentBoxes(call, call.clubId));
 }
 
 } // namespace
