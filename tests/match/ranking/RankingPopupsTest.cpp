@@ -6,6 +6,7 @@
 #include "match/ranking/KZPCtrlPopupRankingReward.h"
 #include "match/ranking/KZPCtrlPopupWorldRankingResult.h"
 #include "standins/server/Answer.h"
+#include "tests/match/MatchPictures.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Targets.h"
 #include "ui/KZPCtrlList.h"
@@ -150,6 +151,34 @@ TEST_F(RankingPopups, ThePlayerRecordsAskPerTabAndShowTheModesCount) {
     UntilQuiet();
     EXPECT_EQ(Text(row(900).m_lblPoint), "50 " + KZPDataManager::GetString("label", "goals"));
     EXPECT_FALSE(popup.m_trmNotRecord->IsActive());
+}
+
+TEST_F(RankingPopups, Pictures) {
+    const auto reward = [this] {
+        Control<KZPCtrlPopupRankingReward>(eCtrl::PopupLeagueReward).SetPopup(0);
+        RunFor(1);
+    };
+    reward();
+    MatchPicture(*this, "world-ranking-rewards", reward);
+    Control<KZPCtrlPopupRankingReward>(eCtrl::PopupLeagueReward).OnClickExit();
+
+    const auto season = [this] {
+        Control<KZPCtrlPopupWorldRankingResult>(eCtrl::PopupLeagueResult).SetPopup(Season(3), 0);
+        RunFor(1);
+    };
+    season();
+    MatchPicture(*this, "world-ranking-season-end", season);
+    Control<KZPCtrlPopupWorldRankingResult>(eCtrl::PopupLeagueResult).OnClickExit();
+
+    const auto records = [this] {
+        AnswerRecords(eKZPMessage::WorldRankingPlayerRecordList, Records(6));
+        Control<KZPCtrlPopupPlayerRank>(eCtrl::PopupPlayerRank)
+            .SetPopup(KZPCtrlPopupPlayerRank::kWorldRanking);
+        UntilQuiet();
+        RunFor(1);
+    };
+    records();
+    MatchPicture(*this, "world-ranking-players", records);
 }
 
 } // namespace

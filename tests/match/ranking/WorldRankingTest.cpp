@@ -8,6 +8,7 @@
 #include "match/ranking/KZPPanelMatchRanking.h"
 #include "match/start/KZPCtrlPopupGameStart.h"
 #include "standins/server/Answer.h"
+#include "tests/match/MatchPictures.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Targets.h"
 #include "ui/KZPCtrlList.h"
@@ -67,6 +68,18 @@ protected:
         return list;
     }
 
+    static CWorldRankingDailyList Days(std::initializer_list<int> points) {
+        using enum eKZPMSGWorldRankingDaily;
+        CWorldRankingDailyList list;
+        int day = 0;
+        for (const int point : points) {
+            auto& row = *list.rows.emplace_back(std::make_shared<CWorldRankingDaily>());
+            row.Set(Daily, ++day);
+            row.Set(Point, point);
+        }
+        return list;
+    }
+
     static CMatchHistoryList Matches(std::initializer_list<std::tuple<int, int, std::string>> rows) {
         using enum eKZPMSGMatchHistory;
         CMatchHistoryList list;
@@ -90,8 +103,8 @@ protected:
 
     /// The three replies of a showing, in the order that they come.
     void AnswerShowing(const CWorldRankingInfo& info, const CWorldRankingRankerList& rankers = {},
-                       const CMatchHistoryList& matches = {}) {
-        Answer(eKZPMessage::WorldRankingInfo, info, CWorldRankingDailyList{});
+                       const CMatchHistoryList& matches = {}, const CWorldRankingDailyList& daily = {}) {
+        Answer(eKZPMessage::WorldRankingInfo, info, daily);
         Answer(eKZPMessage::WorldRankingHistory, matches);
         Answer(eKZPMessage::WorldRankingRankerList, rankers);
     }
@@ -321,6 +334,31 @@ TEST_F(WorldRanking, TooFewMatchPointsStopTheMatchAndTooFewConditionPointsAsk) {
     Screen().OnPopupOK(kLowCPHandle);
     Frames(2);
     EXPECT_TRUE(KZPCtrlManager::inst().IsActive(eCtrl::PopupFindOpponent));
+}
+
+TEST_F(WorldRanking, Pictures) {
+    const int own = Own();
+    const auto rankers = Rankers({{11, 2140, 9, 1},
+                                  {12, 2085, 8, 2},
+                                  {own, 1930, 7, 3},
+                                  {13, 1875, 7, 4},
+                                  {14, 1710, 6, 5},
+                                  {15, 1650, 6, 6},
+                                  {16, 1525, 5, 7},
+                                  {own, 1930, 7, 3}});
+    const auto matches = Matches({{3, 1, "2026-12-29 14:05:33"},
+                                  {2, 2, "2026-12-29 13:40:10"},
+                                  {0, 15, "2026-12-28 21:12:00"},
+                                  {1, 2, "2026-12-28 20:01:45"}});
+    const auto open = [&] {
+        AnswerShowing(Info(6, 1, 1930, 4), rankers, matches, Days({1150, 1420, 1685}));
+        KZPPanelManager::inst().SetCurPanel(eKZPPanel::MatchWorldRaking);
+        Screen().OnShow();
+        UntilQuiet();
+        RunFor(4);
+    };
+    open();
+    MatchPicture(*this, "world-ranking", open);
 }
 
 } // namespace
