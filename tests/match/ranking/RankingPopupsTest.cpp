@@ -1,6 +1,7 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
+#include "lobby/home/KZPPanelHome.h"
 #include "match/modes/KZPCtrlItemLeagueReward.h"
 #include "match/ranking/KZPCtrlPopupPlayerRank.h"
 #include "match/ranking/KZPCtrlPopupRankingReward.h"
@@ -109,6 +110,23 @@ TEST_F(RankingPopups, TheSeasonEndShowsTheSeasonTheRankAndItsReward) {
     Frames(2);
     EXPECT_EQ(Text(popup.m_lblContent1), "");
     EXPECT_EQ(Text(popup.m_lblContent2), "");
+}
+
+TEST_F(RankingPopups, HomeShowsASeasonThatHasEndedOnce) {
+    auto& home = *KZPPanelManager::inst().GetPanel<KZPPanelHome>(eKZPPanel::Home);
+    auto& popup = Control<KZPCtrlPopupWorldRankingResult>(eCtrl::PopupLeagueResult);
+    home.cWorldRankingNewSeason = std::make_shared<CWorldRankingNewSeason>(Season(12));
+    home.iWorldRankingNewSeasonType = 0;
+    home.UpdateAlarm();
+    UntilShown("PopupLeagueResult");
+    EXPECT_EQ(Text(popup.m_lblResult), Format(KZPDataManager::GetString("tour", "finishrank"), 12));
+    EXPECT_EQ(home.cWorldRankingNewSeason, nullptr);
+    EXPECT_FALSE(KZPClubManager::inst().m_cMyAlram->Flag(eKZPMSGClubAlarm::WorldRankingNewSeason));
+    Tap("PopupLeagueResult/btnOK");
+    Frames(2);
+    home.UpdateAlarm();
+    Frames(5);
+    EXPECT_FALSE(popup.IsShown());
 }
 
 TEST_F(RankingPopups, ThePlayerRecordsAskPerTabAndShowTheModesCount) {

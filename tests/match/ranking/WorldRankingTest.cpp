@@ -7,6 +7,7 @@
 #include "match/ranking/KZPCtrlPopupRankingReward.h"
 #include "match/ranking/KZPPanelMatchRanking.h"
 #include "match/start/KZPCtrlPopupGameStart.h"
+#include "net/KZPWebServer.h"
 #include "standins/server/Answer.h"
 #include "tests/match/MatchPictures.h"
 #include "tests/support/GameTest.h"
@@ -275,6 +276,21 @@ TEST_F(WorldRanking, ARecentMatchShowsTheScoreThePointsItBroughtAndWhen) {
     Screen().OnShow();
     UntilQuiet();
     EXPECT_TRUE(history.m_trmZeroHistory->IsActive());
+}
+
+TEST_F(WorldRanking, TheSeasonAndTheMatchesReachTheHiddenScreenAndTheRankingDoesNot) {
+    Open(Info(0), Rankers({{11, 900, 1, 1}}));
+    KZPPanelManager::inst().SetCurPanel(eKZPPanel::Home);
+    UntilQuiet();
+    AnswerShowing(Info(3, 1, 1500), Rankers({{12, 900, 1, 1}, {13, 800, 1, 2}}),
+                  Matches({{1, 0, "2026-01-03 21:30:00"}}));
+    KZPWebServer::inst().RequestWorldRankingInfo();
+    KZPWebServer::inst().RequestWorldRankingHistory();
+    UntilQuiet();
+    KZPPanelMatchRanking& screen = Screen();
+    EXPECT_EQ(Text(screen.m_lblLeagePoint), "1500P");
+    EXPECT_EQ(screen.m_ctrlHistory->m_ctrlView->GetVisibleChildCount(), 1);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"11"}));
 }
 
 TEST_F(WorldRanking, AFinalRankEarnsTheRewardOfItsTier) {
