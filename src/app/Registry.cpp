@@ -31,6 +31,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::MatchArcade, "match/arcade.xml"},
     // The national teams
     {eKZPPanel::MatchAMatch, "match/amatch.xml"},
+    // The world ranking
+    {eKZPPanel::MatchWorldRaking, "match/ranking.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -59,6 +61,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupLiveResult, "match/live_result.xml"},
     // The world ranking
     {eCtrl::PopupPlayerRank, "match/player_rank.xml"},
+    {eCtrl::PopupLeagueReward, "match/ranking_reward.xml"},
+    {eCtrl::PopupLeagueResult, "match/ranking_result.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

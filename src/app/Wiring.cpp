@@ -10,11 +10,14 @@
 #include "lobby/login/LoginReplies.h"
 #include "match/amatch/KZPPanelMatchAMatch.h"
 #include "match/arcade/KZPPanelMatchArcade.h"
+#include "match/ranking/KZPCtrlPopupWorldRankingResult.h"
+#include "match/ranking/KZPPanelMatchRanking.h"
 #include "match/result/CurrentMatchFile.h"
 #include "match/result/ResultReplies.h"
 #include "match/start/KZPCtrlAuto.h"
 #include "match/start/StartReplies.h"
 #include "net/KZPWebServer.h"
+#include "ui/KZPCtrlManager.h"
 #include "ui/KZPPanelManager.h"
 
 namespace prxm2 {
@@ -57,6 +60,18 @@ void ConnectMatchResult() {
     }
 }
 
+/// The world ranking: its replies, and Home's popup of a season that has ended.
+void ConnectWorldRanking() {
+    AddWorldRankingReplies(KZPWebServer::inst().m_replies);
+    if (auto* home = KZPPanelManager::inst().GetPanel<KZPPanelHome>(eKZPPanel::Home)) {
+        home->links.showWorldRankingResult = [](const CWorldRankingNewSeason& season) {
+            KZPCtrlManager::inst()
+                .GetCtrl<KZPCtrlPopupWorldRankingResult>(eCtrl::PopupLeagueResult)
+                .SetPopup(season, 0);
+        };
+    }
+}
+
 } // namespace
 
 void ConnectFloors() {
@@ -71,6 +86,7 @@ void ConnectFloors() {
     AddAMatchReplies(KZPWebServer::inst().m_replies);
     ConnectMatchRoad();
     ConnectMatchResult();
+    ConnectWorldRanking();
 }
 
 } // namespace prxm2

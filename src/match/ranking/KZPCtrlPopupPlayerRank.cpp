@@ -9,6 +9,7 @@
 #include "engine/scene/Reflect.h"
 #include "net/KZPWebServer.h"
 #include "ui/KZPCtrlList.h"
+#include "ui/KZPGridController.h"
 #include "ui/KZPPanel.h"
 
 namespace prxm2 {
@@ -56,7 +57,7 @@ void KZPCtrlPopupPlayerRank::OnSetList(const CPlayerRecordList& cPlayerRecordLis
         row.Require<KZPCtrlItemPlayerRank>().SetData(player, position++, m_iLeagueType, m_iCurrentMainTab);
     }
     m_ctrlView->EndAdd();
-    m_ctrlView->RefreshAllItem();
+    KZPGridController::ArrangeGrid(m_ctrlView->m_grid, true);
     m_trmNotRecord->Show(m_ctrlView->GetVisibleChildCount() == 0);
 }
 

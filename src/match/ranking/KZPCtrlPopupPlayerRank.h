@@ -31,7 +31,9 @@ public:
     /// The reply of either mode's record list: shows the popup with one row per player, in the list's order.
     void OnSetList(const CPlayerRecordList& cPlayerRecordList);
 
+    /// Both put the tabs back to the goals, which the next opening asks for.
     void OnClickExit() override;
+    void OnBackKey() override { OnClickExit(); }
     void OnCreate() override;
 };
 

@@ -1,0 +1,55 @@
+#include "match/ranking/KZPCtrlPopupWorldRankingResult.h"
+
+#include "club/KZPClubManager.h"
+#include "core/KZPColorManager.h"
+#include "core/KZPDataManager.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Reflect.h"
+#include "match/ranking/KZPCtrlPopupRankingReward.h"
+
+namespace prxm2 {
+
+void KZPCtrlPopupWorldRankingResult::SetPopup(const CWorldRankingNewSeason& cWorldRankingNewSeason,
+                                              int nParam) {
+    using enum eKZPMSGWorldRankingNewSeason;
+    KZPClubManager::inst().UpdateMyAlarm(eKZPMSGClubAlarm::WorldRankingNewSeason);
+    OpenPopup();
+    if (nParam != 0)
+        return;
+    m_lblSeason->SetText(Format("{0} {1} {2} {3}", cWorldRankingNewSeason.Text(SeasonYear),
+                                KZPDataManager::GetString("label", "year"),
+                                cWorldRankingNewSeason.Text(SeasonRound),
+                                KZPDataManager::GetString("label", "season")));
+    m_lblPoint->SetText(Format("{0}P", cWorldRankingNewSeason.Text(SeasonPoint)));
+    m_lblResult->SetText(
+        Format(KZPDataManager::GetString("tour", "finishrank"), cWorldRankingNewSeason.Text(SeasonRank)));
+    m_lblContent1->SetText("");
+    m_lblContent2->SetText("");
+    const int row = WorldRankingRewardRow(cWorldRankingNewSeason.Int(SeasonRank));
+    const auto& table = KZPDataManager::inst().m_listWorldRanking;
+    if (row < 0 || row >= static_cast<int>(table.size()))
+        return;
+    const sDataWorldRanking& reward = table[static_cast<size_t>(row)];
+    if (reward.szKeyReward1Count != "0") {
+        m_lblContent1->SetText(Format("{0} x{1}",
+                                      KZPColorManager::inst().SetColor(
+                                          eCLR::item, KZPDataManager::GetString("item", reward.szKeyReward1)),
+                                      reward.szKeyReward1Count));
+    }
+    if (reward.szKeyReward2Count != "0") {
+        m_lblContent2->SetText(Format("{0} {1}", reward.szKeyReward2Count,
+                                      KZPDataManager::GetString("item", reward.szKeyReward2)));
+    }
+}
+
+void KZPCtrlPopupWorldRankingResult::OnClickExit() {
+    ClosePopup();
+}
+
+ENGINE_COMPONENT(KZPCtrlPopupWorldRankingResult, KZPCtrl) {
+    ENGINE_FIELDS(m_lblSeason, m_lblPoint, m_lblResult, m_lblContent1, m_lblContent2, m_lblTitle1,
+                  m_lblTitle2);
+    ENGINE_HANDLERS(OnClickExit);
+}
+
+} // namespace prxm2
