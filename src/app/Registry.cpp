@@ -31,6 +31,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::MatchArcade, "match/arcade.xml"},
     // The national teams
     {eKZPPanel::MatchAMatch, "match/amatch.xml"},
+    // The league
+    {eKZPPanel::MatchNimbraLeague, "match/league.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -59,6 +61,9 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupLiveResult, "match/live_result.xml"},
     // The world ranking
     {eCtrl::PopupPlayerRank, "match/player_rank.xml"},
+    // The league
+    {eCtrl::PopupNBLeagueReward, "match/league_reward.xml"},
+    {eCtrl::PopupNBLeagueResult, "match/league_result.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

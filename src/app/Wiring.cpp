@@ -10,11 +10,14 @@
 #include "lobby/login/LoginReplies.h"
 #include "match/amatch/KZPPanelMatchAMatch.h"
 #include "match/arcade/KZPPanelMatchArcade.h"
+#include "match/league/KZPCtrlPopupNBLeagueResult.h"
+#include "match/league/KZPPanelMatchLeague.h"
 #include "match/result/CurrentMatchFile.h"
 #include "match/result/ResultReplies.h"
 #include "match/start/KZPCtrlAuto.h"
 #include "match/start/StartReplies.h"
 #include "net/KZPWebServer.h"
+#include "ui/KZPCtrlManager.h"
 #include "ui/KZPPanelManager.h"
 
 namespace prxm2 {
@@ -57,6 +60,18 @@ void ConnectMatchResult() {
     }
 }
 
+/// The league: its replies, and Home's popup of a season's end.
+void ConnectLeague() {
+    AddLeagueReplies(KZPWebServer::inst().m_replies);
+    if (auto* home = KZPPanelManager::inst().GetPanel<KZPPanelHome>(eKZPPanel::Home)) {
+        home->links.showLeagueResult = [](const CNimbraLeagueNewSeason& season) {
+            KZPCtrlManager::inst()
+                .GetCtrl<KZPCtrlPopupNBLeagueResult>(eCtrl::PopupNBLeagueResult)
+                .SetPopup(season, 0);
+        };
+    }
+}
+
 } // namespace
 
 void ConnectFloors() {
@@ -71,6 +86,7 @@ void ConnectFloors() {
     AddAMatchReplies(KZPWebServer::inst().m_replies);
     ConnectMatchRoad();
     ConnectMatchResult();
+    ConnectLeague();
 }
 
 } // namespace prxm2
