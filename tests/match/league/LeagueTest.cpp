@@ -7,6 +7,7 @@
 #include "match/start/KZPCtrlPopupGameStart.h"
 #include "net/KZPWebServer.h"
 #include "standins/server/Answer.h"
+#include "tests/match/MatchPictures.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Targets.h"
 #include "ui/KZPCtrlManager.h"
@@ -143,12 +144,18 @@ TEST(LeagueRewardTier, RanksSevenToNineAreTheWorstTierAndTenGetsNone) {
 // The own club sits in the fixed row; the rivals show points 3/2/1, their marks, trophies and the day's
 // match.
 TEST_F(League, TheTableShowsPointsMarksAndTheDaysMatches) {
-    Open({.played = 3}, Clubs({{1, 501, 5, 2, 3, 1},
-                               {3, 502, 4, 0, 0, 2},
-                               {4, Own(), 3, 1, 0, 1},
-                               {6, 503, 1, 1, 1, 3},
-                               {7, 504, 0, 0, 4, 4},
-                               {10, 505, 0, 0, 0, 0}}));
+    const CNimbraLeagueClubList clubs = Clubs({{1, 501, 5, 2, 3, 1},
+                                               {3, 502, 4, 0, 0, 2},
+                                               {4, Own(), 3, 1, 0, 1},
+                                               {6, 503, 1, 1, 1, 3},
+                                               {7, 504, 0, 0, 4, 4},
+                                               {10, 505, 0, 0, 0, 0}});
+    Open({.played = 3}, clubs);
+    MatchPicture(*this, "league", [&] {
+        KZPPanelManager::inst().SetCurPanel(eKZPPanel::Home);
+        UntilQuiet();
+        Open({.played = 3}, clubs);
+    });
     KZPPanelMatchLeague& screen = Screen();
     EXPECT_EQ(Text(screen.m_lblMatchCnt), "5");
     EXPECT_EQ(Text(screen.m_lblClass), "Silver League Group 2");
@@ -306,6 +313,11 @@ TEST_F(League, TheRewardTableOpensOnTheUsersLeague) {
     // Its own league is written in gold.
     popup.SetPopup(3);
     Frames(3);
+    MatchPicture(*this, "league-reward", [&] {
+        popup.OnClickExit();
+        popup.SetPopup(3);
+        Frames(30);
+    });
     EXPECT_THAT(popup.m_ctrlViewTitle->GetListItem(2)->FindDescendant("lblTitle")->Require<Label>().Text(),
                 testing::StartsWith("[FFA800]"));
 }
@@ -354,6 +366,11 @@ TEST_F(League, TheSeasonEndSaysTheRewardAndTheNextLeague) {
                       row.szKeyReward2Count[c.tier] + " " +
                           KZPDataManager::GetString("item", row.szKeyReward2[c.tier]));
         }
+        if (c.league == 4 && c.rank == 3)
+            MatchPicture(*this, "league-result", [&] {
+                home->links.showLeagueResult(season);
+                Frames(60);
+            });
         Tap("PopupNBLeagueResult/btnOK");
         Frames(2);
         EXPECT_FALSE(popup.IsShown());
