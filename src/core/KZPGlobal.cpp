@@ -53,8 +53,7 @@ int GetNimbraLeagueState(int leagueid, int groupid, int rank) {
         return rank == kUnranked ? 0 : 1;
     if (leagueid == 6 || leagueid == 7)
         return fall;
-    // A rank below 1 is none that the table gives.
-    if (groupid == 0 || rank < 1)
+    if (groupid == 0)
         return 0;
     return rank <= 3 ? 1 : fall;
 }

@@ -3,6 +3,7 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
+#include "core/tables/BalanceTables.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "match/league/KZPCtrlPopupNBLeaugeReward.h"

@@ -1,5 +1,6 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPGlobal.h"
+#include "core/tables/BalanceTables.h"
 #include "lobby/home/KZPPanelHome.h"
 #include "match/league/KZPCtrlPopupNBLeagueResult.h"
 #include "match/league/KZPCtrlPopupNBLeaugeReward.h"
@@ -124,9 +125,8 @@ TEST(LeaguePromotion, FollowsTheLeagueTheGroupAndTheRank) {
         int league, group, rank, state;
     };
     const sCase cases[] = {
-        {1, 1, 1, 1}, {1, 1, 9, 1},  {1, 0, 5, 1},   {1, 1, 10, 0}, {7, 1, 1, 0},
-        {7, 1, 6, 0}, {7, 1, 7, -1}, {6, 3, 10, -1}, {3, 2, 3, 1},  {3, 2, 4, 0},
-        {3, 2, 6, 0}, {3, 2, 7, -1}, {3, 0, 1, 0},   {3, 0, 9, 0},  {3, 2, 0, 0},
+        {1, 1, 1, 1},   {1, 1, 9, 1}, {1, 0, 5, 1}, {1, 1, 10, 0}, {7, 1, 1, 0},  {7, 1, 6, 0}, {7, 1, 7, -1},
+        {6, 3, 10, -1}, {3, 2, 3, 1}, {3, 2, 4, 0}, {3, 2, 6, 0},  {3, 2, 7, -1}, {3, 0, 1, 0}, {3, 0, 9, 0},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.league << "/" << c.group << "/" << c.rank);
