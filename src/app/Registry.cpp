@@ -33,6 +33,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::MatchAMatch, "match/amatch.xml"},
     // The world ranking
     {eKZPPanel::MatchWorldRaking, "match/ranking.xml"},
+    // The league
+    {eKZPPanel::MatchNimbraLeague, "match/league.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -63,6 +65,9 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupPlayerRank, "match/player_rank.xml"},
     {eCtrl::PopupLeagueReward, "match/ranking_reward.xml"},
     {eCtrl::PopupLeagueResult, "match/ranking_result.xml"},
+    // The league
+    {eCtrl::PopupNBLeagueReward, "match/league_reward.xml"},
+    {eCtrl::PopupNBLeagueResult, "match/league_result.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

@@ -12,6 +12,8 @@
 #include "match/arcade/KZPPanelMatchArcade.h"
 #include "match/ranking/KZPCtrlPopupWorldRankingResult.h"
 #include "match/ranking/KZPPanelMatchRanking.h"
+#include "match/league/KZPCtrlPopupNBLeagueResult.h"
+#include "match/league/KZPPanelMatchLeague.h"
 #include "match/result/CurrentMatchFile.h"
 #include "match/result/ResultReplies.h"
 #include "match/start/KZPCtrlAuto.h"
@@ -72,6 +74,18 @@ void ConnectWorldRanking() {
     }
 }
 
+/// The league: its replies, and Home's popup of a season's end.
+void ConnectLeague() {
+    AddLeagueReplies(KZPWebServer::inst().m_replies);
+    if (auto* home = KZPPanelManager::inst().GetPanel<KZPPanelHome>(eKZPPanel::Home)) {
+        home->links.showLeagueResult = [](const CNimbraLeagueNewSeason& season) {
+            KZPCtrlManager::inst()
+                .GetCtrl<KZPCtrlPopupNBLeagueResult>(eCtrl::PopupNBLeagueResult)
+                .SetPopup(season, 0);
+        };
+    }
+}
+
 } // namespace
 
 void ConnectFloors() {
@@ -87,6 +101,7 @@ void ConnectFloors() {
     ConnectMatchRoad();
     ConnectMatchResult();
     ConnectWorldRanking();
+    ConnectLeague();
 }
 
 } // namespace prxm2
