@@ -31,6 +31,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::MatchArcade, "match/arcade.xml"},
     // The national teams
     {eKZPPanel::MatchAMatch, "match/amatch.xml"},
+    // The infinity mode, which no menu opens
+    {eKZPPanel::MatchInfinity, "match/infinity.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -55,6 +57,10 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupGameStart, "match/game_start.xml"},
     {eCtrl::PopupFindOpponent, "match/find_opponent.xml"},
     {eCtrl::PopupAuto, "match/auto.xml"},
+    // The infinity mode and its number check
+    {eCtrl::PopupInfinityRank, "match/infinity_rank.xml"},
+    {eCtrl::PopupInfinityResult, "match/infinity_result.xml"},
+    {eCtrl::PopupCheckMacro, "match/check_macro.xml"},
     // The end of a match
     {eCtrl::PopupLiveResult, "match/live_result.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
