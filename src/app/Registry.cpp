@@ -59,6 +59,7 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupAuto, "match/auto.xml"},
     // The infinity mode and its number check
     {eCtrl::PopupInfinityRank, "match/infinity_rank.xml"},
+    {eCtrl::PopupInfinityReward, "match/infinity_reward.xml"},
     {eCtrl::PopupInfinityResult, "match/infinity_result.xml"},
     {eCtrl::PopupCheckMacro, "match/check_macro.xml"},
     // The end of a match

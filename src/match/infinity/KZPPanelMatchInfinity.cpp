@@ -8,6 +8,7 @@
 #include "match/infinity/InfinityTexts.h"
 #include "match/infinity/KZPCtrlPopupCheckMacro.h"
 #include "match/infinity/KZPCtrlPopupInfinityRank.h"
+#include "match/infinity/KZPCtrlPopupInfinityReward.h"
 #include "match/modes/ModeMatch.h"
 #include "match/start/KZPCtrlPopupGameStart.h"
 #include "match/start/KZPPopupFindOpponent.h"
@@ -279,7 +280,9 @@ void KZPPanelMatchInfinity::OnClickJoinArea() {
 }
 
 void KZPPanelMatchInfinity::OnClickReward() {
-    // REWARD_POPUP
+    KZPCtrlManager::inst()
+        .GetCtrl<KZPCtrlPopupInfinityReward>(eCtrl::PopupInfinityReward)
+        .SetPopup(m_iJoinArea / 10);
 }
 
 void KZPPanelMatchInfinity::OnClickExit() {

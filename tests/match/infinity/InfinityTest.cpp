@@ -6,6 +6,7 @@
 #include "match/infinity/KZPCtrlPopupCheckMacro.h"
 #include "match/infinity/KZPCtrlPopupInfinityRank.h"
 #include "match/infinity/KZPCtrlPopupInfinityResult.h"
+#include "match/infinity/KZPCtrlPopupInfinityReward.h"
 #include "match/infinity/KZPPanelMatchInfinity.h"
 #include "match/start/KZPPopupFindOpponent.h"
 #include "tests/match/MatchPictures.h"
@@ -43,7 +44,7 @@ protected:
         return KZPCtrlManager::inst().GetCtrl<T>(id);
     }
     static std::string Text(const Ref<Label>& label) { return StripMarkup(label->Text()); }
-    static std::string Label(std::string_view key) { return KZPDataManager::GetString("label", key); }
+    static std::string Word(std::string_view key) { return KZPDataManager::GetString("label", key); }
     static std::string CellText(const Object& cell, std::string_view part) {
         return VisibleText(*cell.FindDescendant(part));
     }
@@ -139,10 +140,10 @@ TEST_F(Infinity, AJoinedAreaIsMarkedOnTheMapAndSetsTheLevelOfItsOpponents) {
     EXPECT_TRUE(screen.m_objMyInfo->IsActive());
     EXPECT_TRUE(IsTappable("MatchInfinity/btnStart"));
     EXPECT_EQ(Text(screen.m_lblRankType), KZPDataManager::GetString("nation", 15));
-    EXPECT_EQ(Text(screen.m_lblDesc1), Format(Label("infinityDecs1"), 4, 4));
-    EXPECT_EQ(Text(screen.m_lblDesc2), Format(Label("infinityDecs2"), 30, 4, 34));
-    EXPECT_EQ(Text(screen.m_lblWins), "12" + Label("winShot"));
-    EXPECT_EQ(Text(screen.m_lblWinStreak), Format("4{0}/7{0}", Label("winShot")));
+    EXPECT_EQ(Text(screen.m_lblDesc1), Format(Word("infinityDecs1"), 4, 4));
+    EXPECT_EQ(Text(screen.m_lblDesc2), Format(Word("infinityDecs2"), 30, 4, 34));
+    EXPECT_EQ(Text(screen.m_lblWins), "12" + Word("winShot"));
+    EXPECT_EQ(Text(screen.m_lblWinStreak), Format("4{0}/7{0}", Word("winShot")));
     EXPECT_THAT(Text(screen.m_lblTitle), testing::EndsWith(KZPDataManager::GetString("group", 20)));
     EXPECT_EQ(KZPPanelMatchInfinity::GetGroupAILevel(2), 30);
 
@@ -171,7 +172,7 @@ TEST_F(Infinity, TheStreakNoticeShowsOnceForEachNewStreak) {
         EXPECT_EQ(screen.m_trmWinningAlram->IsActive(), step.notice);
         if (step.notice) {
             EXPECT_EQ(VisibleText(*screen.m_trmWinningAlram->FindDescendant("lblText")),
-                      StripMarkup(Format(Label("infinityAlram"), step.streak)));
+                      StripMarkup(Format(Word("infinityAlram"), step.streak)));
             TapWhenReady("winningAlarm/btnNoticeClose");
             EXPECT_FALSE(screen.m_trmWinningAlram->IsActive());
         }
@@ -251,7 +252,7 @@ TEST_F(Infinity, AreasOffTheMapAreSkipped) {
             EXPECT_NE(CellText(*each, "lblOwner"), "Ghost (9)");
         }
     }
-    EXPECT_EQ(Text(screen.m_lblDesc2), Format(Label("infinityDecs2"), 60, 1, 61));
+    EXPECT_EQ(Text(screen.m_lblDesc2), Format(Word("infinityDecs2"), 60, 1, 61));
     EXPECT_THAT(Text(screen.m_lblTitle), testing::Not(testing::HasSubstr("_empty")));
 }
 
@@ -270,7 +271,7 @@ TEST_F(Infinity, AnOverallRankingOpensTheRankPopupAndOthersFillTheScreen) {
     EXPECT_EQ(RowNames(*popup.m_ctrlView), (std::vector<std::string>{"7", "8"}));
     EXPECT_TRUE(RowNames(*screen.m_ctrlView).empty());
     EXPECT_EQ(VisibleText(*popup.m_ctrlView->GetListItem(7)->FindDescendant("lblScore")),
-              StripMarkup("30" + Label("winShot")));
+              StripMarkup("30" + Word("winShot")));
     Tap("PopupInfinityRank/btnTab2");
     Frames();
     EXPECT_EQ(popup.m_iCurrentMainTab, 2);
@@ -294,6 +295,61 @@ TEST_F(Infinity, AnOverallRankingOpensTheRankPopupAndOthersFillTheScreen) {
     screen.OnSetRankerList(Rankers({}));
     Frames(2);
     EXPECT_TRUE(RowNames(*screen.m_ctrlView).empty());
+}
+
+TEST_F(Infinity, TheRewardTableOpensOnTheClubsGroupAndShowsTheTiersOfTheChosenOne) {
+    KZPPanelMatchInfinity& screen = Open();
+    screen.OnSetAreaInfo(Info(23, 4, 7, 12), Areas({{23, 5, "Kings", 9}}));
+    RunFor(6);
+    auto& popup = Popup<KZPCtrlPopupInfinityReward>(eCtrl::PopupInfinityReward);
+    const std::vector<sDataInfinityReward>& table = KZPDataManager::inst().m_listInfinityReward;
+    ASSERT_EQ(table.size(), 5U);
+    const auto tiers = [&](int row) {
+        std::vector<std::string> shown;
+        for (int tier = 0; tier < 7; ++tier) {
+            const Object& line = *popup.m_ctrlViewReward->GetListItem(tier);
+            shown.push_back(CellText(line, "lblRank") + "|" + CellText(line, "lblReward1") + "|" +
+                            CellText(line, "lblReward2"));
+        }
+        std::vector<std::string> expected;
+        for (int tier = 0; tier < 7; ++tier)
+            expected.push_back(table[row].szRankName[tier] + "|" + table[row].szKeyReward1[tier] + "|" +
+                               table[row].szKeyReward2[tier]);
+        EXPECT_EQ(shown, expected);
+    };
+
+    TapWhenReady("MatchInfinity/btnReward");
+    Frames(3);
+    ASSERT_TRUE(popup.IsShown());
+    EXPECT_EQ(popup.m_iJoinGroup, 2);
+    EXPECT_EQ(RowNames(*popup.m_ctrlViewTitle), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+    // The club's group is chosen, and written in gold.
+    EXPECT_EQ(popup.curSelected, 1);
+    EXPECT_EQ(popup.m_ctrlViewTitle->GetListItem(1)->FindDescendant("lblTitle")->Require<Label>().Text(),
+              "[FFA800]" + KZPDataManager::GetString("group", 2) + "[-]");
+    EXPECT_EQ(VisibleText(*popup.m_ctrlViewTitle->GetListItem(4)->FindDescendant("lblTitle")),
+              KZPDataManager::GetString("group", 5));
+    tiers(1);
+
+    Tap("PopupInfinityReward/4");
+    Frames(2);
+    EXPECT_EQ(popup.curSelected, 4);
+    tiers(4);
+    EXPECT_THAT(UnreadableLabels(), testing::IsEmpty());
+    MatchPicture(*this, "infinity-reward", [&] {
+        popup.SetPopup(2);
+        Frames(3);
+    });
+    Tap("PopupInfinityReward/btnClose");
+    Frames();
+    EXPECT_FALSE(popup.IsShown());
+
+    // Without an area no group is the club's.
+    popup.SetPopup(0);
+    Frames(3);
+    EXPECT_EQ(RowNames(*popup.m_ctrlViewReward), std::vector<std::string>{});
+    EXPECT_EQ(popup.m_ctrlViewTitle->GetListItem(0)->FindDescendant("lblTitle")->Require<Label>().Text(),
+              KZPDataManager::GetString("group", 1));
 }
 
 TEST_F(Infinity, TheStartAsksThePreMatchConfirmAndThenLooksForAnOpponentInTheArea) {
@@ -343,8 +399,8 @@ TEST_F(Infinity, TheSeasonEndShowsTheRewardsOfTheRanksTiers) {
     EXPECT_EQ(Text(popup.m_lblRank), "150");
     const std::string finish = KZPDataManager::GetString("tour", "finishrank");
     EXPECT_EQ(Text(popup.m_lblResult1),
-              StripMarkup(Format("12 {0} / {1}\n40 {2} / {3}", Label("streak"), Format(finish, 4),
-                                 Label("wins"), Format(finish, 25))));
+              StripMarkup(Format("12 {0} / {1}\n40 {2} / {3}", Word("streak"), Format(finish, 4),
+                                 Word("wins"), Format(finish, 25))));
     EXPECT_THAT(Text(popup.m_lblSeason), testing::HasSubstr(KZPDataManager::GetString("group", 20)));
     MatchPicture(*this, "infinity-result", [&] {
         popup.SetPopup(season, 0);
