@@ -53,13 +53,13 @@ protected:
     static CInfinityInfo Info(int area, int streak = 0, int best = 0, int wins = 0, int off = 0) {
         using enum eKZPMSGInfinityInfo;
         CInfinityInfo info;
-        for (const auto [field, value] : {std::pair{Year, 3},
-                                          {Round, 2},
-                                          {Off, off},
-                                          {AreaID, area},
-                                          {Win, wins},
-                                          {CurCount, streak},
-                                          {MaxCount, best}})
+        for (const auto& [field, value] : {std::pair{Year, 3},
+                                           {Round, 2},
+                                           {Off, off},
+                                           {AreaID, area},
+                                           {Win, wins},
+                                           {CurCount, streak},
+                                           {MaxCount, best}})
             info.Set(field, value);
         return info;
     }
@@ -372,15 +372,15 @@ TEST_F(Infinity, TheStartAsksThePreMatchConfirmAndThenLooksForAnOpponentInTheAre
 TEST_F(Infinity, TheSeasonEndShowsTheRewardsOfTheRanksTiers) {
     using enum eKZPMSGNewInfinitySeason;
     CNewInfinitySeason season;
-    for (const auto [field, value] : {std::pair{SeasonYear, 3},
-                                      {SeasonRound, 2},
-                                      {SeasonAreaID, 23},
-                                      {SeasonWin, 40},
-                                      {SeasonWinRank, 25},
-                                      {SeasonWinTotalRank, 60},
-                                      {SeasonMaxCount, 12},
-                                      {SeasonMaxCountRank, 4},
-                                      {SeasonMaxCountTotalRank, 150}})
+    for (const auto& [field, value] : {std::pair{SeasonYear, 3},
+                                       {SeasonRound, 2},
+                                       {SeasonAreaID, 23},
+                                       {SeasonWin, 40},
+                                       {SeasonWinRank, 25},
+                                       {SeasonWinTotalRank, 60},
+                                       {SeasonMaxCount, 12},
+                                       {SeasonMaxCountRank, 4},
+                                       {SeasonMaxCountTotalRank, 150}})
         season.Set(field, value);
     auto& popup = Popup<KZPCtrlPopupInfinityResult>(eCtrl::PopupInfinityResult);
     popup.SetPopup(season, 0);
