@@ -35,6 +35,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::MatchWorldRaking, "match/ranking.xml"},
     // The league
     {eKZPPanel::MatchNimbraLeague, "match/league.xml"},
+    // The infinity mode, which no menu opens
+    {eKZPPanel::MatchInfinity, "match/infinity.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -59,6 +61,11 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupGameStart, "match/game_start.xml"},
     {eCtrl::PopupFindOpponent, "match/find_opponent.xml"},
     {eCtrl::PopupAuto, "match/auto.xml"},
+    // The infinity mode and its number check
+    {eCtrl::PopupInfinityRank, "match/infinity_rank.xml"},
+    {eCtrl::PopupInfinityReward, "match/infinity_reward.xml"},
+    {eCtrl::PopupInfinityResult, "match/infinity_result.xml"},
+    {eCtrl::PopupCheckMacro, "match/check_macro.xml"},
     // The end of a match
     {eCtrl::PopupLiveResult, "match/live_result.xml"},
     // The world ranking

@@ -11,7 +11,8 @@ import logos
 import menu_icons
 import modes
 import notices
+import regions
 
 if __name__ == "__main__":
-    for module in (logos, kits, emblem_frames, emblem_symbols, menu_icons, notices, badges, modes, items, cards):
+    for module in (logos, kits, emblem_frames, emblem_symbols, menu_icons, notices, badges, modes, items, cards, regions):
         module.draw()

@@ -1,0 +1,25 @@
+#include "match/infinity/KZPCtrlPopupInfinityRank.h"
+
+#include "engine/scene/Reflect.h"
+#include "match/infinity/InfinityTexts.h"
+#include "ui/KZPPanel.h"
+
+namespace prxm2 {
+
+void KZPCtrlPopupInfinityRank::OnSetList(const CInfinityRankerList& cInfinityRankerList) {
+    if (!IsShown())
+        OpenPopup();
+    FillInfinityRankers(*m_ctrlView, m_prefab->GetObject(), cInfinityRankerList);
+}
+
+void KZPCtrlPopupInfinityRank::OnClickExit() {
+    KZPPanel::InitToggle(kTabs);
+    ClosePopup();
+}
+
+ENGINE_COMPONENT(KZPCtrlPopupInfinityRank, KZPCtrl) {
+    ENGINE_FIELDS(m_ctrlView, m_prefab, m_lblTitle);
+    ENGINE_HANDLERS(OnClickTab, OnClickExit);
+}
+
+} // namespace prxm2
