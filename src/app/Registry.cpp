@@ -31,6 +31,9 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::MatchArcade, "match/arcade.xml"},
     // The national teams
     {eKZPPanel::MatchAMatch, "match/amatch.xml"},
+    // The tournaments and the season history
+    {eKZPPanel::MatchTournament, "match/tournament.xml"},
+    {eKZPPanel::History, "match/history.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -55,6 +58,9 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupGameStart, "match/game_start.xml"},
     {eCtrl::PopupFindOpponent, "match/find_opponent.xml"},
     {eCtrl::PopupAuto, "match/auto.xml"},
+    // The tournaments
+    {eCtrl::PopupTourVS, "match/tour_vs.xml"},
+    {eCtrl::PopupTourReward, "match/tour_reward.xml"},
     // The end of a match
     {eCtrl::PopupLiveResult, "match/live_result.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},

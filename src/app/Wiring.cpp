@@ -10,10 +10,12 @@
 #include "lobby/login/LoginReplies.h"
 #include "match/amatch/KZPPanelMatchAMatch.h"
 #include "match/arcade/KZPPanelMatchArcade.h"
+#include "match/history/KZPPanelRanking.h"
 #include "match/result/CurrentMatchFile.h"
 #include "match/result/ResultReplies.h"
 #include "match/start/KZPCtrlAuto.h"
 #include "match/start/StartReplies.h"
+#include "match/tournament/KZPPanelMatchTournament.h"
 #include "net/KZPWebServer.h"
 #include "ui/KZPPanelManager.h"
 
@@ -69,6 +71,8 @@ void ConnectFloors() {
     AddLiveReplies(KZPWebServer::inst().m_replies);
     AddArcadeReplies(KZPWebServer::inst().m_replies);
     AddAMatchReplies(KZPWebServer::inst().m_replies);
+    AddTournamentReplies(KZPWebServer::inst().m_replies);
+    AddHistoryReplies(KZPWebServer::inst().m_replies);
     ConnectMatchRoad();
     ConnectMatchResult();
 }
