@@ -31,6 +31,13 @@ std::string ClientMessage(std::string_view key) {
 
 } // namespace
 
+std::string_view AbilityRefusal(int index, int ability) {
+    const int limit = KZPGlobal::m_tournamentLimit.at(index);
+    if (limit == kOpenTop)
+        return ability <= kOpenTopFloor ? "tooLowAbiliy" : "";
+    return ability <= limit ? "" : "tooMuchAbiliy";
+}
+
 void KZPPanelMatchTournament::OnShow() {
     KZPPanel::OnShow();
     if (std::shared_ptr<CTournamentInfoList> pending = std::exchange(m_pendingInfo, nullptr))
@@ -112,12 +119,8 @@ void KZPPanelMatchTournament::OnPopupOK(int handle) {
     if (handle != kJoinHandle)
         return;
     const int ability = KZPGlobal::GetSqaudAbility();
-    const int limit = KZPGlobal::m_tournamentLimit.at(m_iSelected);
-    KZPCtrlManager& controls = KZPCtrlManager::inst();
-    if (limit == kOpenTop && ability <= kOpenTopFloor)
-        return controls.ActiveMessage(ClientMessage("tooLowAbiliy"));
-    if (ability > limit)
-        return controls.ActiveMessage(ClientMessage("tooMuchAbiliy"));
+    if (const std::string_view refusal = AbilityRefusal(m_iSelected, ability); !refusal.empty())
+        return KZPCtrlManager::inst().ActiveMessage(ClientMessage(refusal));
     KZPWebServer::inst().RequestTournamentJoin(m_iSelected + 1, ability);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/widgets/Button.h"
 #include "net/records/TournamentRecords.h"
@@ -49,6 +50,10 @@ public:
 private:
     KZPCtrlItemTournament* Row(int index) const;
 };
+
+/// Whether a squad of that ability fits the band of tournament `index` (0-5): empty when it does, else the
+/// client message that says why not.
+std::string_view AbilityRefusal(int index, int ability);
 
 void AddTournamentReplies(ReplyTable& replies);
 
