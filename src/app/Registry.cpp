@@ -63,6 +63,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupTourReward, "match/tour_reward.xml"},
     // The end of a match
     {eCtrl::PopupLiveResult, "match/live_result.xml"},
+    // The world ranking
+    {eCtrl::PopupPlayerRank, "match/player_rank.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

@@ -13,9 +13,10 @@ namespace prxm2 {
 
 constexpr int kMatchMP = 10;         ///< what an arcade or national-team match costs
 constexpr int kAutoPlayTicket = 202; ///< the item that one auto-played match uses
-constexpr int kSeasonMatchMP = 20;   ///< what a match of a season mode (world ranking, league, infinity) costs
+constexpr int kSeasonMatchMP = 20; ///< what a match of a season mode (world ranking, league, infinity) costs
 constexpr int kSeasonMatchCP = 10;
-constexpr int kLowCPHandle = 3; ///< the handle of the question whether to play on with too few condition points
+/// The handle of the question whether to play on with too few condition points.
+constexpr int kLowCPHandle = 3;
 
 /// The message box about too few match points. Its OK opens the shop's guide to them.
 void OpenNotEnoughMP();
