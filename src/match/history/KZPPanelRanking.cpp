@@ -92,8 +92,8 @@ Routine KZPPanelRanking::OnSetListItem(SeasonList objectList) {
 }
 
 ENGINE_COMPONENT(KZPPanelRanking, KZPPanel) {
-    ENGINE_FIELDS(m_prefabWorldRaking, m_prefabNimbraLeague, m_ctrlViewHistory, m_objZeroHistory, m_objTourHistory,
-                  m_objHeader);
+    ENGINE_FIELDS(m_prefabWorldRaking, m_prefabNimbraLeague, m_ctrlViewHistory, m_objZeroHistory,
+                  m_objTourHistory, m_objHeader);
     ENGINE_HANDLERS(OnClickHitoryTab);
 }
 

@@ -29,7 +29,8 @@ public:
     Ref<KZPCtrlList> m_ctrlViewHistory;
     Ref<Object> m_objZeroHistory;
     Ref<Object> m_objTourHistory;
-    std::array<Ref<Object>, 2> m_objHeader; ///< the column titles of the league's and the world ranking's rows
+    std::array<Ref<Object>, 2>
+        m_objHeader; ///< the column titles of the league's and the world ranking's rows
     int m_curTab = NimbraLeague;
 
     void OnStart() override;

@@ -23,6 +23,13 @@ std::string ItemIcon(int item) {
 } // namespace
 
 void KZPCtrlItemTournament::OnSetTourItem(int index, const CTournamentInfo& tourInfo) {
+    Fill(index, tourInfo);
+    // An empty line would leave its icon alone in the card.
+    m_lblAwayInfo->GetObject().Show(!m_lblAwayInfo->Text().empty());
+    m_lblAwayName->GetObject().Show(!m_lblAwayName->Text().empty());
+}
+
+void KZPCtrlItemTournament::Fill(int index, const CTournamentInfo& tourInfo) {
     using enum eKZPMSGTournamentInfo;
     open = tourInfo.Int(Open);
     join = tourInfo.Int(Join);

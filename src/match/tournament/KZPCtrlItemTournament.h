@@ -18,7 +18,7 @@ enum class eTourOpen { None, Register, Playing, Finished };
 class KZPCtrlItemTournament : public KZPCtrl {
 public:
     static constexpr std::array roundType{512, 1024, 512, 1024, 64, 64}; ///< clubs at the start
-    static constexpr std::array tourIndex{0, 1, 0, 1, 2, 2};             ///< the kind: colour, cup and rewards
+    static constexpr std::array tourIndex{0, 1, 0, 1, 2, 2}; ///< the kind: colour, cup and rewards
     static constexpr int kTicket = 203;
     static constexpr int kEntryMP = 50;
 
@@ -54,9 +54,12 @@ public:
     bool CanJoin() const { return open == static_cast<int>(eTourOpen::Register) && join == 0; }
 
     /// The bracket exists from the round of 16 on, and stays once the tournament is over.
-    bool HasBracket() const { return open == static_cast<int>(eTourOpen::Finished) || (round >= 1 && round <= 16); }
+    bool HasBracket() const {
+        return open == static_cast<int>(eTourOpen::Finished) || (round >= 1 && round <= 16);
+    }
 
 private:
+    void Fill(int index, const CTournamentInfo& tourInfo);
     void SetState(const std::string& text);
 };
 

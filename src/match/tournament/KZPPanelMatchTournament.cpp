@@ -101,8 +101,9 @@ void KZPPanelMatchTournament::OnClickJoin() {
                                     KZPDataManager::GetPopupMessage("notEnoughSP"));
     }
     if (entrySP == 0 && club.GetInvenCount(KZPCtrlItemTournament::kTicket) <= 0) {
-        return controls.ActiveMessage(Format(ClientMessage("notEnoughItem"),
-                                             KZPDataManager::GetString("item", KZPCtrlItemTournament::kTicket)));
+        return controls.ActiveMessage(
+            Format(ClientMessage("notEnoughItem"),
+                   KZPDataManager::GetString("item", KZPCtrlItemTournament::kTicket)));
     }
     if (club.GetMP() < KZPCtrlItemTournament::kEntryMP) {
         return controls.ActivePopup(kNotEnoughMP, nullptr, ePopupType::Confirm,

@@ -2,6 +2,7 @@
 #include "match/history/KZPCtrlItemHistory.h"
 #include "match/history/KZPPanelRanking.h"
 #include "standins/server/Answer.h"
+#include "tests/match/MatchPictures.h"
 #include "tests/support/GameTest.h"
 #include "ui/KZPCtrlList.h"
 #include "ui/KZPPanelManager.h"
@@ -38,9 +39,9 @@ protected:
 
     template <typename Record>
     void Answer(eKZPMessage message, const Record& record, double delay = 0) {
-        server.Spoil(message, {.delay = delay,
-                               .reachesServer = false,
-                               .body = server::Answer().With(record).ToJson(message)});
+        server.Spoil(
+            message,
+            {.delay = delay, .reachesServer = false, .body = server::Answer().With(record).ToJson(message)});
     }
 
     /// Opens the history from the menu, as a player does.
@@ -86,6 +87,12 @@ TEST_F(History, EachTabListsItsSeasonsInItsOwnRows) {
     EXPECT_EQ(Label(*Rows()[0], 1), "1090P");
     EXPECT_EQ(StripMarkup(Rows()[0]->m_lblDesc->Text()), "37");
     EXPECT_FALSE(Screen().m_objZeroHistory->IsActive());
+    MatchPicture(*this, "history", [&] {
+        Answer(WorldRankingSeasonHistory, RankingSeasons(3));
+        Screen().OnClickHitoryTab(KZPPanelRanking::WorldRanking);
+        UntilQuiet();
+        RunFor(0.3);
+    });
 
     // The tournament tab shows the win counts, which the club does not keep, and no rows.
     Tap("btnTab3");

@@ -1,9 +1,12 @@
+#include <array>
+
 #include "core/KZPDataManager.h"
 #include "match/tournament/KZPCtrlItemTourReward.h"
 #include "match/tournament/KZPCtrlItemTourVS.h"
 #include "match/tournament/KZPCtrlPopupTourReward.h"
 #include "match/tournament/KZPCtrlPopupTourVS.h"
 #include "standins/server/Answer.h"
+#include "tests/match/MatchPictures.h"
 #include "tests/support/GameTest.h"
 #include "ui/KZPCtrlList.h"
 #include "ui/KZPCtrlManager.h"
@@ -14,16 +17,23 @@ namespace {
 using Fault = InProcessServer::Fault;
 using enum eKZPMessage;
 
+std::string Name(int club) {
+    static const std::array names{"Harbour City", "Port Alder",  "Kelso Rovers", "Vale United", "Northgate",
+                                  "Riverside",    "Marlow Town", "Eastfield",    "Brookhaven",  "Cresta FC"};
+    return Format("{0} {1}", names[club % names.size()], club);
+}
+
 /// A match of the bracket, or with `away` 0 its winner.
 std::shared_ptr<CTournamentMatchResult> Match(int home, int away, int homeScore = 2, int awayScore = 1) {
     using enum eKZPMSGTournamentMatchResult;
     auto row = std::make_shared<CTournamentMatchResult>();
     row->Set(HomeClubID, home);
-    row->Set(HomeClubName, Format("Club {0}", home));
+    row->Set(HomeClubName, Name(home));
     row->Set(HomeClubNation, "KR");
     row->Set(HomeClubEmblem, "2");
     row->Set(AwayClubID, away);
-    row->Set(AwayClubName, away ? Format("Club {0}", away) : "");
+    row->Set(AwayClubName, away ? Name(away) : "");
+    row->Set(AwayClubNation, "BR");
     row->Set(AwayClubEmblem, "5");
     row->Set(HomeScore, homeScore);
     row->Set(AwayScore, awayScore);
@@ -47,8 +57,12 @@ protected:
         UntilQuiet();
     }
 
-    static bool HomeShown(int cell) { return Bracket().m_ctrlVSList[cell]->m_lblName[0]->GetObject().IsActive(); }
-    static bool AwayShown(int cell) { return Bracket().m_ctrlVSList[cell]->m_lblName[1]->GetObject().IsActive(); }
+    static bool HomeShown(int cell) {
+        return Bracket().m_ctrlVSList[cell]->m_lblName[0]->GetObject().IsActive();
+    }
+    static bool AwayShown(int cell) {
+        return Bracket().m_ctrlVSList[cell]->m_lblName[1]->GetObject().IsActive();
+    }
 };
 
 TEST_F(TourPopups, ABracketFillsItsCellsInTheServersOrder) {
@@ -57,15 +71,16 @@ TEST_F(TourPopups, ABracketFillsItsCellsInTheServersOrder) {
     OpenBracket(1, three);
     EXPECT_TRUE(Bracket().IsShown());
     EXPECT_EQ(server.CountCalls(TournamentMatchResultList), 1);
-    EXPECT_EQ(StripMarkup(Bracket().m_lblTitle->Text()),
-              KZPDataManager::GetString("label", "round16") + " - " + KZPDataManager::GetString("tourName", 1));
+    EXPECT_EQ(StripMarkup(Bracket().m_lblTitle->Text()), KZPDataManager::GetString("label", "round16") +
+                                                             " - " +
+                                                             KZPDataManager::GetString("tourName", 1));
     EXPECT_EQ(Bracket().m_sprTourIcon->GetSprite(), "tournament2");
     for (int cell = 0; cell < 16; ++cell) {
         EXPECT_EQ(HomeShown(cell), cell < 3) << cell;
         EXPECT_EQ(AwayShown(cell), cell < 3) << cell;
     }
     const KZPCtrlItemTourVS& second = *Bracket().m_ctrlVSList[1];
-    EXPECT_EQ(second.m_lblName[1]->Text(), "Club 4");
+    EXPECT_EQ(second.m_lblName[1]->Text(), Name(4));
     EXPECT_EQ(second.m_lblScore[1]->Text(), "3");
     // The side that went through is marked; a draw marks neither.
     EXPECT_TRUE(second.m_trmWin[1]->IsActive());
@@ -76,13 +91,17 @@ TEST_F(TourPopups, ABracketFillsItsCellsInTheServersOrder) {
     // A whole bracket ends with its winner, whose cell shows its club even after a bracket without one.
     CTournamentMatchResultList whole;
     for (int match = 0; match < 15; ++match)
-        whole.rows.push_back(Match(100 + match, 200 + match));
+        whole.rows.push_back(Match(100 + match, 200 + match, 1 + match % 3, match % 2));
     whole.rows.push_back(Match(114, 0));
     Bracket().OnClickExit();
     OpenBracket(4, whole);
     EXPECT_TRUE(HomeShown(15));
-    EXPECT_EQ(Bracket().m_ctrlVSList[15]->m_lblName[0]->Text(), "Club 114");
+    EXPECT_EQ(Bracket().m_ctrlVSList[15]->m_lblName[0]->Text(), Name(114));
     EXPECT_TRUE(HomeShown(14) && AwayShown(14));
+    MatchPicture(*this, "tour_bracket", [&] {
+        Bracket().OnClickExit();
+        OpenBracket(4, whole);
+    });
 }
 
 TEST_F(TourPopups, TheRewardTableHasATabForEachKind) {
@@ -103,12 +122,18 @@ TEST_F(TourPopups, TheRewardTableHasATabForEachKind) {
         const auto shown = rows();
         ASSERT_EQ(shown.size(), std::ranges::count(table, kind, &sDataTournament::iType)) << kind;
         const sDataTournament& first = *std::ranges::find(table, kind, &sDataTournament::iType);
-        EXPECT_EQ(StripMarkup(shown[0]->m_lblGrade->Text()), KZPDataManager::GetString("tourRank", first.iRank));
+        EXPECT_EQ(StripMarkup(shown[0]->m_lblGrade->Text()),
+                  KZPDataManager::GetString("tourRank", first.iRank));
         EXPECT_EQ(StripMarkup(shown[0]->m_lblReward1->Text()), Format("{0:n0} SP", first.iRewardSP));
     }
     // A rank without tickets shows no second reward.
     EXPECT_EQ(rows().back()->m_lblReward2->Text(), "");
     EXPECT_THAT(StripMarkup(rows().front()->m_lblReward2->Text()), testing::EndsWith(" x2"));
+    MatchPicture(*this, "tour_reward", [&] {
+        Rewards().OnClickExit();
+        Rewards().SetPopupTourReward();
+        RunFor(0.5);
+    });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "match/tournament/KZPPanelMatchTournament.h"
 #include "net/KZPWebServer.h"
 #include "standins/server/Answer.h"
+#include "tests/match/MatchPictures.h"
 #include "tests/support/GameTest.h"
 #include "ui/KZPCtrlList.h"
 #include "ui/KZPCtrlManager.h"
@@ -110,8 +111,17 @@ protected:
     }
 };
 
+/// Each state once: the tournaments as a season of them looks.
+CTournamentInfoList ASeason() {
+    return Info({{0, {.open = 3, .join = 1, .rank = 2}},
+                 {1, {.open = 2, .join = 1, .round = 16, .opponent = "Riverside Athletic"}},
+                 {3, {.open = 1, .join = 1}},
+                 {4, {.open = 0}},
+                 {5, {.open = 2, .round = 64}}});
+}
+
 TEST_F(Tournament, TheTileOpensTheSixTournamentsWithTheFirstChosen) {
-    Open();
+    Open(ASeason());
     EXPECT_EQ(Screen().m_ctrlView->GetVisibleChildCount(), 6);
     EXPECT_EQ(Screen().m_iSelected, 0);
     EXPECT_EQ(server.CountCalls(TournamentInfo), 1) << "the screen asks for nothing by itself";
@@ -125,12 +135,16 @@ TEST_F(Tournament, TheTileOpensTheSixTournamentsWithTheFirstChosen) {
 
     Tap("tournaments/3");
     EXPECT_EQ(Screen().m_iSelected, 3);
+    MatchPicture(*this, "tournaments", [this] {
+        PressKey(Key::Escape);
+        Open(ASeason());
+    });
 }
 
 // Home asks before it switches, and the switch is made in the next frame: a reply in between still arrives.
 TEST_F(Tournament, AnInfoReplyBeforeTheSwitchWaitsForTheScreen) {
-    const auto reply = Reply::Parse(
-        server::Answer().With(Info({{2, {.open = 2, .round = 64}}})).ToJson(TournamentInfo));
+    const auto reply =
+        Reply::Parse(server::Answer().With(Info({{2, {.open = 2, .round = 64}}})).ToJson(TournamentInfo));
     KZPPanelManager::inst().SetCurPanel(eKZPPanel::MatchTournament);
     KZPWebServer::inst().m_replies.Dispatch(*reply);
     UntilShown("MatchTournament");
@@ -140,8 +154,8 @@ TEST_F(Tournament, AnInfoReplyBeforeTheSwitchWaitsForTheScreen) {
     // On any other screen it is dropped, and nothing of it is shown when the tournaments are next opened.
     PressKey(Key::Escape);
     UntilShown("Home");
-    KZPWebServer::inst().m_replies.Dispatch(*Reply::Parse(
-        server::Answer().With(Info({{2, {.open = 3}}})).ToJson(TournamentInfo)));
+    KZPWebServer::inst().m_replies.Dispatch(
+        *Reply::Parse(server::Answer().With(Info({{2, {.open = 3}}})).ToJson(TournamentInfo)));
     EXPECT_EQ(Row(2).open, 2);
     Open();
     EXPECT_EQ(Row(2).open, 1);
@@ -175,13 +189,14 @@ TEST_P(TournamentRow, ShowsTheStateAndAllowsWhatItAllows) {
     const RowCase& expected = GetParam();
     Open(Info({{0, expected.state}}));
     const KZPCtrlItemTournament& row = Row(0);
-    const std::string state =
-        expected.state.open == 0 ? KZPDataManager::GetString("tourState", "noneGame") : expected.shownState.Resolve();
+    const std::string state = expected.state.open == 0 ? KZPDataManager::GetString("tourState", "noneGame")
+                                                       : expected.shownState.Resolve();
     EXPECT_EQ(Text(row.m_lblState[0]), state);
     EXPECT_EQ(Text(row.m_lblState[1]), state);
     EXPECT_EQ(Text(row.m_lblAwayInfo), expected.awayInfo.Resolve());
-    EXPECT_EQ(Text(row.m_lblAwayName),
-              expected.state.opponent.empty() ? "" : "(" + Tour("opponent") + ": " + expected.state.opponent + ")");
+    EXPECT_EQ(Text(row.m_lblAwayName), expected.state.opponent.empty()
+                                           ? ""
+                                           : "(" + Tour("opponent") + ": " + expected.state.opponent + ")");
     EXPECT_EQ(Screen().m_btnApplication->IsEnabled(), expected.joinEnabled);
     EXPECT_EQ(Screen().m_btnViewVS16->IsEnabled(), expected.bracketEnabled);
     using ePart = KZPCtrlItemTournament::ePart;
@@ -195,17 +210,21 @@ TEST_P(TournamentRow, ShowsTheStateAndAllowsWhatItAllows) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, TournamentRow,
-    testing::Values(RowCase{"None", {.open = 0}, {}, {}, false, false},
-                    RowCase{"Open", {.open = 1}, {"register0"}, {}, true, false},
-                    RowCase{"Entered", {.open = 1, .join = 1}, {"register0"}, {"joined"}, false, false},
-                    RowCase{"Final", {.open = 2, .join = 1, .round = 2, .opponent = "Kelso"}, {"round1"}, {}, false,
-                            true},
-                    RowCase{"Last32", {.open = 2, .round = 32}, {"round0", 32}, {}, false, false},
-                    RowCase{"Last16", {.open = 2, .round = 16}, {"round0", 16}, {}, false, true},
-                    RowCase{"Out", {.open = 2, .join = 1, .round = 8, .rank = 16}, {"round0", 8},
-                            {"eliminatedrank", 16}, false, true},
-                    RowCase{"Finished", {.open = 3, .join = 1, .rank = 2}, {"finish"}, {"finishrank", 2}, false,
-                            true}),
+    testing::Values(
+        RowCase{"None", {.open = 0}, {}, {}, false, false},
+        RowCase{"Open", {.open = 1}, {"register0"}, {}, true, false},
+        RowCase{"Entered", {.open = 1, .join = 1}, {"register0"}, {"joined"}, false, false},
+        RowCase{
+            "Final", {.open = 2, .join = 1, .round = 2, .opponent = "Kelso"}, {"round1"}, {}, false, true},
+        RowCase{"Last32", {.open = 2, .round = 32}, {"round0", 32}, {}, false, false},
+        RowCase{"Last16", {.open = 2, .round = 16}, {"round0", 16}, {}, false, true},
+        RowCase{"Out",
+                {.open = 2, .join = 1, .round = 8, .rank = 16},
+                {"round0", 8},
+                {"eliminatedrank", 16},
+                false,
+                true},
+        RowCase{"Finished", {.open = 3, .join = 1, .rank = 2}, {"finish"}, {"finishrank", 2}, false, true}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 // The join button follows each reply for the tournament chosen, not only the first.
@@ -229,10 +248,10 @@ struct BandCase {
 };
 
 TEST(TournamentBand, TheSquadMustFitTheBand) {
-    for (const BandCase& expected : {BandCase{1, 7000, ""}, BandCase{1, 7001, "tooMuchAbiliy"},
-                                     BandCase{3, 6999, "tooLowAbiliy"}, BandCase{3, 7000, ""},
-                                     BandCase{5, 99999999, ""}, BandCase{0, 5000, ""},
-                                     BandCase{0, 5001, "tooMuchAbiliy"}}) {
+    for (const BandCase& expected :
+         {BandCase{1, 7000, ""}, BandCase{1, 7001, "tooMuchAbiliy"}, BandCase{3, 6999, "tooLowAbiliy"},
+          BandCase{3, 7000, ""}, BandCase{5, 99999999, ""}, BandCase{0, 5000, ""},
+          BandCase{0, 5001, "tooMuchAbiliy"}}) {
         EXPECT_EQ(AbilityRefusal(expected.tournament, expected.ability), expected.refusal)
             << expected.tournament << " at " << expected.ability;
     }
@@ -275,7 +294,8 @@ TEST_F(Tournament, TheEntryIsCheckedBeforeTheConfirm) {
     SetClub(0, 50);
     Tap("btnApplication");
     UntilShown("PopupGameStart");
-    EXPECT_THAT(StripMarkup(Text(confirm.m_lblDesc)), testing::HasSubstr(KZPDataManager::GetString("tourName", 4)));
+    EXPECT_THAT(StripMarkup(Text(confirm.m_lblDesc)),
+                testing::HasSubstr(KZPDataManager::GetString("tourName", 4)));
     server.Spoil(TournamentJoin, Fault::Reply(server::Answer().ToJson(TournamentJoin)));
     Answer(TournamentInfo, Info({{4, {.open = 1, .join = 1}}}));
     Tap("PopupGameStart/btnOK");
