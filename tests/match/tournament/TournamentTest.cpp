@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 true},
         RowCase{"Finished", {.open = 3, .join = 1, .rank = 2}, {"finish"}, {"finishrank", 2}, false, true}),
-    [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RowCase>& test) { return std::string(test.param.name); });
 
 // The join button follows each reply for the tournament chosen, not only the first.
 TEST_F(Tournament, TheJoinButtonIsReadAgainOnEveryReply) {
