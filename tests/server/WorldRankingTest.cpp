@@ -120,8 +120,9 @@ TEST_F(ServerWorldRanking, TheLeadersEndWithTheClubsOwnRow) {
     ASSERT_GT(leaders.nCount(), 10);
     for (int index = 0; index + 1 < leaders.nCount(); ++index) {
         EXPECT_EQ(leaders.rows[index]->Int(Ranker::Rank), index + 1);
-        if (index > 0)
+        if (index > 0) {
             EXPECT_LE(leaders.rows[index]->Int(Ranker::Point), leaders.rows[index - 1]->Int(Ranker::Point));
+        }
     }
     const auto& own = *leaders.rows.back();
     EXPECT_EQ(own.Int(Ranker::ClubID), user.clubId);

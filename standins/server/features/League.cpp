@@ -65,11 +65,6 @@ std::vector<Row> Table(World& world, Place place, const Season& season, int upTo
     return world.db.Rows(kTable, {place.league, place.group, season.year, season.round, upToDay});
 }
 
-int CountMembers(World& world, Place place) {
-    return world.db.Int("SELECT count(*) FROM league_place WHERE LeagueID = ? AND GroupID = ?",
-                        {place.league, place.group});
-}
-
 /// The first group of the league with a free place, or a new one.
 void TakeFreePlace(World& world, int clubId, int league) {
     const int group = world.db.Int(R"(
