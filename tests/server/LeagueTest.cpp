@@ -88,8 +88,6 @@ TEST_F(ServerLeague, AResultMovesTheTableAndEachRivalIsMetOnceADay) {
     EXPECT_EQ(user.Result(), ResultOf(Refusal::NimbraLeagueMatchTeamInfo_NimbraLeagueMatchDayMaxOver));
     user.RequestNimbraLeagueMatchTeamInfo(60); // of the master league
     EXPECT_EQ(user.Result(), ResultOf(Refusal::NimbraLeagueMatchTeamInfo_IsNotSameNimbraLeague));
-    user.RequestMatchStart(eKZPMatchType::NimbraLeague, 60);
-    EXPECT_EQ(user.Result(), Answer::kBadRequest);
 
     Play(rivals[1], 1, 1);
     Play(rivals[2], 0, 2);

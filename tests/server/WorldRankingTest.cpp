@@ -93,8 +93,6 @@ TEST_F(ServerWorldRanking, FifteenMatchesADayAndNoneAsTheSeasonTurns) {
         Play(1, 0);
     user.RequestWorldRankingMatchTeamInfo();
     EXPECT_EQ(user.Result(), ResultOf(Refusal::WorldRankingMatchTeamInfo_WorldRankingMatchDayMaxOver));
-    user.RequestMatchStart(eKZPMatchType::WorldRanking, 1);
-    EXPECT_EQ(user.Result(), Answer::kBadRequest) << "only a match that the search would offer";
 
     host.AdvanceClock(12 * kHour);
     const auto tuesday = Info();

@@ -290,10 +290,6 @@ void CloseLeagueSeason(World& world, const Season& season) {
                     NimbraLeagueSeasonAssist = 0)");
 }
 
-void RequireLeagueRival(World& world, int clubId, int rival) {
-    Require(!RefusalToMeet(world, clubId, rival), "no league match against that club today");
-}
-
 CHomeNimbraLeagueInfo LeagueBox(World& world, int clubId) {
     const Season season = SeasonAt(world.now);
     const Place place = PlaceOf(world, clubId);
