@@ -40,9 +40,11 @@ constexpr int kNameSteps[] = {3, 9, 11, 13, 17, 19, 23}; ///< prime to kNameCoun
 constexpr int kFrames = 8;
 constexpr int kSymbols = 24;
 
-/// A made-up club's strength, as a share of its tournament's limit, or above the floor of an open one.
-constexpr std::pair<int, int> kMadeUpShare{50, 100};
-constexpr std::pair<int, int> kMadeUpOpenTop{kOpenTopFloor, 9500};
+/// A made-up club's strength, as a share of its tournament's limit, or above the floor of an open one. They
+/// fill the early rounds, so they are weaker than most of the computer's clubs that the band lets in, and the
+/// last 16 are mostly clubs of the game.
+constexpr std::pair<int, int> kMadeUpShare{35, 70};
+constexpr std::pair<int, int> kMadeUpOpenTop{kOpenTopFloor, 8000};
 
 Random Seeded(int type, int cycle, int round) {
     return Random((std::uint64_t(type) << 56) ^ (std::uint64_t(std::uint32_t(cycle)) << 8) ^
