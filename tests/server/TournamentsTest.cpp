@@ -242,20 +242,21 @@ TEST_F(ServerTournaments, TheWinnerIsPaidAndShownWithTheBracket) {
     const int sp = user.Club().Int(ClubField::SP);
     const int tickets = Tickets();
 
-    // Nine rounds from 21:00: the last 16 are known after five.
+    // Nine rounds from 21:00: the last 16 are known after five, and listed once they have played.
     Hours(5);
-    auto bracket = Bracket(kChallenge);
     EXPECT_EQ(Row(kChallenge).Int(Round), 16);
-    ASSERT_EQ(bracket.nCount(), 8) << "the round of 16 to come";
+    EXPECT_EQ(Bracket(kChallenge).nCount(), 0) << "a match to come is no result";
+    Hours(1);
+    auto bracket = Bracket(kChallenge);
+    ASSERT_EQ(bracket.nCount(), 8);
     for (const auto& match : bracket) {
         EXPECT_EQ(match->Int(Result::Round), 16);
-        EXPECT_EQ(match->Int(Result::ID), 0) << "not played yet";
+        EXPECT_NE(match->Int(Result::ID), 0);
         EXPECT_NE(match->Text(Result::AwayClubName), "");
     }
     Hours(1);
     bracket = Bracket(kChallenge);
     ASSERT_EQ(bracket.nCount(), 12);
-    EXPECT_NE(bracket[0]->Int(Result::ID), 0);
     EXPECT_EQ(bracket[8]->Int(Result::Round), 8);
     // A quarter-final's clubs are the winners of two neighbouring matches.
     const auto winnerOf = [](const CTournamentMatchResult& match) {
@@ -265,7 +266,7 @@ TEST_F(ServerTournaments, TheWinnerIsPaidAndShownWithTheBracket) {
     EXPECT_EQ(bracket[8]->Int(Result::HomeClubID), winnerOf(*bracket[0]));
     EXPECT_EQ(bracket[8]->Int(Result::AwayClubID), winnerOf(*bracket[1]));
 
-    Hours(3);
+    Hours(2);
     const auto row = Row(kChallenge);
     EXPECT_EQ(row.Int(Open), 3);
     EXPECT_EQ(row.Int(Rank), 1);

@@ -195,7 +195,8 @@ void PayRewards(World& world, int type, int cycle) {
             if (reward.iType != kind || reward.iRank != entrant.Int("Rank"))
                 continue;
             Earn(world, entrant.Int("club"), ClubField::SP, reward.iRewardSP);
-            AddItem(world, entrant.Int("club"), kTicket, reward.iRewardCoin);
+            if (reward.iRewardCoin > 0)
+                AddItem(world, entrant.Int("club"), kTicket, reward.iRewardCoin);
         }
     }
 }

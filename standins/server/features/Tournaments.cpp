@@ -17,8 +17,6 @@ constexpr int kTicket = 203;
 constexpr int kBracketFrom = 16; ///< clubs of the first round that the bracket shows
 constexpr int kShownWinners = 20;
 
-constexpr const char* kTimeText = "SELECT strftime('%Y-%m-%d %H:%M:%S', ?, 'unixepoch') AS MatchTime";
-
 bool HasEntered(World& world, int clubId, int type, int cycle) {
     return world.db.Int("SELECT count(*) FROM tournament_entry WHERE Type = ? AND cycle = ? AND club = ?",
                         {type, cycle, clubId}) > 0;
@@ -144,26 +142,8 @@ void SetSide(CTournamentMatchResult& match, eKZPMSGTournamentMatchResult clubId,
     match.Set(static_cast<eKZPMSGTournamentMatchResult>(++field), 0);
 }
 
-/// The matches of the round to come: the clubs left, paired in the order of their places. They have no ID
-/// and no score yet, and the time at which they will be played.
-void AddPairings(World& world, int type, int cycle, int round, CTournamentMatchResultList& list) {
-    using enum eKZPMSGTournamentMatchResult;
-    const auto left =
-        world.db.Rows("SELECT * FROM tournament_side WHERE Type = ? AND cycle = ? AND Rank = 0 ORDER BY slot",
-                      {type, cycle});
-    const std::string time = world.db.FirstRow(kTimeText, {RoundTime(type, cycle, round)})->Text("MatchTime");
-    for (size_t index = 0; index + 1 < left.size(); index += 2) {
-        CTournamentMatchResult match;
-        SetSide(match, HomeClubID, left[index]);
-        SetSide(match, AwayClubID, left[index + 1]);
-        match.Set(Round, static_cast<int>(left.size()));
-        match.Set(MatchTime, time);
-        list.rows.push_back(std::make_shared<CTournamentMatchResult>(match));
-    }
-}
-
-/// From the round of 16 on: the matches played, round by round in bracket order, then those of the round
-/// to come, and once it is over a last row with the winner alone.
+/// From the round of 16 on: the matches played, round by round in bracket order, and once it is over a last
+/// row with the winner alone. A match still to come is not a result, so it is not listed.
 Answer TournamentMatchResultList(Call& call) {
     using enum eKZPMSGTournamentMatchResult;
     const int type = call.Int("TournamentType", 1, kCupCount);
@@ -182,8 +162,6 @@ Answer TournamentMatchResultList(Call& call) {
         JOIN tournament_side a ON a.Type = m.Type AND a.cycle = m.cycle AND a.slot = m.away
         WHERE m.Type = ? AND m.cycle = ? AND m.Round <= ? ORDER BY m.Round DESC, m.home)",
                                                          {type, time.cycle, kBracketFrom});
-    if (time.open == eCupOpen::Running && RulesOf(type).size >> time.roundsDue <= kBracketFrom)
-        AddPairings(call, type, time.cycle, time.roundsDue + 1, list);
     if (time.open == eCupOpen::Finished) {
         const Row winner = *call.db.FirstRow(
             "SELECT * FROM tournament_side WHERE Type = ? AND cycle = ? AND Rank = 1", {type, time.cycle});
