@@ -22,6 +22,7 @@ namespace prxm2 {
 namespace {
 
 using testing::ElementsAre;
+constexpr int kComputerClub = 1; ///< the weakest of the clubs that the server plays with itself
 
 class MatchStartTest : public SignedInTest {
 protected:
@@ -46,7 +47,14 @@ protected:
         CPlayerList opponent;
         for (const auto& card : KZPClubManager::inst().GetSquadPlayerList())
             opponent.rows.push_back(std::make_shared<CPlayer>(*card));
-        ASSERT_TRUE(KZPLiveManager::inst().BeginLiveMode(type, ArcadeClub(kFirstArcadeStage), &opponent));
+        auto club = ArcadeClub(kFirstArcadeStage);
+        if (type == eKZPMatchType::WorldRanking) {
+            // The server starts a world-ranking match only for a club of the season, against a computer club.
+            KZPWebServer::inst().RequestWorldRankingJoin();
+            RunFor(1);
+            club->Set(eKZPMSGClubInfo::ID, kComputerClub);
+        }
+        ASSERT_TRUE(KZPLiveManager::inst().BeginLiveMode(type, club, &opponent));
         if (arrange)
             arrange();
         UntilCountdown();
