@@ -37,6 +37,9 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::MatchNimbraLeague, "match/league.xml"},
     // The infinity mode, which no menu opens
     {eKZPPanel::MatchInfinity, "match/infinity.xml"},
+    // The tournaments and the season history
+    {eKZPPanel::MatchTournament, "match/tournament.xml"},
+    {eKZPPanel::History, "match/history.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -66,6 +69,9 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupInfinityReward, "match/infinity_reward.xml"},
     {eCtrl::PopupInfinityResult, "match/infinity_result.xml"},
     {eCtrl::PopupCheckMacro, "match/check_macro.xml"},
+    // The tournaments
+    {eCtrl::PopupTourVS, "match/tour_vs.xml"},
+    {eCtrl::PopupTourReward, "match/tour_reward.xml"},
     // The end of a match
     {eCtrl::PopupLiveResult, "match/live_result.xml"},
     // The world ranking

@@ -10,6 +10,7 @@
 #include "lobby/login/LoginReplies.h"
 #include "match/amatch/KZPPanelMatchAMatch.h"
 #include "match/arcade/KZPPanelMatchArcade.h"
+#include "match/history/KZPPanelRanking.h"
 #include "match/league/KZPCtrlPopupNBLeagueResult.h"
 #include "match/league/KZPPanelMatchLeague.h"
 #include "match/ranking/KZPCtrlPopupWorldRankingResult.h"
@@ -18,6 +19,7 @@
 #include "match/result/ResultReplies.h"
 #include "match/start/KZPCtrlAuto.h"
 #include "match/start/StartReplies.h"
+#include "match/tournament/KZPPanelMatchTournament.h"
 #include "net/KZPWebServer.h"
 #include "ui/KZPCtrlManager.h"
 #include "ui/KZPPanelManager.h"
@@ -98,6 +100,8 @@ void ConnectFloors() {
     AddLiveReplies(KZPWebServer::inst().m_replies);
     AddArcadeReplies(KZPWebServer::inst().m_replies);
     AddAMatchReplies(KZPWebServer::inst().m_replies);
+    AddTournamentReplies(KZPWebServer::inst().m_replies);
+    AddHistoryReplies(KZPWebServer::inst().m_replies);
     ConnectMatchRoad();
     ConnectMatchResult();
     ConnectWorldRanking();
