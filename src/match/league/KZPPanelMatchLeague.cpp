@@ -26,6 +26,12 @@ std::string WithoutBreaks(std::string name) {
     return name;
 }
 
+/// A league's name, or "-" for an id that the league table does not know.
+std::string LeagueName(int league) {
+    const int leagues = static_cast<int>(KZPDataManager::inst().m_listNimbraLeague.size());
+    return league >= 1 && league <= leagues ? KZPDataManager::GetString("leaguename", league) : "-";
+}
+
 /// The league screen while it is shown, or null: a reply that arrives after it was left is dropped.
 KZPPanelMatchLeague* ShownLeague() {
     return KZPPanelManager::inst().GetEnablePanel<KZPPanelMatchLeague>(eKZPPanel::MatchNimbraLeague);
@@ -62,9 +68,9 @@ void KZPPanelMatchLeague::OnSetLeagueInfo(const CNimbraLeagueInfo& cInfo) {
         const std::string_view title = KZPDataManager::IsAlignRight() ? "{1} {0} {3} {2}" : "{0} {1} {2} {3}";
         m_lblLeague->SetText(Format(title, m_nYear, KZPDataManager::GetString("label", "year"), m_nRound,
                                     KZPDataManager::GetString("label", "season")));
-        m_lblClass->SetText(Format("[FFA800]{0}[-] {1}", KZPDataManager::GetString("leaguename", m_nLeagueID),
+        m_lblClass->SetText(Format("[FFA800]{0}[-] {1}", LeagueName(m_nLeagueID),
                                    Format(KZPDataManager::GetString("nbleague", "group"), m_nGroupID)));
-        m_sprLeagueIcon->SetSprite(Format("league{0}", m_nLeagueID));
+        m_sprLeagueIcon->SetSprite(LeagueName(m_nLeagueID) == "-" ? "" : Format("league{0}", m_nLeagueID));
         m_lblMatchCnt->SetText(Format("[FFA800]{0}[-]", kMatchesADay - played));
     }
     OnClickLeagueDaily(m_nDaily);
@@ -118,8 +124,8 @@ void KZPPanelMatchLeague::ShowTableName() {
     } else if (!HasLeague()) {
         return m_lblTable->SetText("");
     }
-    m_lblTable->SetText(Format("{0} {1}", KZPDataManager::GetString("leaguename", league),
-                               Format(KZPDataManager::GetString("nbleague", "group"), group)));
+    m_lblTable->SetText(
+        Format("{0} {1}", LeagueName(league), Format(KZPDataManager::GetString("nbleague", "group"), group)));
 }
 
 void KZPPanelMatchLeague::OnSetLeagueClubList(const CNimbraLeagueClubList& cNimbraLeagueClubList,

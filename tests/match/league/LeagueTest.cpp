@@ -192,6 +192,21 @@ TEST_F(League, TheTableShowsPointsMarksAndTheDaysMatches) {
     }
 }
 
+// A league that the table does not know is named "-" and has no badge; a club of no league sees no box.
+TEST_F(League, AnUnknownLeagueIsShownAsNone) {
+    Open({.league = 8}, Clubs({{1, 501}}));
+    EXPECT_EQ(Text(Screen().m_lblClass), "- Group 2");
+    EXPECT_EQ(Screen().m_sprLeagueIcon->GetSprite(), "");
+    EXPECT_EQ(Text(Screen().m_lblTable), "- Group 2");
+    KZPPanelManager::inst().SetCurPanel(eKZPPanel::Home);
+    UntilQuiet();
+    Open({.league = 0}, Clubs({{1, 501}}));
+    EXPECT_EQ(Text(Screen().m_lblClass), "- Group 2");
+    EXPECT_EQ(server.CountCalls(eKZPMessage::NimbraLeagueClubList), 1);
+    EXPECT_EQ(Text(Screen().m_lblDay), "Day 3");
+    UntilQuiet();
+}
+
 // Day 1 has no day before it, today none after it, and the requests name the day.
 TEST_F(League, TheDaysStepFromTheFirstToToday) {
     Open({.daily = 2}, Clubs({{1, 501}}));
