@@ -11,7 +11,8 @@ int GetNimbraLeagueState(int leagueid, int groupid, int rank) {
         return fall;
     if (groupid == 0)
         return 0;
-    return rank <= 3 ? 1 : fall;
+    // Ranks start at 1: a rank below it promotes nobody.
+    return rank >= 1 && rank <= 3 ? 1 : fall;
 }
 
 } // namespace prxm2::KZPGlobal

@@ -125,8 +125,9 @@ TEST(LeaguePromotion, FollowsTheLeagueTheGroupAndTheRank) {
         int league, group, rank, state;
     };
     const sCase cases[] = {
-        {1, 1, 1, 1},   {1, 1, 9, 1}, {1, 0, 5, 1}, {1, 1, 10, 0}, {7, 1, 1, 0},  {7, 1, 6, 0}, {7, 1, 7, -1},
-        {6, 3, 10, -1}, {3, 2, 3, 1}, {3, 2, 4, 0}, {3, 2, 6, 0},  {3, 2, 7, -1}, {3, 0, 1, 0}, {3, 0, 9, 0},
+        {1, 1, 1, 1}, {1, 1, 9, 1},  {1, 0, 5, 1},   {1, 1, 10, 0}, {7, 1, 1, 0},
+        {7, 1, 6, 0}, {7, 1, 7, -1}, {6, 3, 10, -1}, {3, 2, 3, 1},  {3, 2, 4, 0},
+        {3, 2, 6, 0}, {3, 2, 7, -1}, {3, 0, 1, 0},   {3, 0, 9, 0},  {3, 2, 0, 0}, // not ranked
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.league << "/" << c.group << "/" << c.rank);
