@@ -3,6 +3,8 @@
 #include "club/KZPClubManager.h"
 #include "lobby/bar/KZPCtrlStateBar.h"
 #include "lobby/home/KZPPanelHome.h"
+#include "net/KZPWebServer.h"
+#include "standins/server/Answer.h"
 #include "tests/support/GameTest.h"
 #include "ui/KZPCtrlManager.h"
 
@@ -155,6 +157,21 @@ TEST_F(HomeFlow, SeasonResultsComeOneAfterAnotherAndOnlyOnce) {
 
     Refresh();
     EXPECT_FALSE(league.IsShown() || ranking.IsShown());
+}
+
+TEST_F(HomeFlow, ASeasonsEndAskedForTwiceIsShownOnce) {
+    int shown = 0;
+    Screen().links.showLeagueResult = [&](const auto&) { ++shown; };
+    CNimbraLeagueNewSeason season;
+    season.param = {"2026", "9", "1", "1", "3"};
+    const std::string body = server::Answer().With(season).ToJson(eKZPMessage::NimbraLeagueNewSeasonAlarm);
+    for (int reply = 0; reply < 2; ++reply) {
+        server.Spoil(eKZPMessage::NimbraLeagueNewSeasonAlarm, {.reachesServer = false, .body = body});
+        KZPWebServer::inst().RequestNimbraLeagueNewSeasonAlarm();
+        UntilQuiet();
+        Refresh();
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(HomeFlow, TheBoxesOfRunningSeasonsAreReadableInEveryLanguage) {

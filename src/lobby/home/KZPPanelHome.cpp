@@ -1,6 +1,7 @@
 #include "lobby/home/KZPPanelHome.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "club/Abilities.h"
 #include "club/KZPClubManager.h"
@@ -32,6 +33,16 @@ KZPPanelHome& Home() {
 void AnsweredSeasonResult() {
     int& pending = Home().m_pendingSeasonResults;
     pending = std::max(pending - 1, 0);
+}
+
+/// Whether this season's end has come before: a request sent twice (two alarm replies in a row) must not show
+/// it twice. Otherwise it becomes the last one seen.
+template <typename Record, typename Field>
+bool IsSeasonSeen(int& last, const std::shared_ptr<Record>& season, Field year, Field round) {
+    if (!season)
+        return false;
+    const int key = season->Int(year) * 100 + season->Int(round);
+    return std::exchange(last, key) == key;
 }
 
 void RefusedSeasonResult(const Reply& reply) {
@@ -209,7 +220,11 @@ void AddHomeReplies(ReplyTable& replies) {
         eKZPMessage::WorldRankingNewSeasonAlarm,
         [](const Reply& reply) {
             AnsweredSeasonResult();
-            Home().cWorldRankingNewSeason = reply.Read<CWorldRankingNewSeason>();
+            auto season = reply.Read<CWorldRankingNewSeason>();
+            using enum eKZPMSGWorldRankingNewSeason;
+            if (IsSeasonSeen(Home().m_lastWorldRankingSeason, season, SeasonYear, SeasonRound))
+                return;
+            Home().cWorldRankingNewSeason = season;
             Home().iWorldRankingNewSeasonType = reply.Param();
         },
         RefusedSeasonResult);
@@ -217,7 +232,11 @@ void AddHomeReplies(ReplyTable& replies) {
         eKZPMessage::NimbraLeagueNewSeasonAlarm,
         [](const Reply& reply) {
             AnsweredSeasonResult();
-            Home().cNimbraLeagueNewSeason = reply.Read<CNimbraLeagueNewSeason>();
+            auto season = reply.Read<CNimbraLeagueNewSeason>();
+            using enum eKZPMSGNimbraLeagueNewSeason;
+            if (IsSeasonSeen(Home().m_lastLeagueSeason, season, SeasonYear, SeasonRound))
+                return;
+            Home().cNimbraLeagueNewSeason = season;
             Home().iNimbraLeagueNewSeasonType = reply.Param();
         },
         RefusedSeasonResult);

@@ -40,6 +40,8 @@ public:
     /// Season-result requests that have no answer yet: the popups wait for them, or a season's end would be
     /// shown only on the next visit.
     int m_pendingSeasonResults = 0;
+    int m_lastWorldRankingSeason = 0; ///< year x 100 + round of the last season's end received
+    int m_lastLeagueSeason = 0;
 
     void UpdateAlarm() override;
     void SetMatchInfo(const CHomeWorldRankingInfo& ranking, const CHomeNimbraLeagueInfo& league,
