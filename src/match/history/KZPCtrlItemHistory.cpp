@@ -3,7 +3,7 @@
 #include "core/KZPDataManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
-#include "match/modes/LeagueName.h"
+#include "match/modes/ModeTexts.h"
 
 namespace prxm2 {
 namespace {

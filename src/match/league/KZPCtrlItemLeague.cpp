@@ -6,6 +6,7 @@
 #include "core/tables/BalanceTables.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
+#include "match/modes/ModeTexts.h"
 
 namespace prxm2 {
 namespace {
@@ -16,13 +17,6 @@ constexpr int kUnranked = 10;
 
 /// The user's match against a club on the day shown.
 enum class eMatchState { None, Open, Won, Drawn, Lost };
-
-/// Club names may carry the two characters of a written line break, which a table row shows as nothing.
-std::string WithoutBreaks(std::string name) {
-    for (size_t found = name.find("\\n"); found != std::string::npos; found = name.find("\\n", found))
-        name.erase(found, 2);
-    return name;
-}
 
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (label)

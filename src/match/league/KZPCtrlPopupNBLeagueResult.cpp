@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "match/league/KZPCtrlPopupNBLeaugeReward.h"
+#include "match/modes/ModeTexts.h"
 
 namespace prxm2 {
 namespace {
@@ -17,10 +18,6 @@ const sDataNimbraLeague* LeagueRow(int league) {
     if (league < 1 || league > static_cast<int>(leagues.size()))
         return nullptr;
     return &leagues[league - 1];
-}
-
-std::string LeagueName(int league) {
-    return LeagueRow(league) ? KZPDataManager::GetString("leaguename", league) : "-";
 }
 
 } // namespace

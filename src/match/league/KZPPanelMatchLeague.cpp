@@ -7,6 +7,7 @@
 #include "live/KZPLiveManager.h"
 #include "match/league/KZPCtrlPopupNBLeaugeReward.h"
 #include "match/modes/ModeMatch.h"
+#include "match/modes/ModeTexts.h"
 #include "match/ranking/KZPCtrlPopupPlayerRank.h"
 #include "match/start/KZPCtrlPopupGameStart.h"
 #include "net/KZPWebServer.h"
@@ -19,18 +20,6 @@ namespace {
 
 constexpr int kModeConfirm = 0;
 constexpr int kLeagueMission = 100010;
-
-std::string WithoutBreaks(std::string name) {
-    for (size_t found = name.find("\\n"); found != std::string::npos; found = name.find("\\n", found))
-        name.erase(found, 2);
-    return name;
-}
-
-/// A league's name, or "-" for an id that the league table does not know.
-std::string LeagueName(int league) {
-    const int leagues = static_cast<int>(KZPDataManager::inst().m_listNimbraLeague.size());
-    return league >= 1 && league <= leagues ? KZPDataManager::GetString("leaguename", league) : "-";
-}
 
 /// The league screen while it is shown, or null: a reply that arrives after it was left is dropped.
 KZPPanelMatchLeague* ShownLeague() {

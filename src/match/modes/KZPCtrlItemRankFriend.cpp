@@ -5,18 +5,12 @@
 #include "core/KZPGlobal.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
+#include "match/modes/ModeTexts.h"
 
 namespace prxm2 {
 namespace {
 
 constexpr Color kOwnRank{1, 0, 0, 1};
-
-/// Club names may carry the two characters of a written line break, which a ranking row shows as nothing.
-std::string WithoutBreaks(std::string name) {
-    for (size_t found = name.find("\\n"); found != std::string::npos; found = name.find("\\n", found))
-        name.erase(found, 2);
-    return name;
-}
 
 /// A rank of 0 is a club that has not been ranked yet.
 std::string RankOrDash(int rank) {
