@@ -255,7 +255,7 @@ TEST_F(League, TheMasterAndWorldLeaguesShowTheirOwnMarks) {
     EXPECT_THAT(Arguments(eKZPMessage::NimbraLeagueOtherLeagueInfo), testing::HasSubstr("\"LeagueID\":7"));
     EXPECT_EQ(ShownMark(Row(601).m_trmArraw), 1);
     EXPECT_EQ(ShownMark(Row(602).m_trmArraw), 2);
-    EXPECT_EQ(Text(Screen().m_lblTable), "Legends League Group 1");
+    EXPECT_EQ(Text(Screen().m_lblTable), "Master League Group 1");
 
     AnswerTable(Clubs({{1, 701}}), eKZPMessage::NimbraLeagueOtherLeagueInfo, 12);
     Tap("btnWorld");
