@@ -43,14 +43,22 @@ constexpr std::pair<int, int> kServerErrors[] = {
     {97'000'002, 148},  // ArcadeMissionComplete_AlreadyComplete
     {99'000'001, 149},  // ATeamTicket_IsNotEnoughItem
     {99'000'002, 150},  // ATeamTicket_IsNotSubscription
+    {83'000'001, 151},  // WorldRankingMatchTeamInfo_CannotSearchMatchTeam
     {83'000'002, 101},  // WorldRankingMatchTeamInfo_ComingSoonNewSeason
+    {83'000'003, 152},  // WorldRankingMatchTeamInfo_WorldRankingMatchDayMaxOver
     {107'000'001, 113}, // WorldRankingNewSeasonAlarm_IsNotMadeNewSeason
     {107'000'002, 113}, // WorldRankingNewSeasonAlarm_IsNotExistSeason
+    {84'000'001, 153},  // NimbraLeagueMatchTeamInfo_NimbraLeagueMatchDayMaxOver
     {84'000'002, 101},  // NimbraLeagueMatchTeamInfo_ComingSoonNewSeason
+    {84'000'003, 154},  // NimbraLeagueMatchTeamInfo_IsNotSameNimbraLeague
     {113'000'001, 113}, // NimbraLeagueNewSeasonAlarm_IsNotMadeNewSeason
     {113'000'002, 113}, // NimbraLeagueNewSeasonAlarm_IsNotExistSeason
+    {115'000'001, 155}, // TournamentJoin_IsNotTournamentMatchTime
+    {115'000'002, 156}, // TournamentJoin_IsNotEnoughSP
+    {115'000'003, 144}, // TournamentJoin_IsNotEnoughMatchPoint
     {115'000'004, 98},  // TournamentJoin_JoinPlayerFull
     {115'000'005, 99},  // TournamentJoin_AlreadyTournamentJoin
+    {115'000'006, 157}, // TournamentJoin_AlreadyAnotherTournamentJoin
     {901'000'001, 130}, // DeleteAccount_AlreadyJoinOtherAssociation
     {903'000'001, 5},   // ReceiveCoupon_IsNotAvailableCouponNumber
     {903'000'002, 5},   // ReceiveCoupon_AlreadyUseCouponNumber

@@ -61,6 +61,19 @@ TEST_F(Texts, AResultCodeHasItsOwnTextAGenericOneOrNone) {
     EXPECT_THAT(KZPDataManager::GetServerErrorMessage(AccountLogin_WrongPassword), HasSubstr("46"));
 }
 
+TEST_F(Texts, EveryRefusalOfTheSeasonModesAndTournamentsSaysWhy) {
+    using enum eKZPServerErrorMessage;
+    for (const eKZPServerErrorMessage code :
+         {WorldRankingMatchTeamInfo_CannotSearchMatchTeam, WorldRankingMatchTeamInfo_ComingSoonNewSeason,
+          WorldRankingMatchTeamInfo_WorldRankingMatchDayMaxOver,
+          NimbraLeagueMatchTeamInfo_NimbraLeagueMatchDayMaxOver,
+          NimbraLeagueMatchTeamInfo_ComingSoonNewSeason, NimbraLeagueMatchTeamInfo_IsNotSameNimbraLeague,
+          TournamentJoin_IsNotTournamentMatchTime, TournamentJoin_IsNotEnoughSP,
+          TournamentJoin_IsNotEnoughMatchPoint, TournamentJoin_JoinPlayerFull,
+          TournamentJoin_AlreadyTournamentJoin, TournamentJoin_AlreadyAnotherTournamentJoin})
+        EXPECT_NE(KZPDataManager::GetServerErrorMessage(code), "") << static_cast<int>(code);
+}
+
 TEST_F(Texts, NamesAreRefusedWithTheRightMessage) {
     LastToast toast;
     const std::pair<const char*, int> cases[] = {{"Real 서울 1.", 0}, {"", 1},    {"a,b", 1},

@@ -58,8 +58,9 @@ TEST_F(ServerLeague, ANewClubJoinsLeagueOneWithEightComputerClubs) {
     EXPECT_EQ(own->Int(Club::MatchState), 0);
     EXPECT_EQ(table.rows.front()->Int(Club::Rank), 1) << "the computer's clubs have played since midnight";
     for (const auto& row : table) {
-        if (row->Int(Club::ClubID) != user.clubId)
+        if (row->Int(Club::ClubID) != user.clubId) {
             EXPECT_EQ(row->Int(Club::MatchState), 1);
+        }
     }
 
     user.RequestNimbraLeagueOtherLeagueInfo(6, 1);
@@ -87,8 +88,6 @@ TEST_F(ServerLeague, AResultMovesTheTableAndEachRivalIsMetOnceADay) {
     EXPECT_EQ(user.Result(), ResultOf(Refusal::NimbraLeagueMatchTeamInfo_NimbraLeagueMatchDayMaxOver));
     user.RequestNimbraLeagueMatchTeamInfo(60); // of the master league
     EXPECT_EQ(user.Result(), ResultOf(Refusal::NimbraLeagueMatchTeamInfo_IsNotSameNimbraLeague));
-    user.RequestMatchStart(eKZPMatchType::NimbraLeague, 60);
-    EXPECT_EQ(user.Result(), Answer::kBadRequest);
 
     Play(rivals[1], 1, 1);
     Play(rivals[2], 0, 2);

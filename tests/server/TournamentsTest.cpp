@@ -15,6 +15,14 @@ using Result = eKZPMSGTournamentMatchResult;
 
 constexpr int kTicket = 203;
 
+// A day of the largest tournament takes some 30 ms in a plain build; the sanitizers make it many times
+// slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr auto kQuickCatchUp = std::chrono::seconds(5);
+#else
+constexpr auto kQuickCatchUp = std::chrono::milliseconds(500);
+#endif
+
 // The servers of the tests start on a Monday at noon. By then the Bronze Cup (1) has just closed its
 // registration, the Silver (2), Challenge (3) and Open (4) Cups take entries, the Gold Cup (5) is over and
 // the Masters Cup (6) is in its round of 4.
@@ -305,7 +313,7 @@ TEST_F(ServerTournaments, ATournamentOfADayIsPlayedOutQuickly) {
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(row.Int(Open), 3);
     EXPECT_GT(row.Int(Rank), 0);
-    EXPECT_LT(took, std::chrono::milliseconds(500));
+    EXPECT_LT(took, kQuickCatchUp);
     int matches = 0;
     Edit([&](World& world) {
         matches = world.db.Int("SELECT count(*) FROM tournament_match WHERE Type = ? AND cycle = ?",

@@ -115,7 +115,7 @@ def draw():
     for league, (field, rim) in enumerate(LEAGUES, 1):
         with sprite("badges", f"league{league}", 128) as svg:
             _league(svg, league, field, rim)
-    for kind, (ramp, leaves) in enumerate(((SILVER, BLUE), (GOLD, GOLD), (VIOLET, SILVER)), 1):
+    for kind, (ramp, leaves) in enumerate(((BRONZE, GREEN), (SILVER, BLUE), (GOLD, GOLD)), 1):
         with sprite("badges", f"tournament{kind}", 128) as svg:
             props.wreath(svg, 2, 1, leaves)
             with svg.at(0, -6, 1.12):

@@ -1,8 +1,11 @@
 #include "lobby/home/KZPPanelHome.h"
 
+#include <algorithm>
+
 #include "club/Abilities.h"
 #include "club/KZPClubManager.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
 #include "platform/AndroidManager.h"
 #include "ui/KZPCtrlManager.h"
 
@@ -16,6 +19,7 @@ constexpr int kRecoveryQuestion = 10;
 constexpr int kStrengthForReview = 4300;
 constexpr int kBuildingCount = 7;
 constexpr float kBoxSeconds = 5;
+constexpr float kSeasonResultWait = 10; ///< seconds; a season result that takes longer is shown next visit
 
 Wait UntilClosed(eCtrl popup) {
     return Until([popup] { return !KZPCtrlManager::inst().IsActive(popup); });
@@ -23,6 +27,16 @@ Wait UntilClosed(eCtrl popup) {
 
 KZPPanelHome& Home() {
     return *Ref(KZPPanelManager::inst().GetPanel<KZPPanelHome>(eKZPPanel::Home));
+}
+
+void AnsweredSeasonResult() {
+    int& pending = Home().m_pendingSeasonResults;
+    pending = std::max(pending - 1, 0);
+}
+
+void RefusedSeasonResult(const Reply& reply) {
+    AnsweredSeasonResult();
+    ToastRefusal(reply);
 }
 
 } // namespace
@@ -55,10 +69,14 @@ void KZPPanelHome::OnUpdatePanel() {
 void KZPPanelHome::UpdateAlarm() {
     using enum eKZPMSGClubAlarm;
     const std::shared_ptr<CClubAlarm> alarm = KZPClubManager::inst().m_cMyAlram;
-    if (alarm->Flag(WorldRankingNewSeason))
+    if (alarm->Flag(WorldRankingNewSeason)) {
         KZPWebServer::inst().RequestWorldRankingNewSeasonAlarm();
-    if (alarm->Flag(NimbraLeagueNewSeason))
+        ++m_pendingSeasonResults;
+    }
+    if (alarm->Flag(NimbraLeagueNewSeason)) {
         KZPWebServer::inst().RequestNimbraLeagueNewSeasonAlarm();
+        ++m_pendingSeasonResults;
+    }
     m_bReviewAlarm = m_bReviewAlarm && alarm->Flag(Review);
     if (alarm->Int(Tutorial) == 0)
         KZPTutorialManager::inst().MarkAllClear();
@@ -90,6 +108,8 @@ Routine KZPPanelHome::ShowQueuedPopups() {
         controls.GetCtrl(eCtrl::PopupEvent).SetPopup();
         co_await UntilClosed(eCtrl::PopupEvent);
     }
+    for (float waited = 0; m_pendingSeasonResults > 0 && waited < kSeasonResultWait; waited += Time::Delta())
+        co_await NextFrame();
     if (cNimbraLeagueNewSeason && iNimbraLeagueNewSeasonType == 0 && links.showLeagueResult) {
         links.showLeagueResult(*std::exchange(cNimbraLeagueNewSeason, nullptr));
         co_await UntilClosed(eCtrl::PopupNBLeagueResult);
@@ -185,14 +205,22 @@ void AddHomeReplies(ReplyTable& replies) {
         Home().SetMatchInfo(CHomeWorldRankingInfo(reply), CHomeNimbraLeagueInfo(reply),
                             CHomeTournamentInfoList(reply));
     });
-    replies.Add(eKZPMessage::WorldRankingNewSeasonAlarm, [](const Reply& reply) {
-        Home().cWorldRankingNewSeason = reply.Read<CWorldRankingNewSeason>();
-        Home().iWorldRankingNewSeasonType = reply.Param();
-    });
-    replies.Add(eKZPMessage::NimbraLeagueNewSeasonAlarm, [](const Reply& reply) {
-        Home().cNimbraLeagueNewSeason = reply.Read<CNimbraLeagueNewSeason>();
-        Home().iNimbraLeagueNewSeasonType = reply.Param();
-    });
+    replies.Add(
+        eKZPMessage::WorldRankingNewSeasonAlarm,
+        [](const Reply& reply) {
+            AnsweredSeasonResult();
+            Home().cWorldRankingNewSeason = reply.Read<CWorldRankingNewSeason>();
+            Home().iWorldRankingNewSeasonType = reply.Param();
+        },
+        RefusedSeasonResult);
+    replies.Add(
+        eKZPMessage::NimbraLeagueNewSeasonAlarm,
+        [](const Reply& reply) {
+            AnsweredSeasonResult();
+            Home().cNimbraLeagueNewSeason = reply.Read<CNimbraLeagueNewSeason>();
+            Home().iNimbraLeagueNewSeasonType = reply.Param();
+        },
+        RefusedSeasonResult);
 }
 
 ENGINE_COMPONENT(KZPPanelHome, KZPPanel) {

@@ -37,6 +37,9 @@ public:
     int iWorldRankingNewSeasonType = 0;
     std::shared_ptr<CNimbraLeagueNewSeason> cNimbraLeagueNewSeason;
     int iNimbraLeagueNewSeasonType = 0;
+    /// Season-result requests that have no answer yet: the popups wait for them, or a season's end would be
+    /// shown only on the next visit.
+    int m_pendingSeasonResults = 0;
 
     void UpdateAlarm() override;
     void SetMatchInfo(const CHomeWorldRankingInfo& ranking, const CHomeNimbraLeagueInfo& league,

@@ -3,6 +3,7 @@
 #include "core/KZPDataManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
+#include "match/modes/LeagueName.h"
 
 namespace prxm2 {
 namespace {
@@ -36,7 +37,7 @@ void KZPCtrlItemHistory::SetDataNimbraLeague(const CNimbraLeagueSeasonHistory& d
     m_lblLabels[2]->SetText(data.Text(Draw));
     m_lblLabels[3]->SetText(data.Text(Lose));
     m_lblLabels[4]->SetText(FinalRank(data.Text(Rank)));
-    m_lblDesc->SetText(Format("{0} {1}", KZPDataManager::GetString("leaguename", data.Int(LeagueID)),
+    m_lblDesc->SetText(Format("{0} {1}", LeagueName(data.Int(LeagueID)),
                               Format(KZPDataManager::GetString("nbleague", "group"), data.Int(GroupID))));
 }
 

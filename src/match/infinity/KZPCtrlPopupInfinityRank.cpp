@@ -12,9 +12,9 @@ void KZPCtrlPopupInfinityRank::OnSetList(const CInfinityRankerList& cInfinityRan
     FillInfinityRankers(*m_ctrlView, m_prefab->GetObject(), cInfinityRankerList);
 }
 
-void KZPCtrlPopupInfinityRank::OnClickExit() {
+void KZPCtrlPopupInfinityRank::OnHide() {
+    KZPCtrl::OnHide();
     KZPPanel::InitToggle(kTabs);
-    ClosePopup();
 }
 
 ENGINE_COMPONENT(KZPCtrlPopupInfinityRank, KZPCtrl) {

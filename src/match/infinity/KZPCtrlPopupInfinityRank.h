@@ -22,7 +22,10 @@ public:
     void SetPopup() override { m_iCurrentMainTab = 1; }
     void OnClickTab(int idx) { m_iCurrentMainTab = idx; }
     void OnSetList(const CInfinityRankerList& cInfinityRankerList);
-    void OnClickExit() override;
+    void OnClickExit() override { ClosePopup(); }
+
+    /// However it closes (its exit, the back key), the tabs start from the first the next time.
+    void OnHide() override;
 };
 
 } // namespace prxm2

@@ -19,7 +19,7 @@ public:
 
     /// With nParam other than 0 it only shows, and fills nothing.
     void SetPopup(const CNewInfinitySeason& cNewSeason, int nParam);
-    void OnClickExit() override { Hide(); }
+    void OnClickExit() override { ClosePopup(); }
 };
 
 } // namespace prxm2

@@ -86,13 +86,17 @@ void KZPPanelMatchInfinity::OnLanguageChanged() {
     // It hears of the change while it is being made too, before it has been shown.
     if (!IsShown())
         return;
+    // Redrawing the season selects the joined area, so the player's own choice is kept aside first.
+    const int type = rankerListType;
+    const int group = m_iSelectedGroup;
+    const int area = m_iSelectedArea;
     NameAreas();
     if (m_bHasSeason && !m_bIsOff)
         DrawSeason();
-    if (rankerListType == 1)
-        OnClickGroupRank(m_iSelectedGroup);
+    if (type == 1)
+        OnClickGroupRank(group);
     else
-        OnClickSelectArea(m_iSelectedArea);
+        OnClickSelectArea(area);
 }
 
 Object* KZPPanelMatchInfinity::AreaCell(int areaID) const {

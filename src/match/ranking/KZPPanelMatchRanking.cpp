@@ -24,8 +24,7 @@
 namespace prxm2 {
 namespace {
 
-constexpr int kNearView = 0;
-constexpr int kTopView = 1;
+constexpr int kTopView = 1; ///< the other view, 0, has the clubs near the user
 
 bool HasPlayed(const CWorldRankingRanker& ranker) {
     using enum eKZPMSGWorldRankingRanker;
@@ -111,7 +110,7 @@ void KZPPanelMatchRanking::ListRankers(const CWorldRankingRankerList& list) {
                 break;
             if (ranker.Int(ClubID) == ownClub) {
                 ShowOwnClub(ranker);
-                metEarlier = position != last;
+                metEarlier = true;
             }
             add(ranker);
         }

@@ -65,11 +65,6 @@ std::vector<Row> Table(World& world, Place place, const Season& season, int upTo
     return world.db.Rows(kTable, {place.league, place.group, season.year, season.round, upToDay});
 }
 
-int CountMembers(World& world, Place place) {
-    return world.db.Int("SELECT count(*) FROM league_place WHERE LeagueID = ? AND GroupID = ?",
-                        {place.league, place.group});
-}
-
 /// The first group of the league with a free place, or a new one.
 void TakeFreePlace(World& world, int clubId, int league) {
     const int group = world.db.Int(R"(
@@ -293,10 +288,6 @@ void CloseLeagueSeason(World& world, const Season& season) {
     }
     world.db.Run(R"(UPDATE player SET NimbraLeagueSeasonMatch = 0, NimbraLeagueSeasonGoal = 0,
                     NimbraLeagueSeasonAssist = 0)");
-}
-
-void RequireLeagueRival(World& world, int clubId, int rival) {
-    Require(!RefusalToMeet(world, clubId, rival), "no league match against that club today");
 }
 
 CHomeNimbraLeagueInfo LeagueBox(World& world, int clubId) {

@@ -13,9 +13,6 @@ void PlayComputerLeague(World& world, Strengths& strengths, Timestamp from, Time
 /// mark for the season's end, and moves it up or down.
 void CloseLeagueSeason(World& world, const Season& season);
 
-/// Refuses a league match against a club that the table does not offer today.
-void RequireLeagueRival(World& world, int clubId, int rival);
-
 /// The home screen's box.
 CHomeNimbraLeagueInfo LeagueBox(World& world, int clubId);
 

@@ -57,10 +57,6 @@ Answer MatchStart(Call& call) {
         RequireOpenStage(call, call.clubId, opponent);
     if (type == static_cast<int>(eKZPMatchType::AMatch))
         TakeNationalTeamTicket(call, call.clubId, opponent);
-    if (type == kWorldRankingMode)
-        RequireWorldRankingOpponent(call, call.clubId, opponent);
-    if (type == kLeagueMode)
-        RequireLeagueRival(call, call.clubId, opponent);
     const Cost cost = kCosts[type];
     if (!Spend(call, call.clubId, ClubField::MP, cost.mp))
         return Refusal::MatchStart_IsNotEnoughMP;
@@ -89,10 +85,14 @@ Answer AutoMatch(Call& call) {
 void CloseMatch(World& world, int resultId, int homeScore, int awayScore) {
     world.db.Run("INSERT INTO match_score (ID, HomeScore, AwayScore) VALUES (?, ?, ?)",
                  {resultId, homeScore, awayScore});
-    // A season mode's match, a give-up too, counts in the season and on the day when it started.
-    const Row match = *world.db.FirstRow("SELECT * FROM match_result WHERE ID = ?", {resultId});
+    // A season mode's match, a give-up too, counts in the season and on the day when it started. The
+    // searches choose the opponents, so a match against anybody else counts for nothing.
+    const Row match = *world.db.FirstRow(R"(
+        SELECT m.*, c.ID IS NOT NULL AS is_club FROM match_result m LEFT JOIN club c ON c.ID = m.AwayClubID
+        WHERE m.ID = ?)",
+                                         {resultId});
     const int type = match.Int("MatchType");
-    if (type == kWorldRankingMode || type == kLeagueMode) {
+    if ((type == kWorldRankingMode || type == kLeagueMode) && match.Int("is_club")) {
         RecordSeasonMatch(world, type, match.Int64("MatchTime"), match.Int("HomeClubID"),
                           match.Int("AwayClubID"), {homeScore, awayScore});
     }

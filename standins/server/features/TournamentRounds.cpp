@@ -6,13 +6,13 @@
 #include "standins/server/features/TournamentRounds.h"
 
 #include <bit>
-#include <cmath>
 #include <map>
 #include <numeric>
 
 #include <fmt/core.h>
 
 #include "standins/server/features/Clubs.h"
+#include "standins/server/features/ComputerMatches.h"
 #include "standins/server/features/Inventory.h"
 
 namespace prxm2::server {
@@ -40,15 +40,11 @@ constexpr int kNameSteps[] = {3, 9, 11, 13, 17, 19, 23}; ///< prime to kNameCoun
 constexpr int kFrames = 8;
 constexpr int kSymbols = 24;
 
-/// A made-up club's strength, as a share of its tournament's limit, or above the floor of an open one.
-constexpr std::pair<int, int> kMadeUpShare{50, 100};
-constexpr std::pair<int, int> kMadeUpOpenTop{kOpenTopFloor, 9500};
-
-/// How a match goes: each side has this many chances, and takes each with a probability that grows with
-/// its share of the strength.
-constexpr int kChances = 6;
-constexpr float kChanceAtEvenStrength = 0.225f;
-constexpr float kStrengthWeight = 4.0f; ///< how much the stronger side's edge counts
+/// A made-up club's strength, as a share of its tournament's limit, or above the floor of an open one. They
+/// fill the early rounds, so they are weaker than most of the computer's clubs that the band lets in, and the
+/// last 16 are mostly clubs of the game.
+constexpr std::pair<int, int> kMadeUpShare{35, 70};
+constexpr std::pair<int, int> kMadeUpOpenTop{kOpenTopFloor, 8000};
 
 Random Seeded(int type, int cycle, int round) {
     return Random((std::uint64_t(type) << 56) ^ (std::uint64_t(std::uint32_t(cycle)) << 8) ^
@@ -159,21 +155,11 @@ void Draw(World& world, int type, int cycle) {
         world.db.Run(fmt::format("DELETE FROM {} WHERE Type = ? AND cycle < ?", table), {type, cycle - 1});
 }
 
-int Goals(Random& random, float share) {
-    int goals = 0;
-    for (int chance = 0; chance < kChances; ++chance)
-        goals += random.Value() < 2 * kChanceAtEvenStrength * share ? 1 : 0;
-    return goals;
-}
-
-/// A knock-out match has a winner: a level score goes to a golden goal.
-std::pair<int, int> Score(Random& random, int home, int away) {
-    const float weighted =
-        std::pow(static_cast<float>(home) / static_cast<float>(std::max(1, away)), kStrengthWeight);
-    const float share = weighted / (1 + weighted);
-    std::pair<int, int> score{Goals(random, share), Goals(random, 1 - share)};
-    if (score.first == score.second)
-        ++(random.Value() < share ? score.first : score.second);
+/// A knock-out match has a winner: a level score goes to a golden goal, more often the stronger side's.
+Score KnockOut(Random& random, int home, int away) {
+    Score score = PlayByStrength(random, home, away);
+    if (score.home == score.away)
+        ++(random.Range(0, home + away) < home ? score.home : score.away);
     return score;
 }
 
@@ -186,7 +172,7 @@ void PlayRound(World& world, int type, int cycle, int round) {
     for (int index = 0; index + 1 < inRound; index += 2) {
         const Row& home = clubs[index];
         const Row& away = clubs[index + 1];
-        const auto [homeScore, awayScore] = Score(random, home.Int("strength"), away.Int("strength"));
+        const auto [homeScore, awayScore] = KnockOut(random, home.Int("strength"), away.Int("strength"));
         world.db.Run(R"(
             INSERT INTO tournament_match (Type, cycle, Round, home, away, HomeScore, AwayScore, MatchTime)
             VALUES (?, ?, ?, ?, ?, ?, ?, ?))",

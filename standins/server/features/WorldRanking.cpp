@@ -264,12 +264,6 @@ void CloseWorldRankingSeason(World& world, const Season& season) {
                     WorldRankingSeasonAssist = 0)");
 }
 
-void RequireWorldRankingOpponent(World& world, int clubId, int opponent) {
-    Require(!RefusalToSearch(world, clubId), "no world-ranking match may start");
-    Require(world.db.Int("SELECT count(*) FROM club WHERE ID = ? AND is_computer", {opponent}) > 0,
-            "not an opponent of the search");
-}
-
 CHomeWorldRankingInfo WorldRankingBox(World& world, int clubId) {
     const Season season = SeasonAt(world.now);
     using Field = CHomeWorldRankingInfo::Field;

@@ -15,9 +15,6 @@ void PlayComputerWorldRanking(World& world, Strengths& strengths, Timestamp from
 /// the season's end.
 void CloseWorldRankingSeason(World& world, const Season& season);
 
-/// Refuses a world-ranking match against a club that the opponent search would not have offered.
-void RequireWorldRankingOpponent(World& world, int clubId, int opponent);
-
 /// The home screen's box.
 CHomeWorldRankingInfo WorldRankingBox(World& world, int clubId);
 

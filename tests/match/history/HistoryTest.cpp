@@ -67,9 +67,13 @@ protected:
 };
 
 TEST_F(History, EachTabListsItsSeasonsInItsOwnRows) {
-    Answer(NimbraLeagueSeasonHistory, LeagueSeasons(2));
+    CNimbraLeagueSeasonHistoryList seasons = LeagueSeasons(2);
+    seasons.rows[1]->param[2] = "0"; // a league that the table does not have
+    Answer(NimbraLeagueSeasonHistory, seasons);
     Open();
     ASSERT_EQ(Rows().size(), 2U);
+    EXPECT_EQ(StripMarkup(Rows()[1]->m_lblDesc->Text()),
+              "- " + Format(KZPDataManager::GetString("nbleague", "group"), 4));
     const KZPCtrlItemHistory& league = *Rows()[0];
     EXPECT_EQ(Label(league, 1), "5");
     EXPECT_EQ(Label(league, 4), Format(KZPDataManager::GetString("tour", "finishrank"), 3));

@@ -409,6 +409,7 @@ TEST_F(Infinity, TheSeasonEndShowsTheRewardsOfTheRanksTiers) {
     TapWhenReady("PopupInfinityResult/btnOK");
     Frames();
     EXPECT_FALSE(popup.IsShown());
+    EXPECT_TRUE(KZPCtrlManager::inst().IsEnableBack()) << "its background outlived it";
 
     // With a parameter it only shows.
     CNewInfinitySeason other = season;
