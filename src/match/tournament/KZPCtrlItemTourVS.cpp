@@ -5,6 +5,11 @@
 #include "engine/scene/Reflect.h"
 
 namespace prxm2 {
+namespace {
+
+constexpr const char* kNotPlayed = "-";
+
+} // namespace
 
 void KZPCtrlItemTourVS::SetData(const CTournamentMatchResult& data) {
     using enum eKZPMSGTournamentMatchResult;
@@ -18,10 +23,13 @@ void KZPCtrlItemTourVS::SetData(const CTournamentMatchResult& data) {
     m_ctrlEmblem[Away]->SetEmblem(data, Index(AwayClubEmblem));
     SetSide(Home, data, Index(HomeClubName), Index(HomeClubNation));
     SetSide(Away, data, Index(AwayClubName), Index(AwayClubNation));
-    m_lblScore[Home]->SetText(data.Text(HomeScore));
-    m_lblScore[Away]->SetText(data.Text(AwayScore));
+    // A match of the round to come has no ID yet, and its scores of 0 are not a result.
+    const bool played = data.Int(ID) != 0;
+    m_lblScore[Home]->SetText(played ? data.Text(HomeScore) : kNotPlayed);
+    m_lblScore[Away]->SetText(played ? data.Text(AwayScore) : kNotPlayed);
     SetEnable(true, false);
-    MarkWinner(data.Int(HomeScore), data.Int(AwayScore));
+    if (played)
+        MarkWinner(data.Int(HomeScore), data.Int(AwayScore));
 }
 
 void KZPCtrlItemTourVS::SetSide(eSide side, const CTournamentMatchResult& data, int nameField,

@@ -21,7 +21,8 @@ public:
     std::array<Ref<KZPCtrlEmblem>, 2> m_ctrlEmblem;
     std::array<Ref<Object>, 2> m_trmWin; ///< optional; the mark of the side that went through
 
-    /// A record without an away club (`AwayClubID` 0) is the winner.
+    /// A record without an away club (`AwayClubID` 0) is the winner; one without an ID is a match still to be
+    /// played, shown without scores.
     void SetData(const CTournamentMatchResult& data);
 
     /// Shows or hides the home side and, unless this is the winner's cell, the away side and the scores.

@@ -23,10 +23,12 @@ std::string Name(int club) {
     return Format("{0} {1}", names[club % names.size()], club);
 }
 
-/// A match of the bracket, or with `away` 0 its winner.
-std::shared_ptr<CTournamentMatchResult> Match(int home, int away, int homeScore = 2, int awayScore = 1) {
+/// A match of the bracket, or with `away` 0 its winner; a match still to be played has the ID 0.
+std::shared_ptr<CTournamentMatchResult> Match(int home, int away, int homeScore = 2, int awayScore = 1,
+                                              int id = 1) {
     using enum eKZPMSGTournamentMatchResult;
     auto row = std::make_shared<CTournamentMatchResult>();
+    row->Set(ID, id);
     row->Set(HomeClubID, home);
     row->Set(HomeClubName, Name(home));
     row->Set(HomeClubNation, "KR");
@@ -66,9 +68,9 @@ protected:
 };
 
 TEST_F(TourPopups, ABracketFillsItsCellsInTheServersOrder) {
-    CTournamentMatchResultList three;
-    three.rows = {Match(1, 2), Match(3, 4, 0, 3), Match(5, 6, 1, 1)};
-    OpenBracket(1, three);
+    CTournamentMatchResultList four;
+    four.rows = {Match(1, 2), Match(3, 4, 0, 3), Match(5, 6, 1, 1), Match(7, 8, 0, 0, 0)};
+    OpenBracket(1, four);
     EXPECT_TRUE(Bracket().IsShown());
     EXPECT_EQ(server.CountCalls(TournamentMatchResultList), 1);
     EXPECT_EQ(StripMarkup(Bracket().m_lblTitle->Text()), KZPDataManager::GetString("label", "round16") +
@@ -76,8 +78,8 @@ TEST_F(TourPopups, ABracketFillsItsCellsInTheServersOrder) {
                                                              KZPDataManager::GetString("tourName", 1));
     EXPECT_EQ(Bracket().m_sprTourIcon->GetSprite(), "tournament2");
     for (int cell = 0; cell < 16; ++cell) {
-        EXPECT_EQ(HomeShown(cell), cell < 3) << cell;
-        EXPECT_EQ(AwayShown(cell), cell < 3) << cell;
+        EXPECT_EQ(HomeShown(cell), cell < 4) << cell;
+        EXPECT_EQ(AwayShown(cell), cell < 4) << cell;
     }
     const KZPCtrlItemTourVS& second = *Bracket().m_ctrlVSList[1];
     EXPECT_EQ(second.m_lblName[1]->Text(), Name(4));
@@ -87,6 +89,11 @@ TEST_F(TourPopups, ABracketFillsItsCellsInTheServersOrder) {
     EXPECT_FALSE(second.m_trmWin[0]->IsActive());
     EXPECT_FALSE(Bracket().m_ctrlVSList[2]->m_trmWin[0]->IsActive() ||
                  Bracket().m_ctrlVSList[2]->m_trmWin[1]->IsActive());
+    // A match of the round to come shows its clubs, but no score of 0 : 0 that was never played.
+    const KZPCtrlItemTourVS& toCome = *Bracket().m_ctrlVSList[3];
+    EXPECT_EQ(toCome.m_lblName[1]->Text(), Name(8));
+    EXPECT_EQ(toCome.m_lblScore[0]->Text(), "-");
+    EXPECT_EQ(toCome.m_lblScore[1]->Text(), "-");
 
     // A whole bracket ends with its winner, whose cell shows its club even after a bracket without one.
     CTournamentMatchResultList whole;
