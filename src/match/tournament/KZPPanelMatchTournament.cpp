@@ -49,6 +49,7 @@ void KZPPanelMatchTournament::OnHide() {
 }
 
 void KZPPanelMatchTournament::OnSetInfo(const CTournamentInfoList& cTourList) {
+    m_cTourList = cTourList;
     for (int index = 0; index < cTourList.nCount(); ++index) {
         if (static_cast<size_t>(index) >= KZPCtrlItemTournament::roundType.size())
             break;
@@ -68,6 +69,14 @@ void KZPPanelMatchTournament::OnSetInfo(const CTournamentInfoList& cTourList) {
     }
     // Each reply may have changed what the chosen tournament allows.
     OnClickTab(m_iSelected);
+}
+
+void KZPPanelMatchTournament::OnLanguageChanged() {
+    // The rows are written in code, so they follow the language only when drawn again.
+    for (int index = 0; index < m_cTourList.nCount(); ++index) {
+        if (KZPCtrlItemTournament* row = Row(index))
+            row->OnSetTourItem(index, *m_cTourList[index]);
+    }
 }
 
 void KZPPanelMatchTournament::OnSuccessJoin(int /*iResult*/) {
@@ -140,7 +149,8 @@ void KZPPanelMatchTournament::OnClickRefresh() {
 
 ENGINE_COMPONENT(KZPPanelMatchTournament, KZPPanel) {
     ENGINE_FIELDS(m_ctrlView, m_prefItem, m_btnApplication, m_btnViewVS16);
-    ENGINE_HANDLERS(OnClickTab, OnClickJoin, OnClickVS, OnClickReward, OnClickRefresh, OnPopupOK);
+    ENGINE_HANDLERS(OnClickTab, OnClickJoin, OnClickVS, OnClickReward, OnClickRefresh, OnPopupOK,
+                    OnLanguageChanged);
 }
 
 } // namespace prxm2

@@ -32,6 +32,8 @@ public:
 
     /// An info reply that came before the switch to this screen was made.
     std::shared_ptr<CTournamentInfoList> m_pendingInfo;
+    /// The last info drawn, which a change of language draws again.
+    CTournamentInfoList m_cTourList;
 
     void OnShow() override;
     void OnHide() override;
@@ -46,6 +48,7 @@ public:
     void OnClickReward();
     void OnClickRefresh();
     void OnPopupOK(int handle);
+    void OnLanguageChanged();
 
 private:
     KZPCtrlItemTournament* Row(int index) const;

@@ -133,6 +133,11 @@ TEST_F(Tournament, TheTileOpensTheSixTournamentsWithTheFirstChosen) {
     EXPECT_EQ(Row(1).m_sprNeedItem->GetSprite(), "icon_item_SP");
     EXPECT_EQ(Text(Row(1).m_lblNeedMP), "50");
 
+    KZPDataManager::SetCurrentLang(eDataString::KOR);
+    EXPECT_EQ(Text(ticketCup.m_lblTitle), KZPDataManager::GetString("tourName", 4))
+        << "the rows follow the language";
+    KZPDataManager::SetCurrentLang(eDataString::ENG);
+
     Tap("tournaments/3");
     EXPECT_EQ(Screen().m_iSelected, 3);
     MatchPicture(*this, "tournaments", [this] {
