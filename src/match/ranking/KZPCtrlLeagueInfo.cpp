@@ -20,12 +20,18 @@ float KZPCtrlLeagueInfo::BarValue(int point) {
     return static_cast<float>(point - kLowPoint) / static_cast<float>(kHighPoint - kLowPoint);
 }
 
-void KZPCtrlLeagueInfo::SetData(const CWorldRankingDailyList& list, int curDay, int curPoint) {
-    using enum eKZPMSGWorldRankingDaily;
-    StopRoutines(kDraw);
+void KZPCtrlLeagueInfo::NameDays() {
     for (int bar = 0; bar < kDays; ++bar) {
         if (m_lblDays[bar])
             m_lblDays[bar]->SetText(Format(KZPDataManager::GetString("label", "days"), bar + 1));
+    }
+}
+
+void KZPCtrlLeagueInfo::SetData(const CWorldRankingDailyList& list, int curDay, int curPoint) {
+    using enum eKZPMSGWorldRankingDaily;
+    StopRoutines(kDraw);
+    NameDays();
+    for (int bar = 0; bar < kDays; ++bar) {
         m_destValue[bar] = 1;
         for (const auto& daily : list) {
             if (daily->Int(Daily) - 1 != bar)

@@ -28,6 +28,8 @@ public:
 
     /// A `curDay` beyond the season draws nothing.
     void SetData(const CWorldRankingDailyList& list, int curDay, int curPoint);
+    /// Writes the bars' captions in the current language.
+    void NameDays();
 
     void OnCreate() override;
     void OnHide() override;

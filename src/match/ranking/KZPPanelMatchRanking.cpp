@@ -65,22 +65,36 @@ void KZPPanelMatchRanking::OnShow() {
 void KZPPanelMatchRanking::SetWorldRankingInfo(const CWorldRankingInfo& cWorldRankingInfo,
                                                const CWorldRankingDailyList& cWorldRankingInfoList) {
     using enum eKZPMSGWorldRankingInfo;
+    m_cInfo = cWorldRankingInfo;
     const int daily = cWorldRankingInfo.Int(Daily);
     join = cWorldRankingInfo.Int(Join);
     nPoint = cWorldRankingInfo.Int(Point);
-    const std::string year = KZPDataManager::GetString("label", "year");
-    const std::string season = KZPDataManager::GetString("label", "season");
-    m_lblTitle->SetText(Format(KZPDataManager::IsAlignRight() ? "{1} {0} {3} {2}" : "{0} {1} {2} {3}",
-                               cWorldRankingInfo.Text(Year), year, cWorldRankingInfo.Text(Round), season));
+    WriteSeason();
 
     const int left = kDailyMatches - cWorldRankingInfo.Int(DailyMatchCount);
     m_lblLeageCount->SetText(Format("[{0}]{1}[-]", left < 1 ? "FF3300" : "FFA800", std::max(left, 0)));
     m_lblLeagePoint->SetText(Format("{0}P", nPoint));
-    m_lblDay->SetText(Format(KZPDataManager::GetString("label", "days"), daily));
     m_ctrlLeague->SetData(cWorldRankingInfoList, daily, nPoint);
     m_btnStart->SetEnabled(left > 0);
     m_btnJoin->Show(join == 0);
     KZPWebServer::inst().RequestWorldRankingRankerList(m_sortPos);
+}
+
+void KZPPanelMatchRanking::WriteSeason() {
+    using enum eKZPMSGWorldRankingInfo;
+    const std::string year = KZPDataManager::GetString("label", "year");
+    const std::string season = KZPDataManager::GetString("label", "season");
+    m_lblTitle->SetText(Format(KZPDataManager::IsAlignRight() ? "{1} {0} {3} {2}" : "{0} {1} {2} {3}",
+                               m_cInfo.Text(Year), year, m_cInfo.Text(Round), season));
+    m_lblDay->SetText(Format(KZPDataManager::GetString("label", "days"), m_cInfo.Int(Daily)));
+}
+
+void KZPPanelMatchRanking::OnLanguageChanged() {
+    // It hears of the change while it is being made too, before any season has come.
+    if (m_cInfo.Text(eKZPMSGWorldRankingInfo::Year).empty())
+        return;
+    WriteSeason();
+    m_ctrlLeague->NameDays();
 }
 
 void KZPPanelMatchRanking::OnReceiveData(const std::any& objList) {
@@ -198,7 +212,7 @@ ENGINE_COMPONENT(KZPPanelMatchRanking, KZPPanel) {
     ENGINE_FIELDS(m_lblTitle, m_ctrlView, m_pfItem, m_lblLeageCount, m_lblLeagePoint, m_lblDay, m_ctrlLeague,
                   m_lblRank, m_trmTropy, m_lblGoal, m_lblLost, m_btnStart, m_btnJoin, m_ctrlHistory);
     ENGINE_HANDLERS(OnClickRankingSort, OnClickStart, OnClickLeagueJoin, OnClickReward, OnClickPlayerRank,
-                    OnPopupOK, OnPopupCancel);
+                    OnPopupOK, OnPopupCancel, OnLanguageChanged);
 }
 
 } // namespace prxm2

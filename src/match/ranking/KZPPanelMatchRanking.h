@@ -45,6 +45,7 @@ public:
     int m_sortPos = 1; ///< the ranking's view: 1 the leading clubs, 0 the clubs near the user
     int join = 0;      ///< 0 until the club has joined this season
     int nPoint = 0;
+    CWorldRankingInfo m_cInfo; ///< the last season box drawn, which a change of language writes again
 
     void OnCreate() override;
     void OnShow() override;
@@ -64,8 +65,10 @@ public:
     void OnClickPlayerRank();
     void OnPopupOK(int handle);
     void OnPopupCancel(int handle);
+    void OnLanguageChanged();
 
 private:
+    void WriteSeason();
     void ListRankers(const CWorldRankingRankerList& list);
     void ShowOwnClub(const CWorldRankingRanker& ranker);
     void ClearOwnClub(); ///< until the club's own row comes

@@ -162,6 +162,17 @@ TEST_F(WorldRanking, TheSeasonBoxCountsTodaysMatchesDownAndClosesTheStartAtNone)
     }
 }
 
+TEST_F(WorldRanking, TheSeasonBoxFollowsTheLanguage) {
+    Open(Info(0));
+    KZPDataManager::SetCurrentLang(eDataString::LAS);
+    const KZPPanelMatchRanking& screen = Screen();
+    EXPECT_EQ(Text(screen.m_lblDay), Format(KZPDataManager::GetString("label", "days"), 3));
+    EXPECT_EQ(Text(screen.m_lblTitle), Format("{0} 2026 {1} 12", KZPDataManager::GetString("label", "year"),
+                                              KZPDataManager::GetString("label", "season")));
+    EXPECT_EQ(Text(screen.m_ctrlLeague->m_lblDays[6]), Format(KZPDataManager::GetString("label", "days"), 7));
+    KZPDataManager::SetCurrentLang(eDataString::ENG);
+}
+
 TEST_F(WorldRanking, ABarIsEmptyUpTo800PointsAndFullFrom2100) {
     for (const auto& [point, value] :
          {std::pair{799, 0.f}, {800, 0.f}, {1450, 0.5f}, {2100, 1.f}, {2101, 1.f}})
