@@ -52,17 +52,34 @@ void KZPPanelMatchLeague::OnSetLeagueInfo(const CNimbraLeagueInfo& cInfo) {
     m_nDaily = cInfo.Int(Daily);
     m_nLeagueID = cInfo.Int(LeagueID);
     m_nGroupID = cInfo.Int(GroupID);
-    const int played = cInfo.Int(DailyMatchCount);
     if (HasLeague()) {
-        const std::string_view title = KZPDataManager::IsAlignRight() ? "{1} {0} {3} {2}" : "{0} {1} {2} {3}";
-        m_lblLeague->SetText(Format(title, m_nYear, KZPDataManager::GetString("label", "year"), m_nRound,
-                                    KZPDataManager::GetString("label", "season")));
-        m_lblClass->SetText(Format("[FFA800]{0}[-] {1}", LeagueName(m_nLeagueID),
-                                   Format(KZPDataManager::GetString("nbleague", "group"), m_nGroupID)));
+        WriteLeagueBox();
         m_sprLeagueIcon->SetSprite(LeagueName(m_nLeagueID) == "-" ? "" : Format("league{0}", m_nLeagueID));
-        m_lblMatchCnt->SetText(Format("[FFA800]{0}[-]", kMatchesADay - played));
+        m_lblMatchCnt->SetText(Format("[FFA800]{0}[-]", kMatchesADay - cInfo.Int(DailyMatchCount)));
     }
     OnClickLeagueDaily(m_nDaily);
+}
+
+void KZPPanelMatchLeague::WriteLeagueBox() {
+    const std::string_view title = KZPDataManager::IsAlignRight() ? "{1} {0} {3} {2}" : "{0} {1} {2} {3}";
+    m_lblLeague->SetText(Format(title, m_nYear, KZPDataManager::GetString("label", "year"), m_nRound,
+                                KZPDataManager::GetString("label", "season")));
+    m_lblClass->SetText(Format("[FFA800]{0}[-] {1}", LeagueName(m_nLeagueID),
+                               Format(KZPDataManager::GetString("nbleague", "group"), m_nGroupID)));
+}
+
+void KZPPanelMatchLeague::OnLanguageChanged() {
+    // The texts written in code follow the language only when written again; before the first reply there
+    // are none.
+    if (m_iCurDay == 0)
+        return;
+    if (HasLeague())
+        WriteLeagueBox();
+    m_lblDay->SetText(Format(KZPDataManager::GetString("label", "days"), m_iCurDay));
+    ShowTableName();
+    // Held here, since drawing the table replaces the screen's own copy.
+    if (const auto table = m_cNimbraLeagueClubList)
+        OnSetLeagueClubList(*table, m_worldGroupMax);
 }
 
 void KZPPanelMatchLeague::OnClickLeagueDaily(int index) {
@@ -230,7 +247,7 @@ ENGINE_COMPONENT(KZPPanelMatchLeague, KZPPanel) {
                   m_btnStart, m_btnAutoStart, m_lblDay, m_btnNextTab, m_btnPrevTab, m_ctrlMyInfo);
     ENGINE_HANDLERS(OnClickLeagueDaily, OnClickPrevDaily, OnClickNextDaily, OnClickStart, OnClickMasterLeague,
                     OnClickWorldLeague, OnClickReward, OnClickPlayerRank, OnClickClubListItem, OnClickExit,
-                    OnPopupOK, OnPopupCancel);
+                    OnPopupOK, OnPopupCancel, OnLanguageChanged);
 }
 
 } // namespace prxm2

@@ -73,7 +73,10 @@ public:
     void OnPopupOK(int handle);
     void OnPopupCancel(int /*handle*/) {}
 
+    void OnLanguageChanged();
+
 private:
+    void WriteLeagueBox();
     void RequestMatch();
     bool HasLeague() const { return m_nLeagueID > 0 && m_nGroupID > 0; }
     void ShowTableName();

@@ -244,6 +244,18 @@ TEST_F(League, AnEmptyTableKeepsTheOldOne) {
     EXPECT_EQ(Screen().m_ctrlView->GetVisibleChildCount(), 2);
 }
 
+TEST_F(League, TheTextsWrittenInCodeFollowTheLanguage) {
+    Open({}, Clubs({{1, 501}, {2, 502}}));
+    KZPDataManager::SetCurrentLang(eDataString::KOR);
+    Frames(2);
+    EXPECT_EQ(Screen().m_ctrlView->GetVisibleChildCount(), 2);
+    const std::string group = Format(KZPDataManager::GetString("nbleague", "group"), 2);
+    EXPECT_EQ(Text(Screen().m_lblTable), KZPDataManager::GetString("leaguename", 3) + " " + group);
+    EXPECT_EQ(Text(Screen().m_lblDay), Format(KZPDataManager::GetString("label", "days"), 3));
+    EXPECT_EQ(Text(Screen().m_lblClass), KZPDataManager::GetString("leaguename", 3) + " " + group);
+    KZPDataManager::SetCurrentLang(eDataString::ENG);
+}
+
 // The master league is league 7 group 1 and the world league 6; their marks are those of their own league.
 TEST_F(League, TheMasterAndWorldLeaguesShowTheirOwnMarks) {
     Open({.league = 1, .group = 4}, Clubs({{7, 501}}));
