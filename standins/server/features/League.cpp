@@ -202,8 +202,7 @@ Answer NimbraLeagueNewSeasonAlarm(Call& call) {
         "SELECT * FROM league_season WHERE club = ? ORDER BY Year DESC, Round DESC LIMIT 1", {call.clubId});
     if (!last)
         return Refusal::NimbraLeagueNewSeasonAlarm_IsNotExistSeason;
-    const Season previous = SeasonAt(SeasonStartOf(call.now) - 1);
-    if (last->Int("Year") != previous.year || last->Int("Round") != previous.round)
+    if (!IsSeasonRecordDue(call, call.clubId, eKZPMSGClubAlarm::NimbraLeagueNewSeason, *last))
         return Refusal::NimbraLeagueNewSeasonAlarm_IsNotMadeNewSeason;
     using Field = CNimbraLeagueNewSeason::Field;
     CNimbraLeagueNewSeason record;

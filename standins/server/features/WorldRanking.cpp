@@ -180,15 +180,14 @@ Answer WorldRankingSeasonHistory(Call& call) {
         "SELECT * FROM world_ranking_season WHERE club = ? ORDER BY Year DESC, Round DESC", {call.clubId}));
 }
 
-/// The record of the club's last season, once that season has ended.
+/// The record of the club's last season, while it is still to be shown.
 Answer WorldRankingNewSeasonAlarm(Call& call) {
     const auto last = call.db.FirstRow(
         "SELECT * FROM world_ranking_season WHERE club = ? ORDER BY Year DESC, Round DESC LIMIT 1",
         {call.clubId});
     if (!last)
         return Refusal::WorldRankingNewSeasonAlarm_IsNotExistSeason;
-    const Season previous = SeasonAt(SeasonStartOf(call.now) - 1);
-    if (last->Int("Year") != previous.year || last->Int("Round") != previous.round)
+    if (!IsSeasonRecordDue(call, call.clubId, eKZPMSGClubAlarm::WorldRankingNewSeason, *last))
         return Refusal::WorldRankingNewSeasonAlarm_IsNotMadeNewSeason;
     CWorldRankingNewSeason record;
     record.Set(CWorldRankingNewSeason::Field::SeasonYear, last->Int("Year"));
