@@ -304,6 +304,17 @@ TEST_F(ServerTournaments, TheWinnerIsPaidAndShownWithTheBracket) {
     EXPECT_NE(winners.Find(eKZPMSGTournamentWinner::ClubID, user.clubId), nullptr);
 }
 
+// Only the day before keeps its bracket, so a clock set back two days finds the Gold Cup's gone.
+TEST_F(ServerTournaments, AClockSetBackFindsAnOldBracketEmpty) {
+    ASSERT_EQ(Row(kGold).Int(Open), 3);
+    ASSERT_EQ(Bracket(kGold).nCount(), 16);
+    Hours(48);
+    EXPECT_EQ(Bracket(kGold).nCount(), 16);
+    Hours(-48);
+    EXPECT_EQ(Row(kGold).Int(Open), 3);
+    EXPECT_EQ(Bracket(kGold).nCount(), 0);
+}
+
 TEST_F(ServerTournaments, ATournamentOfADayIsPlayedOutQuickly) {
     // Away from 12:00 to 03:00: the Silver Cup is drawn and all its 1023 matches played on the club's return.
     user.RequestTournamentJoin(kSilver, 5000);

@@ -162,11 +162,15 @@ Answer TournamentMatchResultList(Call& call) {
         JOIN tournament_side a ON a.Type = m.Type AND a.cycle = m.cycle AND a.slot = m.away
         WHERE m.Type = ? AND m.cycle = ? AND m.Round <= ? ORDER BY m.Round DESC, m.home)",
                                                          {type, time.cycle, kBracketFrom});
-    if (time.open == eCupOpen::Finished) {
-        const Row winner = *call.db.FirstRow(
-            "SELECT * FROM tournament_side WHERE Type = ? AND cycle = ? AND Rank = 1", {type, time.cycle});
+    // The entrants of a day long past are gone: a clock set back finds its bracket empty.
+    const auto winner =
+        time.open == eCupOpen::Finished
+            ? call.db.FirstRow("SELECT * FROM tournament_side WHERE Type = ? AND cycle = ? AND Rank = 1",
+                               {type, time.cycle})
+            : std::nullopt;
+    if (winner) {
         CTournamentMatchResult row;
-        SetSide(row, HomeClubID, winner);
+        SetSide(row, HomeClubID, *winner);
         for (const auto empty : {AwayClubName, AwayClubNation, AwayClubEmblem, AwayClubEmblemParam1,
                                  AwayClubEmblemParam2, AwayClubEmblemParam3, MatchTime})
             row.Set(empty, "");
