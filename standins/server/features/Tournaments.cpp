@@ -105,7 +105,6 @@ Answer TournamentInfo(Call& call) {
 
 Answer TournamentJoin(Call& call) {
     const int type = call.Int("TournamentType", 1, kCupCount);
-    const int ability = call.Int("TotalStatsSum");
     const CupRules& cup = RulesOf(type);
     const CupTime time = CupTimeAt(type, call.now);
     if (time.open != eCupOpen::Registration)
@@ -117,7 +116,9 @@ Answer TournamentJoin(Call& call) {
     if (call.db.Int("SELECT count(*) FROM tournament_entry WHERE Type = ? AND cycle = ?",
                     {type, time.cycle}) >= cup.size)
         return Refusal::TournamentJoin_JoinPlayerFull;
-    // The client keeps a squad outside the band from asking.
+    // The client keeps a squad outside the band from asking. The figure that it sends is its own sum of the
+    // same squad, so the server's own is the one that counts, for the band and for the matches.
+    const int ability = SquadStrength(call, call.clubId);
     Require(FitsBand(cup, ability), "a squad outside the tournament's band");
     // A missing ticket is the entry that the club cannot pay, as too little SP is.
     const bool paid = cup.entrySP > 0 ? Spend(call, call.clubId, ClubField::SP, cup.entrySP)
