@@ -10,6 +10,7 @@
 #include "core/tables/BalanceTables.h"
 #include "standins/server/features/Alarms.h"
 #include "standins/server/features/Clubs.h"
+#include "standins/server/features/Matches.h"
 #include "standins/server/features/Players.h"
 
 namespace prxm2::server {
@@ -148,9 +149,14 @@ std::optional<Refusal> RefusalToMeet(World& world, int clubId, int rival) {
                                                          {rival, own.league, own.group}) > 0;
     if (!isRival)
         return Refusal::NimbraLeagueMatchTeamInfo_IsNotSameNimbraLeague;
-    // A rival met today counts as today's match against it.
+    // A rival met today counts as today's match against it, and so does a match under way, so that its
+    // report, held back, gives no second meeting and no match beyond the day's.
     const Season season = SeasonAt(world.now);
-    if (MatchState(world, clubId, rival, season, season.day, true) != 1)
+    const Timestamp today = Timestamp{DayOf(world.now)} * kDay;
+    if (MatchState(world, clubId, rival, season, season.day, true) != 1 ||
+        OpenMatchesSince(world, clubId, kLeagueMode, today, rival) > 0 ||
+        MatchesToday(world, clubId, season) + OpenMatchesSince(world, clubId, kLeagueMode, today) >=
+            kMatchesADay)
         return Refusal::NimbraLeagueMatchTeamInfo_NimbraLeagueMatchDayMaxOver;
     return std::nullopt;
 }
@@ -287,6 +293,10 @@ void CloseLeagueSeason(World& world, const Season& season) {
     }
     world.db.Run(R"(UPDATE player SET NimbraLeagueSeasonMatch = 0, NimbraLeagueSeasonGoal = 0,
                     NimbraLeagueSeasonAssist = 0)");
+}
+
+bool MayStartLeagueMatch(World& world, int clubId, int rival) {
+    return !RefusalToMeet(world, clubId, rival).has_value();
 }
 
 CHomeNimbraLeagueInfo LeagueBox(World& world, int clubId) {

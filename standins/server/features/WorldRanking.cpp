@@ -9,6 +9,7 @@
 #include "net/records/MatchRecords.h"
 #include "standins/server/features/Alarms.h"
 #include "standins/server/features/Clubs.h"
+#include "standins/server/features/Matches.h"
 #include "standins/server/features/Players.h"
 
 namespace prxm2::server {
@@ -77,7 +78,11 @@ std::optional<Refusal> RefusalToSearch(World& world, int clubId) {
     const Season season = SeasonAt(world.now);
     if (!OwnStanding(world, clubId, season))
         return Refusal::WorldRankingMatchTeamInfo_CannotSearchMatchTeam;
-    if (MatchesToday(world, clubId, season) >= kMatchesADay)
+    // A match under way counts, so that its report, held back, gives no match beyond the day's.
+    const int started =
+        MatchesToday(world, clubId, season) +
+        OpenMatchesSince(world, clubId, kWorldRankingMode, Timestamp{DayOf(world.now)} * kDay);
+    if (started >= kMatchesADay)
         return Refusal::WorldRankingMatchTeamInfo_WorldRankingMatchDayMaxOver;
     return std::nullopt;
 }
@@ -210,6 +215,10 @@ const sDataWorldRanking* RewardOf(World& world, int rank) {
 }
 
 } // namespace
+
+bool MayStartWorldRankingMatch(World& world, int clubId) {
+    return !RefusalToSearch(world, clubId).has_value();
+}
 
 void OpenWorldRankingSeason(World& world, const Season& season) {
     world.db.Run("INSERT OR IGNORE INTO world_ranking_entry SELECT ID, ?, ? FROM club WHERE is_computer",
