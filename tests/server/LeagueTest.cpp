@@ -68,8 +68,12 @@ TEST_F(ServerLeague, ANewClubJoinsLeagueOneWithEightComputerClubs) {
     EXPECT_EQ(user.Read<CNimbraLeagueClubList>().nCount(), 8);
     user.RequestNimbraLeagueOtherLeagueInfo(7, 1);
     EXPECT_EQ(user.LastReply().Param(), 1);
-    user.RequestNimbraLeagueClubList(1, 1, 2);
-    EXPECT_EQ(user.Result(), Answer::kBadRequest) << "a day still to come";
+    // A screen left open over the week's turn asks for a day to come: it gets today's table.
+    user.RequestNimbraLeagueClubList(1, 1, 7);
+    ASSERT_EQ(user.Result(), 0);
+    EXPECT_EQ(user.Read<CNimbraLeagueClubList>().Find(Club::ClubID, user.clubId)->Int(Club::MatchState), 0);
+    EXPECT_EQ(user.Read<CNimbraLeagueClubList>().rows.front()->Int(Club::Win),
+              table.rows.front()->Int(Club::Win));
 }
 
 TEST_F(ServerLeague, AResultMovesTheTableAndEachRivalIsMetOnceADay) {

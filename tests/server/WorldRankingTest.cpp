@@ -155,6 +155,16 @@ TEST_F(ServerWorldRanking, TheLeadersEndWithTheClubsOwnRow) {
         EXPECT_LT(std::abs(row->Int(Ranker::Point) - 1010), 200);
 }
 
+// With every club level, as on a Monday morning, the club's row is still among its neighbours.
+TEST_F(ServerWorldRanking, TheNeighboursHoldTheClubAmongManyLevelClubs) {
+    user.RequestWorldRankingJoin();
+    Edit([&](World& world) { world.db.Run("DELETE FROM season_match WHERE mode = 4"); });
+    user.RequestWorldRankingRankerList(0);
+    const auto near = user.Read<CWorldRankingRankerList>();
+    EXPECT_EQ(near.nCount(), 21);
+    EXPECT_TRUE(near.Find(Ranker::ClubID, user.clubId));
+}
+
 TEST_F(ServerWorldRanking, TheComputersClubsPlayAsTheClockMoves) {
     user.RequestWorldRankingJoin();
     user.RequestWorldRankingRankerList(1);

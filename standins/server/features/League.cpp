@@ -176,10 +176,11 @@ Answer NimbraLeagueInfo(Call& call) {
     return Answer().With(info);
 }
 
-/// Any group's table on a day of this season so far.
+/// Any group's table on a day of this season so far. A screen left open over the week's turn asks for a day
+/// that the new season has not reached: it gets today's.
 Answer NimbraLeagueClubList(Call& call) {
     const Place place{call.Int("LeagueID", 1, kLeagues), call.Int("GroupID", 1)};
-    const int day = call.Int("Daily", 1, SeasonAt(call.now).day);
+    const int day = std::min(call.Int("Daily", 1, kSeasonDays), SeasonAt(call.now).day);
     return Answer().With(ClubList(call, call.clubId, place, day));
 }
 

@@ -171,8 +171,10 @@ Answer WorldRankingRankerList(Call& call) {
         if (own)
             rows.push_back(*own);
     } else if (own) {
-        rows = Standings(call, season, "ORDER BY abs(Point - ?4), ClubID LIMIT ?5",
-                         {own->Int("Point"), kShownNeighbours + 1});
+        // Many clubs may tie with the club, every one of them on Monday, so its own row is added apart.
+        rows = Standings(call, season, "WHERE ClubID != ?4 ORDER BY abs(Point - ?5), ClubID LIMIT ?6",
+                         {call.clubId, own->Int("Point"), kShownNeighbours});
+        rows.push_back(*own);
     }
     CWorldRankingRankerList list;
     for (const Row& row : rows)
