@@ -68,8 +68,12 @@ TEST_F(ServerLeague, ANewClubJoinsLeagueOneWithEightComputerClubs) {
     EXPECT_EQ(user.Read<CNimbraLeagueClubList>().nCount(), 8);
     user.RequestNimbraLeagueOtherLeagueInfo(7, 1);
     EXPECT_EQ(user.LastReply().Param(), 1);
-    user.RequestNimbraLeagueClubList(1, 1, 2);
-    EXPECT_EQ(user.Result(), Answer::kBadRequest) << "a day still to come";
+    // A screen left open over the week's turn asks for a day to come: it gets today's table.
+    user.RequestNimbraLeagueClubList(1, 1, 7);
+    ASSERT_EQ(user.Result(), 0);
+    EXPECT_EQ(user.Read<CNimbraLeagueClubList>().Find(Club::ClubID, user.clubId)->Int(Club::MatchState), 0);
+    EXPECT_EQ(user.Read<CNimbraLeagueClubList>().rows.front()->Int(Club::Win),
+              table.rows.front()->Int(Club::Win));
 }
 
 TEST_F(ServerLeague, AResultMovesTheTableAndEachRivalIsMetOnceADay) {
@@ -88,8 +92,21 @@ TEST_F(ServerLeague, AResultMovesTheTableAndEachRivalIsMetOnceADay) {
     EXPECT_EQ(user.Result(), ResultOf(Refusal::NimbraLeagueMatchTeamInfo_NimbraLeagueMatchDayMaxOver));
     user.RequestNimbraLeagueMatchTeamInfo(60); // of the master league
     EXPECT_EQ(user.Result(), ResultOf(Refusal::NimbraLeagueMatchTeamInfo_IsNotSameNimbraLeague));
+    // A start is refused what the search is, and a meeting under way is the day's meeting.
+    for (const int refused : {rivals[0], 60}) {
+        user.RequestMatchStart(eKZPMatchType::NimbraLeague, refused);
+        EXPECT_EQ(user.Result(), Answer::kBadRequest) << refused;
+    }
+    user.RequestMatchStart(eKZPMatchType::NimbraLeague, rivals[1]);
+    ASSERT_EQ(user.Result(), 0);
+    user.m_nMatchResultID = user.Read<CMatchResultList>().First()->Int(eKZPMSGMatchResult::ID);
+    user.RequestNimbraLeagueMatchTeamInfo(rivals[1]);
+    EXPECT_EQ(user.Result(), ResultOf(Refusal::NimbraLeagueMatchTeamInfo_NimbraLeagueMatchDayMaxOver));
+    user.RequestMatchStart(eKZPMatchType::NimbraLeague, rivals[1]);
+    EXPECT_EQ(user.Result(), Answer::kBadRequest);
+    user.RequestMatchResult(eKZPMatchType::NimbraLeague, rivals[1], 1, 1);
+    ASSERT_EQ(user.Result(), 0);
 
-    Play(rivals[1], 1, 1);
     Play(rivals[2], 0, 2);
     for (size_t index = 3; index < rivals.size(); ++index)
         Play(rivals[index], 1, 0);
@@ -113,6 +130,11 @@ TEST_F(ServerLeague, AResultMovesTheTableAndEachRivalIsMetOnceADay) {
     EXPECT_EQ(Table(2).Find(Club::ClubID, rivals[0])->Int(Club::MatchState), 1);
     EXPECT_EQ(Table(1).Find(Club::ClubID, rivals[0])->Int(Club::MatchState), 2);
     EXPECT_EQ(Table(1).Find(Club::ClubID, rivals[3])->Int(Club::MatchState), 2);
+
+    // Sunday, five minutes before midnight.
+    host.AdvanceClock(5 * kDay + 11 * kHour + 55 * kMinute);
+    user.RequestMatchStart(eKZPMatchType::NimbraLeague, rivals[0]);
+    EXPECT_EQ(user.Result(), Answer::kBadRequest);
 }
 
 TEST_F(ServerLeague, TheComputersTablesChangeAsTheClockMoves) {

@@ -48,6 +48,7 @@ TEST_F(ServerMatches, AStartTakesTheModesPointsAndRefusesOnlyForMatchPoints) {
         {eKZPMatchType::NimbraLeague, 20, 4, 0, 0}, {eKZPMatchType::WorldRanking, 19, 40, -1, 40},
     };
     const int opponents[] = {kComputerClub, 1001, 20000, kComputerClub, kComputerClub, kComputerClub};
+    user.RequestWorldRankingJoin();
     for (size_t index = 0; index < std::size(cases); ++index) {
         const Case& test = cases[index];
         SCOPED_TRACE(index);

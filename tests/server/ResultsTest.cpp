@@ -56,6 +56,29 @@ TEST_F(ServerResults, AReportClosesItsMatchAndAnsweringItAgainChangesNothing) {
     EXPECT_EQ(user.Result(), Answer::kBadRequest);
 }
 
+// The cards share the club's goals, as scorers and as providers, and a card named twice counts once.
+TEST_F(ServerResults, TheScorersAreCreditedNoMoreThanTheScore) {
+    Edit([&](World& world) { SetClubField(world, user.clubId, ClubField::MP, 100); });
+    Start(eKZPMatchType::NimbraLeague, kComputerClub);
+    const auto& cards = user.Players().rows;
+    const int first = cards[0]->Int(eKZPMSGPlayer::ID);
+    const int second = cards[1]->Int(eKZPMSGPlayer::ID);
+    const std::vector<int> ids{first, first, second}, goals{2, 2, 5}, assists{1, 1, 9};
+    user.RequestMatchResult(eKZPMatchType::NimbraLeague, kComputerClub, 2, 0, 3, ids, goals, assists);
+    ASSERT_EQ(user.Result(), 0);
+    Edit([&](World& world) {
+        const auto credit = [&](int card) {
+            const Row row = *world.db.FirstRow(
+                "SELECT NimbraLeagueSeasonGoal AS g, NimbraLeagueSeasonAssist AS a FROM player WHERE ID = ?",
+                {card});
+            return std::pair(row.Int("g"), row.Int("a"));
+        };
+        EXPECT_EQ(credit(first), std::pair(2, 1));
+        EXPECT_EQ(credit(second), std::pair(0, 1));
+        EXPECT_EQ(world.db.Int("SELECT sum(goals) FROM match_scorer"), 2);
+    });
+}
+
 TEST_F(ServerResults, OnlyAWinOpensTheNextArcadeStage) {
     for (const auto& [home, away, opens] : {std::tuple{1, 1, false}, {0, 2, false}, {3, 1, true}}) {
         Start(eKZPMatchType::Arcade, kFirstStage);

@@ -130,10 +130,42 @@ TEST_F(ServerSeasonEnds, TheWorldRankingsEndRanksThePaysOnceAndStartsAfresh) {
     user.RequestWorldRankingPlayerRecordList(0);
     EXPECT_EQ(user.Read<CPlayerRecordList>().nCount(), 0);
 
-    // A season sat out leaves the old record behind.
+    // Once shown, a season sat out leaves the old record behind.
+    user.RequestUpdateMyClubAlarm(eKZPMSGClubAlarm::WorldRankingNewSeason);
     host.AdvanceClock(7 * kDay);
     user.RequestWorldRankingNewSeasonAlarm();
     EXPECT_EQ(user.Result(), ResultOf(Refusal::WorldRankingNewSeasonAlarm_IsNotMadeNewSeason));
+}
+
+// A club that plays a week, misses the next and comes back still gets its records shown, until it has
+// seen them.
+TEST_F(ServerSeasonEnds, ASeasonsRecordWaitsForAClubThatMissedAWeek) {
+    user.RequestWorldRankingJoin();
+    user.RequestWorldRankingMatchTeamInfo();
+    Report(eKZPMatchType::WorldRanking, user.Read<CClubInfo>().Int(ClubField::ID), 1, 0);
+    user.RequestNimbraLeagueClubList(1, 1, 1);
+    Report(eKZPMatchType::NimbraLeague,
+           user.Read<CNimbraLeagueClubList>().rows.front()->Int(CNimbraLeagueClub::Field::ClubID), 1, 0);
+    user.RequestWorldRankingInfo();
+    const int round = user.Read<CWorldRankingInfo>().Int(CWorldRankingInfo::Field::Round);
+    host.AdvanceClock(kToNextSeason + 7 * kDay);
+
+    const auto alarms = Alarms();
+    ASSERT_TRUE(alarms.Flag(eKZPMSGClubAlarm::WorldRankingNewSeason));
+    ASSERT_TRUE(alarms.Flag(eKZPMSGClubAlarm::NimbraLeagueNewSeason));
+    user.RequestWorldRankingNewSeasonAlarm();
+    ASSERT_EQ(user.Result(), 0);
+    EXPECT_EQ(user.Read<CWorldRankingNewSeason>().Int(CWorldRankingNewSeason::Field::SeasonRound), round);
+    user.RequestNimbraLeagueNewSeasonAlarm();
+    ASSERT_EQ(user.Result(), 0);
+    EXPECT_EQ(user.Read<CNimbraLeagueNewSeason>().Int(CNimbraLeagueNewSeason::Field::SeasonRound), round);
+
+    user.RequestUpdateMyClubAlarm(eKZPMSGClubAlarm::WorldRankingNewSeason);
+    user.RequestUpdateMyClubAlarm(eKZPMSGClubAlarm::NimbraLeagueNewSeason);
+    user.RequestWorldRankingNewSeasonAlarm();
+    EXPECT_EQ(user.Result(), ResultOf(Refusal::WorldRankingNewSeasonAlarm_IsNotMadeNewSeason));
+    user.RequestNimbraLeagueNewSeasonAlarm();
+    EXPECT_EQ(user.Result(), ResultOf(Refusal::NimbraLeagueNewSeasonAlarm_IsNotMadeNewSeason));
 }
 
 TEST_F(ServerSeasonEnds, LeagueOneGoesUpAndPaysOnce) {

@@ -1,10 +1,13 @@
 #include <chrono>
 
+#include "club/Abilities.h"
 #include "net/records/SeasonRecords.h"
 #include "net/records/TournamentRecords.h"
 #include "standins/server/features/Clubs.h"
 #include "standins/server/features/Inventory.h"
+#include "standins/server/features/Players.h"
 #include "standins/server/features/TournamentRounds.h"
+#include "tests/support/ClubRun.h"
 #include "tests/support/ServerTest.h"
 
 namespace prxm2::server {
@@ -27,6 +30,11 @@ constexpr auto kQuickCatchUp = std::chrono::milliseconds(500);
 // registration, the Silver (2), Challenge (3) and Open (4) Cups take entries, the Gold Cup (5) is over and
 // the Masters Cup (6) is in its round of 4.
 constexpr int kBronze = 1, kSilver = 2, kChallenge = 3, kOpen = 4, kGold = 5, kMasters = 6;
+
+/// The whole steps of 6 in a difference, rounded down.
+int FloorSteps(int difference) {
+    return difference >= 0 ? difference / 6 : -((-difference + 5) / 6);
+}
 
 class ServerTournaments : public ServerTest {
 protected:
@@ -182,20 +190,43 @@ TEST_F(ServerTournaments, JoinRefusals) {
     EXPECT_EQ(user.Result(), ResultOf(Refusal::TournamentJoin_JoinPlayerFull));
 }
 
+// The band goes by the server's own sum of the squad, whatever the client sends; each point that a card
+// adds to a group moves it by 6.
 TEST_F(ServerTournaments, TheAbilityBandAtItsEdges) {
     struct Case {
         int type;
-        int ability;
-        bool isAccepted;
+        int edge;
+        bool isCeiling;
     };
-    const Case cases[] = {{kSilver, 7000, true},     {kSilver, 7001, false}, {kChallenge, 6000, true},
-                          {kChallenge, 6001, false}, {kOpen, 6999, false},   {kOpen, 7000, true}};
+    const Case cases[] = {{kSilver, 7000, true}, {kChallenge, 6000, true}, {kOpen, 7000, false}};
     int club = 0;
     for (const Case& test : cases) {
-        SCOPED_TRACE(testing::Message() << test.type << " " << test.ability);
-        ServerUser entrant(host.Game(), "Band " + std::to_string(++club));
-        entrant.RequestTournamentJoin(test.type, test.ability);
-        EXPECT_EQ(entrant.Result(), test.isAccepted ? 0 : Answer::kBadRequest);
+        for (const bool inside : {true, false}) {
+            SCOPED_TRACE(testing::Message() << test.type << (inside ? " inside" : " outside"));
+            ServerUser entrant(host.Game(), "Band " + std::to_string(++club));
+            int strength = 0;
+            Edit([&](World& world) {
+                const int plain = SquadStrength(world, entrant.clubId);
+                const int steps = test.isCeiling ? FloorSteps(test.edge - plain) + (inside ? 0 : 1)
+                                                 : -FloorSteps(plain - test.edge) + (inside ? 0 : -1);
+                world.db.Run(R"(UPDATE player SET BaseAttack = BaseAttack + ? WHERE ID =
+                                (SELECT min(ID) FROM player WHERE ClubID = ? AND Formation = 0))",
+                             {steps, entrant.clubId});
+                strength = SquadStrength(world, entrant.clubId);
+                EXPECT_EQ(strength, plain + 6 * steps);
+            });
+            EXPECT_EQ(test.isCeiling ? strength <= test.edge : strength >= test.edge, inside);
+            entrant.RequestTournamentJoin(test.type, inside ? 2'000'000'000 : test.edge);
+            EXPECT_EQ(entrant.Result(), inside ? 0 : Answer::kBadRequest);
+            if (inside) {
+                Edit([&](World& world) {
+                    EXPECT_EQ(
+                        world.db.Int("SELECT ability FROM tournament_entry WHERE club = ?", {entrant.clubId}),
+                        strength)
+                        << "it plays with the server's figure";
+                });
+            }
+        }
     }
 }
 
@@ -304,6 +335,17 @@ TEST_F(ServerTournaments, TheWinnerIsPaidAndShownWithTheBracket) {
     EXPECT_NE(winners.Find(eKZPMSGTournamentWinner::ClubID, user.clubId), nullptr);
 }
 
+// Only the day before keeps its bracket, so a clock set back two days finds the Gold Cup's gone.
+TEST_F(ServerTournaments, AClockSetBackFindsAnOldBracketEmpty) {
+    ASSERT_EQ(Row(kGold).Int(Open), 3);
+    ASSERT_EQ(Bracket(kGold).nCount(), 16);
+    Hours(48);
+    EXPECT_EQ(Bracket(kGold).nCount(), 16);
+    Hours(-48);
+    EXPECT_EQ(Row(kGold).Int(Open), 3);
+    EXPECT_EQ(Bracket(kGold).nCount(), 0);
+}
+
 TEST_F(ServerTournaments, ATournamentOfADayIsPlayedOutQuickly) {
     // Away from 12:00 to 03:00: the Silver Cup is drawn and all its 1023 matches played on the club's return.
     user.RequestTournamentJoin(kSilver, 5000);
@@ -321,6 +363,37 @@ TEST_F(ServerTournaments, ATournamentOfADayIsPlayedOutQuickly) {
                                {kSilver, CupTimeAt(kSilver, world.now).cycle});
     });
     EXPECT_EQ(matches, 1023);
+}
+
+class ServerTournamentStrength : public testing::Test, public ClubRun {};
+
+// The server's sum of a squad is the one that the client shows and checks against a tournament's band: with
+// the cards' bonuses, their engravings and camps (a goalkeeper's too), the club's bonuses, and no bench.
+TEST_F(ServerTournamentStrength, TheServerSumsASquadAsTheClientDoes) {
+    SignIn();
+    const int clubId = club.GetClubINT(eKZPMSGClubInfo::ID);
+    CClubInfo clubInfo;
+    CPlayerList cards;
+    int strength = 0;
+    host.Game().Edit([&](World& world) {
+        const auto& camps = world.tables.m_mapTaining.Rows();
+        ASSERT_FALSE(camps.empty());
+        world.db.Run(R"(UPDATE player SET BaseDefense = 4, Defense = 2, EngraveStats1 = 2, EngraveValue1 = 3,
+                        EngraveStats2 = 5, EngraveValue2 = 1, EngraveStats3 = 9, EngraveValue3 = 7,
+                        TrainingID1 = ?, TrainingAd1 = 5, TrainingPn1 = 2, TrainingID2 = 987654, TrainingAd2 = 9
+                        WHERE ClubID = ? AND Formation IN (0, 3, 26))",
+                     {camps.front().iID, clubId});
+        world.db.Run("UPDATE club SET CollectionTechnique = 2, ATeamClearGaolkeeper = 1 WHERE ID = ?",
+                     {clubId});
+        clubInfo = LoadClub(world, clubId);
+        cards = LoadPlayers(world, clubId);
+        strength = SquadStrength(world, clubId);
+    });
+    const int plain = KZPGlobal::GetSqaudAbility();
+    club.ReplaceMyClub(std::make_shared<CClubInfo>(clubInfo));
+    club.ReplaceMyPlayerList(std::make_shared<CPlayerList>(cards));
+    EXPECT_GT(KZPGlobal::GetSqaudAbility(), plain);
+    EXPECT_EQ(strength, KZPGlobal::GetSqaudAbility());
 }
 
 } // namespace

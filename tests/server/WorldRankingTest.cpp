@@ -87,10 +87,25 @@ TEST_F(ServerWorldRanking, JoiningStartsAt1000AndEachMatchMovesThePoints) {
     EXPECT_GT(box.Int(CHomeWorldRankingInfo::Field::Rank), 0);
 }
 
+// A start is refused what the search is: it is no request of the client's.
 TEST_F(ServerWorldRanking, FifteenMatchesADayAndNoneAsTheSeasonTurns) {
+    user.RequestMatchStart(eKZPMatchType::WorldRanking, 1);
+    EXPECT_EQ(user.Result(), Answer::kBadRequest) << "not joined";
     user.RequestWorldRankingJoin();
-    for (int match = 0; match < 15; ++match)
+    for (int match = 0; match < 14; ++match)
         Play(1, 0);
+    // The 15th, under way, is one of the day's, though its report is held back.
+    user.RequestWorldRankingMatchTeamInfo();
+    const int last = user.Read<CClubInfo>().Int(ClubField::ID);
+    user.RequestMatchStart(eKZPMatchType::WorldRanking, last);
+    ASSERT_EQ(user.Result(), 0);
+    user.m_nMatchResultID = user.Read<CMatchResultList>().First()->Int(eKZPMSGMatchResult::ID);
+    user.RequestWorldRankingMatchTeamInfo();
+    EXPECT_EQ(user.Result(), ResultOf(Refusal::WorldRankingMatchTeamInfo_WorldRankingMatchDayMaxOver));
+    user.RequestMatchStart(eKZPMatchType::WorldRanking, last);
+    EXPECT_EQ(user.Result(), Answer::kBadRequest);
+    user.RequestMatchResult(eKZPMatchType::WorldRanking, last, 1, 0);
+    ASSERT_EQ(user.Result(), 0);
     user.RequestWorldRankingMatchTeamInfo();
     EXPECT_EQ(user.Result(), ResultOf(Refusal::WorldRankingMatchTeamInfo_WorldRankingMatchDayMaxOver));
 
@@ -106,6 +121,8 @@ TEST_F(ServerWorldRanking, FifteenMatchesADayAndNoneAsTheSeasonTurns) {
     EXPECT_EQ(Info().Int(Info::Off), 1);
     user.RequestWorldRankingMatchTeamInfo();
     EXPECT_EQ(user.Result(), ResultOf(Refusal::WorldRankingMatchTeamInfo_ComingSoonNewSeason));
+    user.RequestMatchStart(eKZPMatchType::WorldRanking, last);
+    EXPECT_EQ(user.Result(), Answer::kBadRequest);
 }
 
 TEST_F(ServerWorldRanking, TheLeadersEndWithTheClubsOwnRow) {
@@ -136,6 +153,16 @@ TEST_F(ServerWorldRanking, TheLeadersEndWithTheClubsOwnRow) {
     EXPECT_TRUE(near.Find(Ranker::ClubID, user.clubId));
     for (const auto& row : near)
         EXPECT_LT(std::abs(row->Int(Ranker::Point) - 1010), 200);
+}
+
+// With every club level, as on a Monday morning, the club's row is still among its neighbours.
+TEST_F(ServerWorldRanking, TheNeighboursHoldTheClubAmongManyLevelClubs) {
+    user.RequestWorldRankingJoin();
+    Edit([&](World& world) { world.db.Run("DELETE FROM season_match WHERE mode = 4"); });
+    user.RequestWorldRankingRankerList(0);
+    const auto near = user.Read<CWorldRankingRankerList>();
+    EXPECT_EQ(near.nCount(), 21);
+    EXPECT_TRUE(near.Find(Ranker::ClubID, user.clubId));
 }
 
 TEST_F(ServerWorldRanking, TheComputersClubsPlayAsTheClockMoves) {

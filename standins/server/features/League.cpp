@@ -10,6 +10,7 @@
 #include "core/tables/BalanceTables.h"
 #include "standins/server/features/Alarms.h"
 #include "standins/server/features/Clubs.h"
+#include "standins/server/features/Matches.h"
 #include "standins/server/features/Players.h"
 
 namespace prxm2::server {
@@ -148,9 +149,14 @@ std::optional<Refusal> RefusalToMeet(World& world, int clubId, int rival) {
                                                          {rival, own.league, own.group}) > 0;
     if (!isRival)
         return Refusal::NimbraLeagueMatchTeamInfo_IsNotSameNimbraLeague;
-    // A rival met today counts as today's match against it.
+    // A rival met today counts as today's match against it, and so does a match under way, so that its
+    // report, held back, gives no second meeting and no match beyond the day's.
     const Season season = SeasonAt(world.now);
-    if (MatchState(world, clubId, rival, season, season.day, true) != 1)
+    const Timestamp today = Timestamp{DayOf(world.now)} * kDay;
+    if (MatchState(world, clubId, rival, season, season.day, true) != 1 ||
+        OpenMatchesSince(world, clubId, kLeagueMode, today, rival) > 0 ||
+        MatchesToday(world, clubId, season) + OpenMatchesSince(world, clubId, kLeagueMode, today) >=
+            kMatchesADay)
         return Refusal::NimbraLeagueMatchTeamInfo_NimbraLeagueMatchDayMaxOver;
     return std::nullopt;
 }
@@ -170,10 +176,11 @@ Answer NimbraLeagueInfo(Call& call) {
     return Answer().With(info);
 }
 
-/// Any group's table on a day of this season so far.
+/// Any group's table on a day of this season so far. A screen left open over the week's turn asks for a day
+/// that the new season has not reached: it gets today's.
 Answer NimbraLeagueClubList(Call& call) {
     const Place place{call.Int("LeagueID", 1, kLeagues), call.Int("GroupID", 1)};
-    const int day = call.Int("Daily", 1, SeasonAt(call.now).day);
+    const int day = std::min(call.Int("Daily", 1, kSeasonDays), SeasonAt(call.now).day);
     return Answer().With(ClubList(call, call.clubId, place, day));
 }
 
@@ -202,8 +209,7 @@ Answer NimbraLeagueNewSeasonAlarm(Call& call) {
         "SELECT * FROM league_season WHERE club = ? ORDER BY Year DESC, Round DESC LIMIT 1", {call.clubId});
     if (!last)
         return Refusal::NimbraLeagueNewSeasonAlarm_IsNotExistSeason;
-    const Season previous = SeasonAt(SeasonStartOf(call.now) - 1);
-    if (last->Int("Year") != previous.year || last->Int("Round") != previous.round)
+    if (!IsSeasonRecordDue(call, call.clubId, eKZPMSGClubAlarm::NimbraLeagueNewSeason, *last))
         return Refusal::NimbraLeagueNewSeasonAlarm_IsNotMadeNewSeason;
     using Field = CNimbraLeagueNewSeason::Field;
     CNimbraLeagueNewSeason record;
@@ -288,6 +294,10 @@ void CloseLeagueSeason(World& world, const Season& season) {
     }
     world.db.Run(R"(UPDATE player SET NimbraLeagueSeasonMatch = 0, NimbraLeagueSeasonGoal = 0,
                     NimbraLeagueSeasonAssist = 0)");
+}
+
+bool MayStartLeagueMatch(World& world, int clubId, int rival) {
+    return !RefusalToMeet(world, clubId, rival).has_value();
 }
 
 CHomeNimbraLeagueInfo LeagueBox(World& world, int clubId) {

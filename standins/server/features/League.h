@@ -13,6 +13,9 @@ void PlayComputerLeague(World& world, Strengths& strengths, Timestamp from, Time
 /// mark for the season's end, and moves it up or down.
 void CloseLeagueSeason(World& world, const Season& season);
 
+/// Whether the club may start a match against the rival now: what the search refuses, a start refuses too.
+bool MayStartLeagueMatch(World& world, int clubId, int rival);
+
 /// The home screen's box.
 CHomeNimbraLeagueInfo LeagueBox(World& world, int clubId);
 

@@ -57,6 +57,12 @@ Answer MatchStart(Call& call) {
         RequireOpenStage(call, call.clubId, opponent);
     if (type == static_cast<int>(eKZPMatchType::AMatch))
         TakeNationalTeamTicket(call, call.clubId, opponent);
+    // The client searches before it starts, so what the search refuses is no request of its.
+    if (type == kWorldRankingMode)
+        Require(MayStartWorldRankingMatch(call, call.clubId),
+                "a world ranking match that the search refuses");
+    if (type == kLeagueMode)
+        Require(MayStartLeagueMatch(call, call.clubId, opponent), "a league match that the search refuses");
     const Cost cost = kCosts[type];
     if (!Spend(call, call.clubId, ClubField::MP, cost.mp))
         return Refusal::MatchStart_IsNotEnoughMP;
@@ -85,8 +91,9 @@ Answer AutoMatch(Call& call) {
 void CloseMatch(World& world, int resultId, int homeScore, int awayScore) {
     world.db.Run("INSERT INTO match_score (ID, HomeScore, AwayScore) VALUES (?, ?, ?)",
                  {resultId, homeScore, awayScore});
-    // A season mode's match, a give-up too, counts in the season and on the day when it started. The
-    // searches choose the opponents, so a match against anybody else counts for nothing.
+    // A season mode's match, a give-up too, counts in the season and on the day when it started. Its start
+    // was checked as its search is; one against an opponent that is no club, such as a test's, counts for
+    // nothing.
     const Row match = *world.db.FirstRow(R"(
         SELECT m.*, c.ID IS NOT NULL AS is_club FROM match_result m LEFT JOIN club c ON c.ID = m.AwayClubID
         WHERE m.ID = ?)",
@@ -96,6 +103,14 @@ void CloseMatch(World& world, int resultId, int homeScore, int awayScore) {
         RecordSeasonMatch(world, type, match.Int64("MatchTime"), match.Int("HomeClubID"),
                           match.Int("AwayClubID"), {homeScore, awayScore});
     }
+}
+
+int OpenMatchesSince(World& world, int clubId, int type, Timestamp since, int opponent) {
+    return world.db.Int(R"(
+        SELECT count(*) FROM match_result m
+        WHERE HomeClubID = ?1 AND MatchType = ?2 AND MatchTime >= ?3 AND (?4 = 0 OR AwayClubID = ?4)
+          AND NOT EXISTS (SELECT * FROM match_score s WHERE s.ID = m.ID))",
+                        {clubId, type, since, opponent});
 }
 
 int FindOpenMatch(World& world, int clubId, int type, int opponent) {

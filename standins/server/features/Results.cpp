@@ -1,5 +1,7 @@
 // The end of a match: its score, what the mode makes of a win, and the reward that a win earns once.
 
+#include <set>
+
 #include <fmt/core.h>
 
 #include "net/records/MatchRecords.h"
@@ -44,22 +46,31 @@ void CountSeasonMatch(Call& call, eKZPMatchType type) {
                 {call.clubId, kTrainingSlot});
 }
 
-void RecordScorers(Call& call, int resultId, eKZPMatchType type) {
+/// The club's goals are all that its cards can be credited with, as scorers and as providers; a card named
+/// twice is credited once.
+void RecordScorers(Call& call, int resultId, eKZPMatchType type, int clubGoals) {
     const int count = call.Int("RecordCount", 0, kMaxRecords);
     const auto players = call.Ints("RecordPlayerID", count);
-    const auto goals = call.Ints("RecordGoal", count, 0, kMaxGoals);
-    const auto assists = call.Ints("RecordAssist", count, 0, kMaxGoals);
+    const auto sentGoals = call.Ints("RecordGoal", count, 0, kMaxGoals);
+    const auto sentAssists = call.Ints("RecordAssist", count, 0, kMaxGoals);
+    int goalsLeft = clubGoals;
+    int assistsLeft = clubGoals;
+    std::set<int> credited;
     for (int index = 0; index < count; ++index) {
         // A card sold since the match has nobody to credit.
-        if (!FindPlayer(call, call.clubId, players[index]))
+        if (!FindPlayer(call, call.clubId, players[index]) || !credited.insert(players[index]).second)
             continue;
+        const int goals = std::min(sentGoals[index], goalsLeft);
+        const int assists = std::min(sentAssists[index], assistsLeft);
+        goalsLeft -= goals;
+        assistsLeft -= assists;
         call.db.Run("INSERT OR REPLACE INTO match_scorer VALUES (?, ?, ?, ?)",
-                    {resultId, players[index], goals[index], assists[index]});
+                    {resultId, players[index], goals, assists});
         if (type == eKZPMatchType::WorldRanking || type == eKZPMatchType::NimbraLeague) {
             call.db.Run(
                 fmt::format("UPDATE player SET {0}Goal = {0}Goal + ?, {0}Assist = {0}Assist + ? WHERE ID = ?",
                             SeasonColumns(type)),
-                {goals[index], assists[index], players[index]});
+                {goals, assists, players[index]});
         }
     }
 }
@@ -78,7 +89,7 @@ Answer MatchResult(Call& call) {
     if (type == eKZPMatchType::WorldRanking || type == eKZPMatchType::NimbraLeague)
         CountSeasonMatch(call, type);
     if (call.Has("RecordCount"))
-        RecordScorers(call, resultId, type);
+        RecordScorers(call, resultId, type, home);
     if (home > away && type == eKZPMatchType::Arcade)
         WinArcadeStage(call, call.clubId, match.Int("AwayClubID"));
     if (home > away && type == eKZPMatchType::AMatch)

@@ -39,6 +39,13 @@ void RecordSeasonMatch(World& world, int mode, Timestamp startedAt, int home, in
         {mode, season.year, season.round, season.day, startedAt, home, away, score.home, score.away});
 }
 
+bool IsSeasonRecordDue(World& world, int clubId, eKZPMSGClubAlarm alarm, const Row& latest) {
+    const bool isRaised = world.db.Int("SELECT count(*) FROM alarm WHERE club = ? AND position = ?",
+                                       {clubId, static_cast<int>(alarm)}) > 0;
+    const Season previous = SeasonAt(SeasonStartOf(world.now) - 1);
+    return isRaised || (latest.Int("Year") == previous.year && latest.Int("Round") == previous.round);
+}
+
 void GrantTableReward(World& world, int clubId, std::string_view key, std::string_view count) {
     const auto item = TryParseInt(key);
     const auto amount = TryParseInt(count);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/records/CallEnums.h"
+#include "net/records/ClubRecords.h"
 #include "standins/server/Feature.h"
 #include "standins/server/features/ComputerMatches.h"
 
@@ -22,6 +23,11 @@ bool IsSeasonTurning(Timestamp time);
 /// Keeps a finished match of a season mode, the user's or the computer's, in the season and day when it
 /// started. The home club is the one that played it; a league match counts for both clubs.
 void RecordSeasonMatch(World& world, int mode, Timestamp startedAt, int home, int away, Score score);
+
+/// Whether the club's record of its latest season is still to be shown: its mark for the season's end is
+/// up, or that season is the one just ended. A mark raised before a week that the club missed stays up, so
+/// the record is shown however late the club comes back.
+bool IsSeasonRecordDue(World& world, int clubId, eKZPMSGClubAlarm alarm, const Row& latest);
 
 /// A reward of the season tables: an item or a currency of the key, unless its count is "0".
 void GrantTableReward(World& world, int clubId, std::string_view key, std::string_view count);

@@ -21,6 +21,8 @@ namespace {
 constexpr int kTicket = 203;
 constexpr int kBenchFrom = 26; ///< the first slot off the pitch
 constexpr int kStatsAGroup = 6;
+constexpr int kStatGroups = 5;
+constexpr int kBonusSlots = 3; ///< engravings, and camps, of a card
 
 // The clubs made up to fill a bracket that the real ones cannot: 20 x 10 x 7 names, more than any bracket
 // needs.
@@ -64,20 +66,49 @@ int TableSum(World& world, int license) {
     return std::accumulate(stats.begin(), stats.end(), 0);
 }
 
-/// The pitch's footballers of one club, or of every computer club for 0, with what each card adds to every
-/// stat of a group.
+/// The pitch's footballers of one club, or of every computer club for 0: what each card adds to every stat
+/// of a group, and what its club adds to every stat of a group, summed over the groups.
 constexpr const char* kPitch = R"(
-    SELECT ClubID, License, BaseAttack + BaseDefense + BaseTechnique + BasePhysical +
-                            Attack + Defense + Technique + Physical AS bonus
-    FROM player
-    WHERE Formation < ?1 AND (ClubID = ?2 OR (?2 = 0 AND ClubID IN (SELECT ID FROM club WHERE is_computer))))";
+    SELECT p.ClubID, p.License,
+           p.BaseAttack + p.BaseDefense + p.BaseTechnique + p.BasePhysical +
+           p.Attack + p.Defense + p.Technique + p.Physical AS bonus,
+           p.EngraveStats1, p.EngraveValue1, p.EngraveStats2, p.EngraveValue2, p.EngraveStats3, p.EngraveValue3,
+           p.TrainingID1, p.TrainingAd1, p.TrainingPn1, p.TrainingID2, p.TrainingAd2, p.TrainingPn2,
+           p.TrainingID3, p.TrainingAd3, p.TrainingPn3,
+           c.CollectionAttack + c.CollectionDefense + c.CollectionTechnique + c.CollectionPhysical +
+           c.CollectionGaolkeeper + c.ATeamClearAttack + c.ATeamClearDefense + c.ATeamClearTechnique +
+           c.ATeamClearPhysical + c.ATeamClearGaolkeeper AS club_bonus
+    FROM player p JOIN club c ON c.ID = p.ClubID
+    WHERE p.Formation < ?1 AND (p.ClubID = ?2 OR (?2 = 0 AND c.is_computer)))";
+
+/// What an engraving or a camp adds to a group, which it names by number from 1; another number adds nothing.
+int GroupBonus(int group, int value) {
+    return group >= 1 && group <= kStatGroups ? value : 0;
+}
+
+/// A card's part of its club's strength: every stat of the table with what the card, its engravings and
+/// camps, and its club add. It is the sum that the client shows as the squad's ability: a bonus to a group
+/// counts six times, once for each stat of the group.
+int CardStrength(World& world, const Row& card) {
+    int bonus = card.Int("bonus") + card.Int("club_bonus");
+    for (int slot = 1; slot <= kBonusSlots; ++slot) {
+        const auto column = [&](const char* name) { return card.Int(fmt::format("{}{}", name, slot)); };
+        bonus += GroupBonus(column("EngraveStats"), column("EngraveValue"));
+        const int campId = column("TrainingID");
+        if (campId != 0 && world.tables.m_mapTaining.contains(campId)) {
+            const sDataTraining& camp = world.tables.GetTraingCamp(campId);
+            bonus +=
+                GroupBonus(camp.iAdven, column("TrainingAd")) - GroupBonus(camp.iPanal, column("TrainingPn"));
+        }
+    }
+    return TableSum(world, card.Int("License")) + kStatsAGroup * bonus;
+}
 
 /// The strength of every computer club, weakest first.
 std::vector<std::pair<int, int>> ComputerStrengths(World& world) {
     std::map<int, int> strengths;
     for (const Row& card : world.db.Rows(kPitch, {kBenchFrom, 0}))
-        strengths[card.Int("ClubID")] +=
-            TableSum(world, card.Int("License")) + kStatsAGroup * card.Int("bonus");
+        strengths[card.Int("ClubID")] += CardStrength(world, card);
     std::vector<std::pair<int, int>> clubs(strengths.begin(), strengths.end());
     std::ranges::sort(clubs, {}, &std::pair<int, int>::second);
     return clubs;
@@ -274,7 +305,7 @@ void CatchUpTournaments(World& world) {
 int SquadStrength(World& world, int clubId) {
     int strength = 0;
     for (const Row& card : world.db.Rows(kPitch, {kBenchFrom, clubId}))
-        strength += TableSum(world, card.Int("License")) + kStatsAGroup * card.Int("bonus");
+        strength += CardStrength(world, card);
     return strength;
 }
 

@@ -86,8 +86,9 @@ int RoundCount(int type);
 /// pays the rewards of those that end.
 void CatchUpTournaments(World& world);
 
-/// The strength by which the server plays a club: the sum of the abilities of the footballers on its pitch,
-/// without what training, engravings and club bonuses add.
+/// The strength by which the server plays a club and checks its entry: the sum of the abilities of the
+/// footballers on its pitch, with everything that the card, its training and engravings and the club add, as
+/// the client sums the squad's ability.
 int SquadStrength(World& world, int clubId);
 
 } // namespace prxm2::server

@@ -105,7 +105,6 @@ Answer TournamentInfo(Call& call) {
 
 Answer TournamentJoin(Call& call) {
     const int type = call.Int("TournamentType", 1, kCupCount);
-    const int ability = call.Int("TotalStatsSum");
     const CupRules& cup = RulesOf(type);
     const CupTime time = CupTimeAt(type, call.now);
     if (time.open != eCupOpen::Registration)
@@ -117,7 +116,9 @@ Answer TournamentJoin(Call& call) {
     if (call.db.Int("SELECT count(*) FROM tournament_entry WHERE Type = ? AND cycle = ?",
                     {type, time.cycle}) >= cup.size)
         return Refusal::TournamentJoin_JoinPlayerFull;
-    // The client keeps a squad outside the band from asking.
+    // The client keeps a squad outside the band from asking. The figure that it sends is its own sum of the
+    // same squad, so the server's own is the one that counts, for the band and for the matches.
+    const int ability = SquadStrength(call, call.clubId);
     Require(FitsBand(cup, ability), "a squad outside the tournament's band");
     // A missing ticket is the entry that the club cannot pay, as too little SP is.
     const bool paid = cup.entrySP > 0 ? Spend(call, call.clubId, ClubField::SP, cup.entrySP)
@@ -162,11 +163,15 @@ Answer TournamentMatchResultList(Call& call) {
         JOIN tournament_side a ON a.Type = m.Type AND a.cycle = m.cycle AND a.slot = m.away
         WHERE m.Type = ? AND m.cycle = ? AND m.Round <= ? ORDER BY m.Round DESC, m.home)",
                                                          {type, time.cycle, kBracketFrom});
-    if (time.open == eCupOpen::Finished) {
-        const Row winner = *call.db.FirstRow(
-            "SELECT * FROM tournament_side WHERE Type = ? AND cycle = ? AND Rank = 1", {type, time.cycle});
+    // The entrants of a day long past are gone: a clock set back finds its bracket empty.
+    const auto winner =
+        time.open == eCupOpen::Finished
+            ? call.db.FirstRow("SELECT * FROM tournament_side WHERE Type = ? AND cycle = ? AND Rank = 1",
+                               {type, time.cycle})
+            : std::nullopt;
+    if (winner) {
         CTournamentMatchResult row;
-        SetSide(row, HomeClubID, winner);
+        SetSide(row, HomeClubID, *winner);
         for (const auto empty : {AwayClubName, AwayClubNation, AwayClubEmblem, AwayClubEmblemParam1,
                                  AwayClubEmblemParam2, AwayClubEmblemParam3, MatchTime})
             row.Set(empty, "");

@@ -9,6 +9,7 @@
 #include "net/records/MatchRecords.h"
 #include "standins/server/features/Alarms.h"
 #include "standins/server/features/Clubs.h"
+#include "standins/server/features/Matches.h"
 #include "standins/server/features/Players.h"
 
 namespace prxm2::server {
@@ -77,7 +78,11 @@ std::optional<Refusal> RefusalToSearch(World& world, int clubId) {
     const Season season = SeasonAt(world.now);
     if (!OwnStanding(world, clubId, season))
         return Refusal::WorldRankingMatchTeamInfo_CannotSearchMatchTeam;
-    if (MatchesToday(world, clubId, season) >= kMatchesADay)
+    // A match under way counts, so that its report, held back, gives no match beyond the day's.
+    const int started =
+        MatchesToday(world, clubId, season) +
+        OpenMatchesSince(world, clubId, kWorldRankingMode, Timestamp{DayOf(world.now)} * kDay);
+    if (started >= kMatchesADay)
         return Refusal::WorldRankingMatchTeamInfo_WorldRankingMatchDayMaxOver;
     return std::nullopt;
 }
@@ -166,8 +171,10 @@ Answer WorldRankingRankerList(Call& call) {
         if (own)
             rows.push_back(*own);
     } else if (own) {
-        rows = Standings(call, season, "ORDER BY abs(Point - ?4), ClubID LIMIT ?5",
-                         {own->Int("Point"), kShownNeighbours + 1});
+        // Many clubs may tie with the club, every one of them on Monday, so its own row is added apart.
+        rows = Standings(call, season, "WHERE ClubID != ?4 ORDER BY abs(Point - ?5), ClubID LIMIT ?6",
+                         {call.clubId, own->Int("Point"), kShownNeighbours});
+        rows.push_back(*own);
     }
     CWorldRankingRankerList list;
     for (const Row& row : rows)
@@ -180,15 +187,14 @@ Answer WorldRankingSeasonHistory(Call& call) {
         "SELECT * FROM world_ranking_season WHERE club = ? ORDER BY Year DESC, Round DESC", {call.clubId}));
 }
 
-/// The record of the club's last season, once that season has ended.
+/// The record of the club's last season, while it is still to be shown.
 Answer WorldRankingNewSeasonAlarm(Call& call) {
     const auto last = call.db.FirstRow(
         "SELECT * FROM world_ranking_season WHERE club = ? ORDER BY Year DESC, Round DESC LIMIT 1",
         {call.clubId});
     if (!last)
         return Refusal::WorldRankingNewSeasonAlarm_IsNotExistSeason;
-    const Season previous = SeasonAt(SeasonStartOf(call.now) - 1);
-    if (last->Int("Year") != previous.year || last->Int("Round") != previous.round)
+    if (!IsSeasonRecordDue(call, call.clubId, eKZPMSGClubAlarm::WorldRankingNewSeason, *last))
         return Refusal::WorldRankingNewSeasonAlarm_IsNotMadeNewSeason;
     CWorldRankingNewSeason record;
     record.Set(CWorldRankingNewSeason::Field::SeasonYear, last->Int("Year"));
@@ -211,6 +217,10 @@ const sDataWorldRanking* RewardOf(World& world, int rank) {
 }
 
 } // namespace
+
+bool MayStartWorldRankingMatch(World& world, int clubId) {
+    return !RefusalToSearch(world, clubId).has_value();
+}
 
 void OpenWorldRankingSeason(World& world, const Season& season) {
     world.db.Run("INSERT OR IGNORE INTO world_ranking_entry SELECT ID, ?, ? FROM club WHERE is_computer",

@@ -15,6 +15,9 @@ void PlayComputerWorldRanking(World& world, Strengths& strengths, Timestamp from
 /// the season's end.
 void CloseWorldRankingSeason(World& world, const Season& season);
 
+/// Whether the club may start a match now: what the search for an opponent refuses, a start refuses too.
+bool MayStartWorldRankingMatch(World& world, int clubId);
+
 /// The home screen's box.
 CHomeWorldRankingInfo WorldRankingBox(World& world, int clubId);
 
