@@ -35,14 +35,19 @@ void AnsweredSeasonResult() {
     pending = std::max(pending - 1, 0);
 }
 
-/// Whether this season's end has come before: a request sent twice (two alarm replies in a row) must not show
-/// it twice. Otherwise it becomes the last one seen.
-template <typename Record, typename Field>
-bool IsSeasonSeen(int& last, const std::shared_ptr<Record>& season, Field year, Field round) {
+/// Keeps a season's end for the popups, unless it has come before: a request sent twice (two alarm replies in
+/// a row) must not show it twice.
+template <typename Field, typename Record>
+void KeepSeasonResult(const Reply& reply, std::shared_ptr<Record>& kept, int& type, int& last) {
+    AnsweredSeasonResult();
+    std::shared_ptr<Record> season = reply.Read<Record>();
     if (!season)
-        return false;
-    const int key = season->Int(year) * 100 + season->Int(round);
-    return std::exchange(last, key) == key;
+        return;
+    const int key = season->Int(Field::SeasonYear) * 100 + season->Int(Field::SeasonRound);
+    if (std::exchange(last, key) == key)
+        return;
+    kept = std::move(season);
+    type = reply.Param();
 }
 
 void RefusedSeasonResult(const Reply& reply) {
@@ -219,25 +224,18 @@ void AddHomeReplies(ReplyTable& replies) {
     replies.Add(
         eKZPMessage::WorldRankingNewSeasonAlarm,
         [](const Reply& reply) {
-            AnsweredSeasonResult();
-            auto season = reply.Read<CWorldRankingNewSeason>();
-            using enum eKZPMSGWorldRankingNewSeason;
-            if (IsSeasonSeen(Home().m_lastWorldRankingSeason, season, SeasonYear, SeasonRound))
-                return;
-            Home().cWorldRankingNewSeason = season;
-            Home().iWorldRankingNewSeasonType = reply.Param();
+            KZPPanelHome& home = Home();
+            KeepSeasonResult<eKZPMSGWorldRankingNewSeason>(reply, home.cWorldRankingNewSeason,
+                                                           home.iWorldRankingNewSeasonType,
+                                                           home.m_lastWorldRankingSeason);
         },
         RefusedSeasonResult);
     replies.Add(
         eKZPMessage::NimbraLeagueNewSeasonAlarm,
         [](const Reply& reply) {
-            AnsweredSeasonResult();
-            auto season = reply.Read<CNimbraLeagueNewSeason>();
-            using enum eKZPMSGNimbraLeagueNewSeason;
-            if (IsSeasonSeen(Home().m_lastLeagueSeason, season, SeasonYear, SeasonRound))
-                return;
-            Home().cNimbraLeagueNewSeason = season;
-            Home().iNimbraLeagueNewSeasonType = reply.Param();
+            KZPPanelHome& home = Home();
+            KeepSeasonResult<eKZPMSGNimbraLeagueNewSeason>(
+                reply, home.cNimbraLeagueNewSeason, home.iNimbraLeagueNewSeasonType, home.m_lastLeagueSeason);
         },
         RefusedSeasonResult);
 }

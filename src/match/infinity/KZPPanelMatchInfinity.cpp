@@ -18,7 +18,6 @@
 namespace prxm2 {
 namespace {
 
-constexpr int kModeConfirm = 0;
 constexpr int kClosedMessage = 101;
 constexpr int kNoAreaMessage = 150;
 
@@ -308,10 +307,7 @@ Routine KZPPanelMatchInfinity::CheckMacroAndStart() {
         while (data.m_bMacroChecking)
             co_await NextFrame();
     }
-    KZPCtrlManager::inst()
-        .GetCtrl<KZPCtrlPopupGameStart>(eCtrl::PopupGameStart)
-        .SetGameStart(kModeConfirm, &GetObject(), eKZPMatchType::Infinity, kSeasonMatchMP, kSeasonMatchCP, "",
-                      "icon_match1");
+    OpenSeasonConfirm(GetObject(), eKZPMatchType::Infinity, "", "icon_match1");
 }
 
 void KZPPanelMatchInfinity::OnPopupOK(int handle) {
@@ -320,9 +316,7 @@ void KZPPanelMatchInfinity::OnPopupOK(int handle) {
             .GetCtrl<KZPPopupFindOpponent>(eCtrl::PopupFindOpponent)
             .StartFindGame(eKZPMatchType::Infinity, m_iJoinArea);
     };
-    if (handle == kModeConfirm && HasSeasonMatchPoints(GetObject()))
-        find();
-    else if (handle == kLowCPHandle)
+    if (SeasonMatchGoesAhead(handle, GetObject()))
         find();
 }
 

@@ -18,7 +18,6 @@
 namespace prxm2 {
 namespace {
 
-constexpr int kModeConfirm = 0;
 constexpr int kLeagueMission = 100010;
 
 /// The league screen while it is shown, or null: a reply that arrives after it was left is dropped.
@@ -184,19 +183,12 @@ void KZPPanelMatchLeague::OnClickStart(int clubID) {
     const std::string desc =
         Format("[{0}] [FFC222]{1}[-]", KZPDataManager::GetString("label", "nimbraleague"),
                WithoutBreaks(club.Text(eKZPMSGNimbraLeagueClub::ClubName)));
-    KZPCtrlManager::inst()
-        .GetCtrl<KZPCtrlPopupGameStart>(eCtrl::PopupGameStart)
-        .SetGameStart(kModeConfirm, &GetObject(), eKZPMatchType::NimbraLeague, kSeasonMatchMP, kSeasonMatchCP,
-                      desc, "icon_match2");
+    OpenSeasonConfirm(GetObject(), eKZPMatchType::NimbraLeague, desc, "icon_match2");
 }
 
 void KZPPanelMatchLeague::OnPopupOK(int handle) {
-    if (handle == kModeConfirm) {
-        if (HasSeasonMatchPoints(GetObject()))
-            RequestMatch();
-    } else if (handle == kLowCPHandle) {
+    if (SeasonMatchGoesAhead(handle, GetObject()))
         RequestMatch();
-    }
 }
 
 void KZPPanelMatchLeague::RequestMatch() {

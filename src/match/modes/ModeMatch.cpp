@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "growth/kit/KZPUniformManager.h"
 #include "match/start/KZPCtrlAuto.h"
+#include "match/start/KZPCtrlPopupGameStart.h"
 #include "ui/KZPCtrlManager.h"
 
 namespace prxm2 {
@@ -43,6 +44,17 @@ bool HasSeasonMatchPoints(Object& receiver) {
         return false;
     }
     return true;
+}
+
+void OpenSeasonConfirm(Object& receiver, eKZPMatchType type, const std::string& desc,
+                       const std::string& icon) {
+    KZPCtrlManager::inst()
+        .GetCtrl<KZPCtrlPopupGameStart>(eCtrl::PopupGameStart)
+        .SetGameStart(kSeasonConfirm, &receiver, type, kSeasonMatchMP, kSeasonMatchCP, desc, icon);
+}
+
+bool SeasonMatchGoesAhead(int handle, Object& receiver) {
+    return (handle == kSeasonConfirm && HasSeasonMatchPoints(receiver)) || handle == kLowCPHandle;
 }
 
 std::string RandomOpponentUniform() {

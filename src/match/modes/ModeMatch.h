@@ -6,6 +6,7 @@
 #include "core/Prelude.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
+#include "net/records/CallEnums.h"
 
 namespace prxm2 {
 
@@ -24,6 +25,15 @@ void OpenNotEnoughMP();
 /// The season modes' check after their pre-match confirm: too few match points open `OpenNotEnoughMP`, too
 /// few condition points ask `receiver` (handle `kLowCPHandle`) whether to play anyway. True when neither.
 bool HasSeasonMatchPoints(Object& receiver);
+
+/// The pre-match confirm of a season mode, at its cost, answering `receiver` with handle `kSeasonConfirm`.
+constexpr int kSeasonConfirm = 0;
+void OpenSeasonConfirm(Object& receiver, eKZPMatchType type, const std::string& desc,
+                       const std::string& icon);
+
+/// A season screen's answer to its message boxes: true when the match goes ahead, that is, after the confirm
+/// with the points there, or after the low-CP question.
+bool SeasonMatchGoesAhead(int handle, Object& receiver);
 
 /// A kit code for an opponent built on the device: three released kits, the away one unlike the home one.
 /// The newest released kit is kept for the clubs of the users.

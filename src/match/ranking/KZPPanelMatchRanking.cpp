@@ -171,19 +171,12 @@ void KZPPanelMatchRanking::OnClickStart() {
     const std::string desc =
         Format("[{0}] [FFC222]{1}[-]", KZPDataManager::GetString("label", "worldRanking"),
                KZPDataManager::GetString("label", "autoMatching"));
-    KZPCtrlManager::inst()
-        .GetCtrl<KZPCtrlPopupGameStart>(eCtrl::PopupGameStart)
-        .SetGameStart(kModeConfirm, &GetObject(), eKZPMatchType::WorldRanking, kSeasonMatchMP, kSeasonMatchCP,
-                      desc, "icon_match4");
+    OpenSeasonConfirm(GetObject(), eKZPMatchType::WorldRanking, desc, "icon_match4");
 }
 
 void KZPPanelMatchRanking::OnPopupOK(int handle) {
-    if (handle == kModeConfirm) {
-        if (HasSeasonMatchPoints(GetObject()))
-            StartFindGame();
-    } else if (handle == kLowCPHandle) {
+    if (SeasonMatchGoesAhead(handle, GetObject()))
         StartFindGame();
-    }
 }
 
 void KZPPanelMatchRanking::OnPopupCancel(int /*handle*/) {}

@@ -25,7 +25,6 @@ class ReplyTable;
 class KZPPanelMatchRanking : public KZPPanel {
 public:
     static constexpr int kDailyMatches = 15;
-    static constexpr int kModeConfirm = 0; ///< the handle of the pre-match confirm
 
     Ref<Label> m_lblTitle;
     Ref<KZPCtrlList> m_ctrlView;

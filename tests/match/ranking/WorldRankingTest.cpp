@@ -342,14 +342,14 @@ TEST_F(WorldRanking, TooFewMatchPointsStopTheMatchAndTooFewConditionPointsAsk) {
     };
 
     SetPoints(kSeasonMatchMP - 1, 100);
-    Screen().OnPopupOK(KZPPanelMatchRanking::kModeConfirm);
+    Screen().OnPopupOK(kSeasonConfirm);
     UntilShown("PopupMsg");
     EXPECT_EQ(messageHandle(), 105);
     Tap("PopupMsg/btnCancel");
     UntilQuiet();
 
     SetPoints(100, kSeasonMatchCP - 1);
-    Screen().OnPopupOK(KZPPanelMatchRanking::kModeConfirm);
+    Screen().OnPopupOK(kSeasonConfirm);
     UntilShown("PopupMsg");
     EXPECT_EQ(messageHandle(), kLowCPHandle);
     Tap("PopupMsg/btnCancel");
