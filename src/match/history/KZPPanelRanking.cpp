@@ -29,6 +29,11 @@ void KZPPanelRanking::OnUpdatePanel() {
     OnClickHitoryTab(m_curTab);
 }
 
+void KZPPanelRanking::OnLanguageChanged() {
+    if (IsShown())
+        OnClickHitoryTab(m_curTab);
+}
+
 void KZPPanelRanking::OnClickHitoryTab(int idx) {
     m_curTab = idx;
     StopRoutines(kFill);
@@ -94,7 +99,7 @@ Routine KZPPanelRanking::OnSetListItem(SeasonList objectList) {
 ENGINE_COMPONENT(KZPPanelRanking, KZPPanel) {
     ENGINE_FIELDS(m_prefabWorldRaking, m_prefabNimbraLeague, m_ctrlViewHistory, m_objZeroHistory,
                   m_objTourHistory, m_objHeader);
-    ENGINE_HANDLERS(OnClickHitoryTab);
+    ENGINE_HANDLERS(OnClickHitoryTab, OnLanguageChanged);
 }
 
 } // namespace prxm2

@@ -38,6 +38,8 @@ public:
     void OnUpdatePanel() override;
 
     void OnClickHitoryTab(int idx);
+    /// The rows and the tournament box are written in code: the tab is drawn again in the new language.
+    void OnLanguageChanged();
 
     // Replies while the screen is shown.
     void SetWorldRankingSeasonList(std::shared_ptr<CWorldRankingSeasonHistoryList> list);

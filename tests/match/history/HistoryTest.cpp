@@ -1,5 +1,6 @@
 #include "core/KZPDataManager.h"
 #include "match/history/KZPCtrlItemHistory.h"
+#include "match/history/KZPCtrlItemTourHistory.h"
 #include "match/history/KZPPanelRanking.h"
 #include "standins/server/Answer.h"
 #include "tests/match/MatchPictures.h"
@@ -106,6 +107,13 @@ TEST_F(History, EachTabListsItsSeasonsInItsOwnRows) {
     EXPECT_TRUE(Screen().m_objTourHistory->IsActive());
     EXPECT_FALSE(Screen().m_objZeroHistory->IsActive());
     EXPECT_EQ(server.CountCalls(TournamentSeasonHistory), 1);
+    KZPDataManager::SetCurrentLang(eDataString::KOR);
+    Frames(2);
+    const auto& box = Screen().m_objTourHistory->Require<KZPCtrlItemTourHistory>();
+    EXPECT_EQ(StripMarkup(box.m_lbl512->Text()), Format(KZPDataManager::GetString("label", "timesWon"), 0))
+        << "the box follows the language";
+    KZPDataManager::SetCurrentLang(eDataString::ENG);
+    UntilQuiet();
 
     Answer(NimbraLeagueSeasonHistory, LeagueSeasons(0));
     Tap("btnTab1");
