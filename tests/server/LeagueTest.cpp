@@ -1,6 +1,7 @@
 #include "net/records/MatchRecords.h"
 #include "net/records/SeasonRecords.h"
 #include "standins/server/features/Clubs.h"
+#include "standins/server/features/ComputerMatches.h"
 #include "tests/support/ServerTest.h"
 
 namespace prxm2::server {
@@ -135,6 +136,70 @@ TEST_F(ServerLeague, AResultMovesTheTableAndEachRivalIsMetOnceADay) {
     host.AdvanceClock(5 * kDay + 11 * kHour + 55 * kMinute);
     user.RequestMatchStart(eKZPMatchType::NimbraLeague, rivals[0]);
     EXPECT_EQ(user.Result(), Answer::kBadRequest);
+}
+
+// League 1 is full with the first club: the next one opens a group of nine, with computer clubs of that
+// league's strength that play on like the others.
+TEST_F(ServerLeague, ASecondClubOpensAGroupOfNineThatPlaysOn) {
+    ServerUser second(host.Game(), "Beta FC");
+    second.RequestNimbraLeagueInfo();
+    ASSERT_EQ(second.Result(), 0);
+    EXPECT_EQ(second.Read<CNimbraLeagueInfo>().Int(CNimbraLeagueInfo::Field::LeagueID), 1);
+    EXPECT_EQ(second.Read<CNimbraLeagueInfo>().Int(CNimbraLeagueInfo::Field::GroupID), 2);
+    second.RequestNimbraLeagueOtherLeagueInfo(1, 1);
+    EXPECT_EQ(second.LastReply().Param(), 2);
+    const auto first = second.Read<CNimbraLeagueClubList>();
+    ASSERT_EQ(first.nCount(), 9);
+
+    const auto table = [&] {
+        second.RequestNimbraLeagueClubList(1, 2, SeasonAt(host.Now()).day);
+        EXPECT_EQ(second.Result(), 0);
+        return second.Read<CNimbraLeagueClubList>();
+    };
+    const auto opened = table();
+    ASSERT_EQ(opened.nCount(), 9);
+    const auto meanStrength = [&](const CNimbraLeagueClubList& list) {
+        int sum = 0;
+        int count = 0;
+        Edit([&](World& world) {
+            for (const auto& row : list) {
+                const int clubId = row->Int(Club::ClubID);
+                if (world.db.Int("SELECT is_computer FROM club WHERE ID = ?", {clubId})) {
+                    sum += ClubStrength(world, clubId);
+                    ++count;
+                }
+            }
+        });
+        EXPECT_EQ(count, 8);
+        return sum / std::max(count, 1);
+    };
+    user.RequestNimbraLeagueOtherLeagueInfo(4, 1);
+    const int leagueFour = meanStrength(user.Read<CNimbraLeagueClubList>());
+    const int leagueOne = meanStrength(first);
+    const int newGroup = meanStrength(opened);
+    EXPECT_LT(std::abs(newGroup - leagueOne), (leagueFour - leagueOne) / 2) << "as strong as league 1";
+    std::set<std::string> names;
+    for (const auto& list : {first, opened}) {
+        for (const auto& row : list)
+            names.insert(row->Text(Club::ClubName));
+    }
+    EXPECT_EQ(names.size(), 18u) << "every club is named apart";
+
+    const int rival = opened.rows.front()->Int(Club::ClubID) == second.clubId
+                          ? opened.rows.back()->Int(Club::ClubID)
+                          : opened.rows.front()->Int(Club::ClubID);
+    second.RequestNimbraLeagueMatchTeamInfo(rival);
+    ASSERT_EQ(second.Result(), 0);
+    EXPECT_GE(second.Read<CPlayerList>().nCount(), 18) << "a full squad";
+
+    const auto playedIn = [](const CNimbraLeagueClubList& list) {
+        int played = 0;
+        for (const auto& row : list)
+            played += row->Int(Club::Win) + row->Int(Club::Draw) + row->Int(Club::Lose);
+        return played;
+    };
+    host.AdvanceClock(6 * kHour);
+    EXPECT_GT(playedIn(table()), playedIn(opened) + 4);
 }
 
 TEST_F(ServerLeague, TheComputersTablesChangeAsTheClockMoves) {

@@ -210,6 +210,25 @@ TEST_F(ServerSeasonEnds, LeagueOneGoesUpAndPaysOnce) {
     EXPECT_EQ(user.Read<CNimbraLeagueClubList>().nCount(), 9) << "the free place of league 2";
 }
 
+TEST_F(ServerSeasonEnds, APromotionIntoAFullLeagueOpensAGroupOfNine) {
+    const ServerUser second(host.Game(), "Beta FC");
+    Edit([&](World& world) {
+        world.db.Run("UPDATE league_place SET LeagueID = 2, GroupID = 1 WHERE club = ?", {second.clubId});
+    });
+    user.RequestNimbraLeagueClubList(1, 1, 1);
+    Report(eKZPMatchType::NimbraLeague,
+           user.Read<CNimbraLeagueClubList>().rows.front()->Int(CNimbraLeagueClub::Field::ClubID), 4, 0);
+    host.AdvanceClock(kToNextSeason);
+    user.RequestNimbraLeagueInfo();
+    const auto info = user.Read<CNimbraLeagueInfo>();
+    ASSERT_EQ(info.Int(CNimbraLeagueInfo::Field::LeagueID), 2) << "promoted";
+    EXPECT_EQ(info.Int(CNimbraLeagueInfo::Field::GroupID), 2);
+    user.RequestNimbraLeagueClubList(2, 2, 1);
+    EXPECT_EQ(user.Read<CNimbraLeagueClubList>().nCount(), 9);
+    user.RequestNimbraLeagueOtherLeagueInfo(2, 1);
+    EXPECT_EQ(user.LastReply().Param(), 2);
+}
+
 TEST_F(ServerSeasonEnds, TheMasterLeaguesLastGoDownAndAClubThatPlayedNothingStays) {
     Edit([&](World& world) {
         world.db.Run("UPDATE league_place SET LeagueID = 7, GroupID = 1 WHERE club = ?", {user.clubId});

@@ -87,6 +87,23 @@ TEST_F(ServerWorldRanking, JoiningStartsAt1000AndEachMatchMovesThePoints) {
     EXPECT_GT(box.Int(CHomeWorldRankingInfo::Field::Rank), 0);
 }
 
+// The daily list starts on the day of joining, and joining again later keeps that day.
+TEST_F(ServerWorldRanking, TheDailyListStartsOnTheDayOfJoining) {
+    host.AdvanceClock(3 * kDay);
+    user.RequestWorldRankingJoin();
+    Play(1, 0);
+    host.AdvanceClock(kDay);
+    user.RequestWorldRankingJoin();
+    Play(0, 0);
+    EXPECT_EQ(Info().Int(Info::Daily), 5);
+    const auto days = user.Read<CWorldRankingDailyList>();
+    ASSERT_EQ(days.nCount(), 2);
+    EXPECT_EQ(days.rows[0]->Int(CWorldRankingDaily::Field::Daily), 4);
+    EXPECT_EQ(days.rows[0]->Int(CWorldRankingDaily::Field::Point), 1010);
+    EXPECT_EQ(days.rows[1]->Int(CWorldRankingDaily::Field::Daily), 5);
+    EXPECT_EQ(days.rows[1]->Int(CWorldRankingDaily::Field::Point), 1015);
+}
+
 // A start is refused what the search is: it is no request of the client's.
 TEST_F(ServerWorldRanking, FifteenMatchesADayAndNoneAsTheSeasonTurns) {
     user.RequestMatchStart(eKZPMatchType::WorldRanking, 1);

@@ -1,4 +1,7 @@
-// The clubs that keep a lone user company. They have `is_computer` set, and grow stronger with their ids.
+// The clubs that keep a lone user company. They have `is_computer` set. The 64 that the server starts with
+// grow stronger with their ids; the league founds more as it opens groups.
+
+#include "standins/server/features/ComputerClubs.h"
 
 #include <fmt/core.h>
 
@@ -43,24 +46,50 @@ std::string DrawKitCode(World& world) {
     return code;
 }
 
+/// The founding clubs each take a town of their own; a later club draws a town and a title that no club
+/// holds together, or failing that is numbered.
+std::string NameFor(World& world, int place, bool isFounding) {
+    if (isFounding)
+        return fmt::format("{} {}", kTowns[place], Pick(world, kTitles));
+    constexpr int kTries = 20;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const auto& town = Pick(world, kTowns);
+        std::string name = fmt::format("{} {}", town, Pick(world, kTitles));
+        if (FindClubByName(world, name) == 0)
+            return name;
+    }
+    const int number = world.db.Int("SELECT count(*) FROM club WHERE is_computer") + 1;
+    return fmt::format("{} {} {}", Pick(world, kTowns), Pick(world, kTitles), number);
+}
+
+int FoundClub(World& world, int place, bool isFounding) {
+    constexpr int kCount = kFoundingComputerClubs;
+    place = std::clamp(place, 0, kCount - 1);
+    const std::string name = NameFor(world, place, isFounding);
+    const int clubId = AddClub(world, name, Pick(world, world.tables.m_mapNationCode.Rows()).szCode);
+    const auto& [background, foreground] = Pick(world, kColors);
+    const int shape = 100'100 + 1000 * (place % kFrames) + world.random.Range(0, kSymbols);
+    world.db.Run(
+        "UPDATE club SET is_computer = 1, Emblem = ?, EmblemParam1 = ?, EmblemParam2 = ?, Uniform = ? WHERE ID = ?",
+        {shape, background, foreground, DrawKitCode(world), clubId});
+    // Squaring leaves most clubs within a beginner's reach.
+    SignSquad(world, clubId, place % kDeckCount, 100 * place * place / (kCount * kCount));
+    return clubId;
+}
+
 void FoundComputerClubs(World& world) {
+    static_assert(std::size(kTowns) == kFoundingComputerClubs);
     if (world.db.Int("SELECT count(*) FROM club WHERE is_computer") > 0)
         return;
-    constexpr int kCount = std::size(kTowns);
-    for (int index = 0; index < kCount; ++index) {
-        const std::string name = fmt::format("{} {}", kTowns[index], Pick(world, kTitles));
-        const int clubId = AddClub(world, name, Pick(world, world.tables.m_mapNationCode.Rows()).szCode);
-        const auto& [background, foreground] = Pick(world, kColors);
-        const int shape = 100'100 + 1000 * (index % kFrames) + world.random.Range(0, kSymbols);
-        world.db.Run(
-            "UPDATE club SET is_computer = 1, Emblem = ?, EmblemParam1 = ?, EmblemParam2 = ?, Uniform = ? WHERE ID = ?",
-            {shape, background, foreground, DrawKitCode(world), clubId});
-        // Squaring leaves most clubs within a beginner's reach.
-        SignSquad(world, clubId, index % kDeckCount, 100 * index * index / (kCount * kCount));
-    }
+    for (int place = 0; place < kFoundingComputerClubs; ++place)
+        FoundClub(world, place, true);
 }
 
 } // namespace
+
+int FoundComputerClub(World& world, int place) {
+    return FoundClub(world, place, false);
+}
 
 Feature ComputerClubsFeature() {
     return {.onStart = FoundComputerClubs};

@@ -10,6 +10,7 @@
 #include "core/tables/BalanceTables.h"
 #include "standins/server/features/Alarms.h"
 #include "standins/server/features/Clubs.h"
+#include "standins/server/features/ComputerClubs.h"
 #include "standins/server/features/Matches.h"
 #include "standins/server/features/Players.h"
 
@@ -21,7 +22,7 @@ constexpr int kMatchesADay = kGroupSize - 1;
 constexpr int kLeagues = 7;
 constexpr int kUnranked = 10;
 
-/// The groups of the computer's clubs, from the weakest.
+/// The groups of the founding computer clubs, from the weakest.
 constexpr std::pair<int, int> kComputerGroups[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1},
                                                    {5, 1}, {6, 1}, {6, 2}, {7, 1}};
 constexpr int kComputerClubsAGroup = 8;
@@ -66,12 +67,29 @@ std::vector<Row> Table(World& world, Place place, const Season& season, int upTo
     return world.db.Rows(kTable, {place.league, place.group, season.year, season.round, upToDay});
 }
 
+/// A new group of the league, filled with computer clubs as strong as the league's own, so that a club that
+/// takes its free place has a full table of rivals. Gives its number.
+int OpenGroup(World& world, int league) {
+    const int group =
+        1 + world.db.Int("SELECT coalesce(max(GroupID), 0) FROM league_place WHERE LeagueID = ?", {league});
+    const auto* const first = std::ranges::find(kComputerGroups, league, &std::pair<int, int>::first);
+    const int strongest = static_cast<int>(std::size(kComputerGroups)) - 1;
+    const int founding = std::min(static_cast<int>(first - std::begin(kComputerGroups)), strongest);
+    for (int member = 0; member < kComputerClubsAGroup; ++member) {
+        const int clubId = FoundComputerClub(world, founding * kComputerClubsAGroup + member);
+        world.db.Run("INSERT INTO league_place VALUES (?, ?, ?)", {clubId, league, group});
+    }
+    return group;
+}
+
 /// The first group of the league with a free place, or a new one.
 void TakeFreePlace(World& world, int clubId, int league) {
-    const int group = world.db.Int(R"(
-        SELECT coalesce(min(GroupID), (SELECT coalesce(max(GroupID), 0) + 1 FROM league_place WHERE LeagueID = ?1))
-        FROM (SELECT GroupID FROM league_place WHERE LeagueID = ?1 GROUP BY GroupID HAVING count(*) < ?2))",
-                                   {league, kGroupSize});
+    int group = world.db.Int(R"(
+        SELECT coalesce(min(GroupID), 0)
+        FROM (SELECT GroupID FROM league_place WHERE LeagueID = ? GROUP BY GroupID HAVING count(*) < ?))",
+                             {league, kGroupSize});
+    if (group == 0)
+        group = OpenGroup(world, league);
     world.db.Run("INSERT OR REPLACE INTO league_place VALUES (?, ?, ?)", {clubId, league, group});
 }
 

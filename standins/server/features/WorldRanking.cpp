@@ -26,6 +26,10 @@ constexpr int kComputerMatchesADay[] = {4, 12}; ///< the fewest and the most
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS world_ranking_entry (
         club INT REFERENCES club ON DELETE CASCADE, year INT, round INT, PRIMARY KEY (club, year, round));
+    -- The day of the season on which a user's club joined; an entry without one joined on day 1.
+    CREATE TABLE IF NOT EXISTS world_ranking_joined (
+        club INT REFERENCES club ON DELETE CASCADE, year INT, round INT, day INT NOT NULL,
+        PRIMARY KEY (club, year, round));
     CREATE TABLE IF NOT EXISTS world_ranking_season (
         club INT REFERENCES club ON DELETE CASCADE, Year INT, Round INT,
         Win INT, Draw INT, Lose INT, Point INT, Rank INT, PRIMARY KEY (club, Year, Round))
@@ -111,11 +115,14 @@ Answer WorldRankingInfo(Call& call) {
     info.Set(CWorldRankingInfo::Field::Point, own ? own->Int("Point") : 0);
     info.Set(CWorldRankingInfo::Field::DailyMatchCount, MatchesToday(call, call.clubId, season));
 
-    // The points at the end of each day so far; today's are the points now.
+    // The points at the end of each day from the club's joining; today's are the points now.
     CWorldRankingDailyList days;
     if (own) {
+        const int joined = std::max(
+            1, call.db.Int("SELECT day FROM world_ranking_joined WHERE club = ? AND year = ? AND round = ?",
+                           {call.clubId, season.year, season.round}));
         int points = kStartingPoints;
-        for (int day = 1; day <= season.day; ++day) {
+        for (int day = joined; day <= season.day; ++day) {
             points += 5 * call.db.Int(R"(
                 SELECT coalesce(sum(2 * (home_score > away_score) + (home_score = away_score) - (home_score < away_score)), 0)
                 FROM season_match WHERE mode = 4 AND year = ? AND round = ? AND day = ? AND home = ?)",
@@ -129,11 +136,16 @@ Answer WorldRankingInfo(Call& call) {
     return Answer().With(info).With(days);
 }
 
-/// Joining again is no error.
+/// Joining again is no error, and keeps the day of the first joining.
 Answer WorldRankingJoin(Call& call) {
     const Season season = SeasonAt(call.now);
-    call.db.Run("INSERT OR IGNORE INTO world_ranking_entry VALUES (?, ?, ?)",
-                {call.clubId, season.year, season.round});
+    const SqlValues entry{call.clubId, season.year, season.round};
+    if (call.db.Int("SELECT count(*) FROM world_ranking_entry WHERE club = ? AND year = ? AND round = ?",
+                    entry) > 0)
+        return {};
+    call.db.Run("INSERT INTO world_ranking_entry VALUES (?, ?, ?)", entry);
+    call.db.Run("INSERT OR REPLACE INTO world_ranking_joined VALUES (?, ?, ?, ?)",
+                {call.clubId, season.year, season.round, season.day});
     return {};
 }
 
