@@ -1,4 +1,5 @@
 #include "app/ClubWiring.h"
+#include "app/GrowthWiring.h"
 #include "app/MainScene.h"
 #include "growth/clubname/ClubNameReplies.h"
 #include "live/KZPLiveManager.h"
@@ -94,6 +95,7 @@ void ConnectFloors() {
     ConnectBackdrop();
     KitPainter::Connected() = &UniformPainter::Shared();
     ConnectClub();
+    ConnectGrowth();
     AddHomeReplies(KZPWebServer::inst().m_replies);
     AddLoginReplies(KZPWebServer::inst().m_replies);
     AddClubNameReplies(KZPWebServer::inst().m_replies);
