@@ -30,6 +30,13 @@ Feature SeasonEndsFeature();
 Feature PlayerRecordsFeature();
 // Tournaments
 Feature TournamentsFeature();
+// Player growth, the buildings and the collection
+Feature TrainingFeature();
+Feature EngravesFeature();
+Feature PotentialFeature();
+Feature CombineFeature();
+Feature CollectionFeature();
+Feature GrowthKitFeature();
 
 const std::vector<Feature>& AllFeatures() {
     // clang-format off
@@ -62,6 +69,13 @@ const std::vector<Feature>& AllFeatures() {
         PlayerRecordsFeature(),
         // Tournaments
         TournamentsFeature(),
+        // Player growth, the buildings and the collection
+        TrainingFeature(),
+        EngravesFeature(),
+        PotentialFeature(),
+        CombineFeature(),
+        CollectionFeature(),
+        GrowthKitFeature(),
     };
     // clang-format on
     return features;

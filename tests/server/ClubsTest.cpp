@@ -46,7 +46,8 @@ TEST_F(ServerClubs, ANewClubHasAllThatTheHomeScreenAsksFor) {
         EXPECT_TRUE(isText || TryParseInt(club.TextAt(field))) << EnumName(ClubField{field});
     }
     EXPECT_EQ(club.Text(ClubField::Nation), "KR");
-    EXPECT_EQ(club.Int(ClubField::PlayerCount), 24);
+    EXPECT_EQ(club.Int(ClubField::PlayerCount), 27)
+        << "18 in the squad, 6 in reserve, 3 of the first collection";
     EXPECT_EQ(user.Players().First()->Text(PlayerField::Name), "");
 
     user.RequestBuildingList();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "standins/server/Feature.h"
+
+namespace prxm2::server {
+
+/// The percent by which the club's training ground shortens a camp.
+int CampTimeCut(World& world, int clubId);
+
+} // namespace prxm2::server
