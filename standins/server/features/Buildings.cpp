@@ -18,6 +18,9 @@ constexpr int kPermit = 201;
 /// Its level is the limit for the others, and each of its levels pays once when it is reached.
 constexpr int kOffice = 1;
 
+constexpr int kSponsorsLounge = 3;
+constexpr int kTrainingGround = 4;
+
 /// The titles of the mails that pay the buildings' rewards, by building.
 constexpr std::string_view kRewardTitles[kBuildingCount] = {
     "Club Office expansion", "Stadium gate money", "Sponsors' Lounge", "Training Ground",
@@ -109,13 +112,20 @@ Answer BuildingReward(Call& call) {
     return {};
 }
 
+/// The first parameter of the building's row at its level, which is its effect; 0 below level 1.
+int FirstParameter(World& world, int clubId, int id) {
+    const int level = world.db.Int("SELECT Level FROM building WHERE club = ? AND ID = ?", {clubId, id});
+    return level > 0 ? world.tables.GetBuilding(level).iParam1[id - 1] : 0;
+}
+
 } // namespace
 
 int CampTimeCut(World& world, int clubId) {
-    constexpr int kTrainingGround = 4;
-    const int level =
-        world.db.Int("SELECT Level FROM building WHERE club = ? AND ID = ?", {clubId, kTrainingGround});
-    return level > 0 ? std::clamp(world.tables.GetBuilding(level).iParam1[kTrainingGround - 1], 0, 90) : 0;
+    return std::clamp(FirstParameter(world, clubId, kTrainingGround), 0, 90);
+}
+
+int WinSPRaise(World& world, int clubId) {
+    return std::max(0, FirstParameter(world, clubId, kSponsorsLounge));
 }
 
 Feature BuildingsFeature() {
