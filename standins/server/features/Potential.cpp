@@ -95,6 +95,7 @@ Answer PotentialBreakthrough(Call& call) {
         return Refusal::PotentialBreakthrough_AlreadyMaxPotential;
     if (LevelByExp(call, player.Int(PlayerField::PotentialExp)) <= level)
         return Refusal::PotentialBreakthrough_IsNotEnoughExp;
+    Require(call.tables.m_mapPotential.contains(level + 1), "a level that the table lacks");
     const sDataPotential& next = call.tables.GetPotential(level + 1);
     if (!Spend(call, call.clubId, ClubField::SP, next.iNeedSP))
         return Refusal::PotentialBreakthrough_IsNotEnoughSP;
