@@ -115,12 +115,15 @@ void Settle(World& world, const Row& listing) {
     world.db.Run("DELETE FROM market_listing WHERE ExchangeID = ?", {exchangeId});
 }
 
+// The market's clock draws from a generator of its own, so that it leaves the luck of matches as it was.
 void CatchUp(World& world, int /*clubId*/) {
+    Random random(static_cast<std::uint64_t>(world.now));
+    World market{world.db, world.tables, random, world.now};
     for (const Row& listing :
-         world.db.Rows("SELECT * FROM market_listing WHERE ends_at <= ? ORDER BY ExchangeID", {world.now}))
-        Settle(world, listing);
-    StockMarket(world);
-    OutbidUsers(world);
+         market.db.Rows("SELECT * FROM market_listing WHERE ends_at <= ? ORDER BY ExchangeID", {market.now}))
+        Settle(market, listing);
+    StockMarket(market);
+    OutbidUsers(market);
 }
 
 std::optional<Row> FindListing(Call& call, int exchangeId) {
