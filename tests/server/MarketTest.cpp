@@ -6,6 +6,7 @@
 #include "standins/server/features/Market.h"
 #include "standins/server/features/Players.h"
 #include "tests/support/ServerTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace prxm2::server {
 namespace {
@@ -13,6 +14,21 @@ namespace {
 using enum eKZPMSGExchangePlayer;
 
 constexpr int kGP = 1;
+
+/// A new grade-S card of the club's that the Exchange table prices.
+int AddListableCard(InProcessServer& host, int clubId) {
+    int card = 0;
+    host.Game().Edit([&](World& world) {
+        for (const sDataPlayer& player : world.tables.m_mapPlayer) {
+            card = AddPlayer(world, clubId, player.iLicenseID, 5);
+            if (world.tables.m_mapExchange.contains(BaseMainAbility(world, card)))
+                return;
+            world.db.Run("DELETE FROM player WHERE ID = ?", {card});
+        }
+        FAIL() << "no card has a price";
+    });
+    return card;
+}
 
 class ServerMarket : public ServerTest {
 protected:
@@ -58,20 +74,7 @@ protected:
 
     int Reserve() { return user.Players().Find(PlayerField::Formation, kReserveSlot)->Int(PlayerField::ID); }
 
-    /// A new grade-S card of the user's that the Exchange table prices.
-    int ListableCard() {
-        int card = 0;
-        Edit([&](World& world) {
-            for (const sDataPlayer& player : world.tables.m_mapPlayer) {
-                card = AddPlayer(world, user.clubId, player.iLicenseID, 5);
-                if (world.tables.m_mapExchange.contains(BaseMainAbility(world, card)))
-                    return;
-                world.db.Run("DELETE FROM player WHERE ID = ?", {card});
-            }
-            FAIL() << "no card has a price";
-        });
-        return card;
-    }
+    int ListableCard() { return AddListableCard(host, user.clubId); }
 };
 
 TEST_F(ServerMarket, TheComputerStocksPagesThatCountFromOne) {
@@ -228,6 +231,44 @@ TEST_F(ServerMarket, FiveListingsAtATimeAndOnlyOfCardsThatTheTableTakes) {
     }
     user.RequestExchangePlayerSell(cards.back());
     EXPECT_EQ(user.Result(), ResultOf(Refusal::ExchangePlayerSell_MySellDayMaxOver));
+}
+
+TEST(ServerMarketFile, ListingsAndBidsSurviveARestartAndSettleAfterIt) {
+    engine::TempFolder folder;
+    const auto file = folder.Path() / "server.db";
+    int bidOn = 0;
+    int bidOnLicense = 0;
+    int listed = 0;
+    {
+        InProcessServer before(file);
+        ServerUser player(before.Game(), "Beta FC");
+        listed = AddListableCard(before, player.clubId);
+        player.RequestExchangePlayerSell(listed);
+        ASSERT_EQ(player.Result(), 0);
+        player.RequestExchangePlayerList(0, 0, 0, 0, 2);
+        bidOn = player.Read<CExchangePlayerList>().First()->Int(ExchangeID);
+        bidOnLicense = player.Read<CExchangePlayerList>().First()->Int(License);
+        before.Game().Edit([&](World& world) {
+            world.db.Run("UPDATE market_listing SET ceiling = 0 WHERE ExchangeID = ?", {bidOn});
+            SetClubField(world, player.clubId, ClubField::GP, 10'000);
+        });
+        player.RequestExchangePlayerBuy(bidOn, 9'000);
+        ASSERT_EQ(player.Result(), 0);
+    }
+    InProcessServer after(file);
+    ServerUser player(after.Game(), "Beta FC");
+    player.RequestExchangeInfo();
+    EXPECT_EQ(player.Read<CExchangeInfo>().Int(eKZPMSGExchangeInfo::MyCount), 1);
+    player.RequestExchangePlayerDetailInfo(bidOn);
+    EXPECT_EQ(player.Read<CExchangePlayerList>().First()->Int(BuyState), 1);
+
+    after.AdvanceClock(kTradingPeriod + kShortestListing);
+    player.RequestExchangeInfo();
+    EXPECT_EQ(player.Read<CExchangeInfo>().Int(eKZPMSGExchangeInfo::MyCount), 0) << "nobody bid for it";
+    const CPlayerList players = player.Players();
+    EXPECT_FALSE(players.GetPlayer(listed));
+    EXPECT_EQ(players.rows.back()->Int(PlayerField::License), bidOnLicense);
+    EXPECT_EQ(player.Club().Int(ClubField::GP), 1'000);
 }
 
 } // namespace
