@@ -40,6 +40,9 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     // The tournaments and the season history
     {eKZPPanel::MatchTournament, "match/tournament.xml"},
     {eKZPPanel::History, "match/history.xml"},
+    // The club's buildings and the collection
+    {eKZPPanel::Club, "growth/buildings/club.xml"},
+    {eKZPPanel::Collection, "growth/collection/collection.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
