@@ -13,6 +13,8 @@ constexpr const char* kManagers[] = {
     "net/managers.xml",
     "club/state.xml",
     "club/card_manager.xml",
+    // The card collection
+    "growth/collection/manager.xml",
     "live/scene.xml",
     "ui/managers.xml",
 };
