@@ -15,7 +15,8 @@ constexpr int kConfirm = 0;
 constexpr int kNotEnoughSP = 104;
 constexpr int kRewardInSP = 2;
 
-// Buildings whose index is used in a table's arrays: the sponsors' lounge, the training ground and the scouts.
+// Buildings whose index is used in a table's arrays: the sponsors' lounge, the training ground and the
+// scouts.
 constexpr int kSponsors = 2, kGround = 3, kScouting = 4;
 
 std::string Upgrade(std::string_view key) {
@@ -85,9 +86,10 @@ void KZPCtrlItemUpgrade::ShowCosts() {
     m_lblNeed1->SetText(Format("- {1}: {0}", KZPGlobal::TimeString(next.iDuration * 60),
                                KZPDataManager::GetString("label", "durationTime")));
     m_lblNeed2->SetText(Format("- {1}: {0} SP", next.iSP, KZPDataManager::GetString("label", "fees")));
-    m_lblNeed3->SetText(next.iExpantion == 0 ? std::string()
-                                             : Format("- {0} x{1}", KZPDataManager::GetItemString(kExpansionItem),
-                                                      next.iExpantion));
+    m_lblNeed3->SetText(
+        next.iExpantion == 0
+            ? std::string()
+            : Format("- {0} x{1}", KZPDataManager::GetItemString(kExpansionItem), next.iExpantion));
 }
 
 void KZPCtrlItemUpgrade::ShowState() {
@@ -120,7 +122,8 @@ void KZPCtrlItemUpgrade::ShowState() {
         if (m_iID == 1) {
             const sDataBuilding& next = KZPDataManager::inst().GetBuilding(iLevel + 1);
             m_lblState2->SetText(Format("{2}: {0} {1}", KZPDataManager::GetString("item", next.iParam1[0]),
-                                        next.iParam2[0], KZPDataManager::GetString("label", "expantionReward")));
+                                        next.iParam2[0],
+                                        KZPDataManager::GetString("label", "expantionReward")));
         }
     } else {
         state("stateExpansionDisable");
@@ -134,7 +137,8 @@ void KZPCtrlItemUpgrade::ShowReward() {
     const sDataBuilding& current = KZPDataManager::inst().GetBuilding(iLevel);
     const int item = current.iParam1[iBuildType];
     const int count = current.iParam2[iBuildType];
-    m_lblState2->SetText(item == kRewardInSP ? Format("{0}SP", count) : Format("{0}: {1}", ItemName(item), count));
+    m_lblState2->SetText(item == kRewardInSP ? Format("{0}SP", count)
+                                             : Format("{0}: {1}", ItemName(item), count));
 }
 
 // A redraw starts the countdown over rather than adding a second one.
@@ -145,7 +149,8 @@ void KZPCtrlItemUpgrade::Countdown(int& count, std::string_view name) {
 
 Routine KZPCtrlItemUpgrade::CalcTime(int* count) {
     while (*count > 0) {
-        const double left = std::max(0.0, KZPClubManager::inst().m_fLastUpdateTimeBuilding + *count - Time::Now());
+        const double left =
+            std::max(0.0, KZPClubManager::inst().m_fLastUpdateTimeBuilding + *count - Time::Now());
         if (left <= 0) {
             *count = 0;
             UpdateProp();
@@ -171,9 +176,9 @@ void KZPCtrlItemUpgrade::OnClickUpgrade() {
                                     KZPDataManager::GetPopupMessage("notEnoughSP"));
     if (next.iExpantion < 1)
         return KZPWebServer::inst().RequestBuildingUpgrade(m_iID);
-    controls.ActivePopup(kConfirm, &GetObject(), ePopupType::Confirm,
-                         Format(KZPDataManager::GetPopupMessage("itemsConsum"), ItemName(kExpansionItem),
-                                next.iExpantion));
+    controls.ActivePopup(
+        kConfirm, &GetObject(), ePopupType::Confirm,
+        Format(KZPDataManager::GetPopupMessage("itemsConsum"), ItemName(kExpansionItem), next.iExpantion));
 }
 
 void KZPCtrlItemUpgrade::OnPopupOK(int handle) {
@@ -190,8 +195,8 @@ void KZPCtrlItemUpgrade::OnClickReward() {
 }
 
 ENGINE_COMPONENT(KZPCtrlItemUpgrade, KZPCtrl) {
-    ENGINE_FIELDS(m_sprIcon, m_lblLevel, m_lblTitle, m_lblDesc1, m_lblState1, m_lblState2, m_lblCurrent, m_lblNext,
-                  m_lblNeed1, m_lblNeed2, m_lblNeed3, m_btnUpgrade, m_btnComplete, m_btnReward);
+    ENGINE_FIELDS(m_sprIcon, m_lblLevel, m_lblTitle, m_lblDesc1, m_lblState1, m_lblState2, m_lblCurrent,
+                  m_lblNext, m_lblNeed1, m_lblNeed2, m_lblNeed3, m_btnUpgrade, m_btnComplete, m_btnReward);
     ENGINE_HANDLERS(OnClickUpgrade, OnClickComplete, OnClickReward, OnPopupOK);
 }
 

@@ -70,8 +70,8 @@ void KZPPanelClub::OnClickUniformEdit() {
 }
 
 ENGINE_COMPONENT(KZPPanelClub, KZPPanel) {
-    ENGINE_FIELDS(m_lblClubName, m_lblCreateDay, m_lblNation, m_btnChangeName, m_ctrlMyEmblem, m_ctrlMyUniform,
-                  m_ctrlViewUpgrade, m_prefUpgrade, m_objWaiting);
+    ENGINE_FIELDS(m_lblClubName, m_lblCreateDay, m_lblNation, m_btnChangeName, m_ctrlMyEmblem,
+                  m_ctrlMyUniform, m_ctrlViewUpgrade, m_prefUpgrade, m_objWaiting);
     ENGINE_HANDLERS(OnClickChangeClubName, OnClickEmblemEdit, OnClickUniformEdit, OnLanguageChanged);
 }
 

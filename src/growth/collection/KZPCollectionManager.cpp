@@ -89,7 +89,8 @@ void AddCollectionReplies(ReplyTable& replies) {
         eKZPMessage::CollectionInfo,
         [](const Reply& reply) {
             KZPCollectionManager::inst().OnSetCollectionInfo(*reply.Read<CCollectionList>());
-            if (auto* screen = KZPPanelManager::inst().GetEnablePanel<CollectionDisplay>(eKZPPanel::Collection))
+            if (auto* screen =
+                    KZPPanelManager::inst().GetEnablePanel<CollectionDisplay>(eKZPPanel::Collection))
                 screen->OnUpdateProperty();
         },
         [](const Reply& reply) {

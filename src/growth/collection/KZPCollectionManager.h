@@ -28,10 +28,10 @@ public:
     static constexpr std::array<int, 9> m_limitStats{15, 20, 25, 30, 32, 35, 40, 45, 50};
     using Flags = std::array<bool, kGroups * m_limitStats.size()>;
 
-    std::map<int, Flags> m_mapHasPlayers;                       ///< flag (group × 9 + threshold) by licence
-    std::optional<std::map<int, bool>> m_mapRegisterProgress;   ///< registered, by licence; absent until asked
-    bool m_bRequestPos = false;                                 ///< a CollectionInfo reply has been taken in
-    bool m_bRequestRefused = false;                             ///< the last CollectionInfo was refused
+    std::map<int, Flags> m_mapHasPlayers;                     ///< flag (group × 9 + threshold) by licence
+    std::optional<std::map<int, bool>> m_mapRegisterProgress; ///< registered, by licence; absent until asked
+    bool m_bRequestPos = false;                               ///< a CollectionInfo reply has been taken in
+    bool m_bRequestRefused = false;                           ///< the last CollectionInfo was refused
     static inline bool m_bRegisterable = false;
 
     void SetHasPlayerListup() override;

@@ -15,11 +15,13 @@ void KZPCtrlItemCollection::SetCollectionData(const sDataCollection& row, Object
     const std::string group = KZPDataManager::GetString("ability", row.szAbilityKey);
     if (row.iRewardItemID != 0) {
         const std::string& key = KZPDataManager::inst().GetItemDesc(row.iRewardItemID).keyName;
-        m_lblReward->SetText(Format("{0} x{1}", KZPDataManager::GetString("item", key), row.iRewardItemCount));
+        m_lblReward->SetText(
+            Format("{0} x{1}", KZPDataManager::GetString("item", key), row.iRewardItemCount));
     } else {
         m_lblReward->SetText(Format("{0} +{1}", group, row.iRewardStats));
     }
-    m_lblCondition->SetText(Format(KZPDataManager::GetString("label", "statMorethan"), group, row.iStatsValue));
+    m_lblCondition->SetText(
+        Format(KZPDataManager::GetString("label", "statMorethan"), group, row.iStatsValue));
 
     const KZPCollectionManager& collections = KZPCollectionManager::inst();
     bEnableRegist = false;

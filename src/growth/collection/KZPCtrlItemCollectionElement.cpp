@@ -20,8 +20,8 @@ constexpr StateLook kLooks[] = {{"registered", 2}, {"registerable", 7}, {"unregi
 
 } // namespace
 
-void KZPCtrlItemCollectionElement::SetCollectionElement(Object& panel, const sDataCollection& row, int licence,
-                                                        bool registered) {
+void KZPCtrlItemCollectionElement::SetCollectionElement(Object& panel, const sDataCollection& row,
+                                                        int licence, bool registered) {
     Show();
     const eState state = registered ? eState::Registered
                          : KZPCollectionManager::inst().IsHasPlayer(licence, row.iStatsValue, row.iStatIndex)
