@@ -1,5 +1,7 @@
 #include "app/GrowthWiring.h"
 
+#include "growth/combine/CombineReplies.h"
+#include "growth/potential/PotentialReplies.h"
 #include "net/KZPWebServer.h"
 
 namespace prxm2 {
@@ -7,7 +9,12 @@ namespace {
 
 void ConnectTraining() {}
 
-void ConnectPotential() {}
+/// Potential and combining: their replies. The chat that announces their cards comes later, through
+/// ChatBoasts::Connect.
+void ConnectPotential() {
+    AddPotentialReplies(KZPWebServer::inst().m_replies);
+    AddCombineReplies(KZPWebServer::inst().m_replies);
+}
 
 void ConnectMarket() {}
 
