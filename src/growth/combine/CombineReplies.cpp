@@ -15,8 +15,8 @@ void OnCombine(const Reply& reply) {
     using enum eKZPMSGPlayer;
     if (const std::shared_ptr<CPlayer> card = reply.Read<CPlayerList>()->First()) {
         KZPCtrlPopupPlayer::SetTargetID(card->Int(ID));
-        KZPGlobal::SetChatBoast(eKZPChatType::Boast1, card->Int(License), reply.Param() != 0 ? card->Int(Grade) : 0,
-                                card->Int(Potential));
+        KZPGlobal::SetChatBoast(eKZPChatType::Boast1, card->Int(License),
+                                reply.Param() != 0 ? card->Int(Grade) : 0, card->Int(Potential));
     }
     KZPWebServer& server = KZPWebServer::inst();
     server.RequestMyClubData();

@@ -4,8 +4,8 @@
 #include "club/cards/KZPCtrlCard.h"
 #include "club/cards/KZPCtrlPopupPlayerList.h"
 #include "core/KZPDataManager.h"
-#include "core/tables/GlobalConstants.h"
 #include "core/Toasts.h"
+#include "core/tables/GlobalConstants.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "growth/potential/KZPCtrlPotentialDistribution.h"
@@ -26,7 +26,8 @@ void ShowCardList(bool shown) {
 bool HasItems(int item, int count) {
     if (KZPClubManager::inst().GetInvenCount(item) >= count)
         return true;
-    Toasts::Post(Format(KZPDataManager::GetClientMessage("notEnoughItem"), KZPDataManager::GetItemString(item)));
+    Toasts::Post(
+        Format(KZPDataManager::GetClientMessage("notEnoughItem"), KZPDataManager::GetItemString(item)));
     return false;
 }
 

@@ -8,8 +8,8 @@
 #include "club/cards/KZPCtrlCard.h"
 #include "club/squad/KZPSquadPresets.h"
 #include "core/KZPDataManager.h"
-#include "core/tables/GlobalConstants.h"
 #include "core/Toasts.h"
+#include "core/tables/GlobalConstants.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Reflect.h"
@@ -67,7 +67,8 @@ int KZPCtrlPotentialTransfer::ItemOf(int id) {
 }
 
 void KZPCtrlPotentialTransfer::OnCreate() {
-    for (const auto& pattern : {m_prefPlayerList, m_prefPlayerSlot, m_prefItemList, m_prefItemSlot, m_prefEmpty})
+    for (const auto& pattern :
+         {m_prefPlayerList, m_prefPlayerSlot, m_prefItemList, m_prefItemSlot, m_prefEmpty})
         pattern->Hide();
 }
 
@@ -228,7 +229,8 @@ void KZPCtrlPotentialTransfer::DrawPotenExp(int allExp) {
 
     const sDataPotential reached = LevelByExp(total);
     if (reached.iCurLevel < kTopLevel) {
-        SetText(m_lblPotenCurExp, Format("{2}: {0}/{1}", total - reached.iPrevExp, reached.iCurExp, nextTitle));
+        SetText(m_lblPotenCurExp,
+                Format("{2}: {0}/{1}", total - reached.iPrevExp, reached.iCurExp, nextTitle));
     } else {
         SetText(m_lblPotenLevel, Format("{0}: Lv {1}", levelTitle, kTopLevel));
         SetText(m_lblPotenCurExp, Format("{0}: 0", nextTitle));
@@ -262,7 +264,8 @@ Routine KZPCtrlPotentialTransfer::OnDrawGage() {
             seen = m_changedEXP;
             const sDataPotential reached = LevelByExp(seen);
             // The top level has no span, and is shown full.
-            target = reached.iCurExp > 0 ? static_cast<float>(seen - reached.iPrevExp) / reached.iCurExp : 1.f;
+            target =
+                reached.iCurExp > 0 ? static_cast<float>(seen - reached.iPrevExp) / reached.iCurExp : 1.f;
             pending += reached.iCurLevel - level;
             level = reached.iCurLevel;
         }

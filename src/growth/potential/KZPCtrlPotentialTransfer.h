@@ -13,8 +13,9 @@ namespace prxm2 {
 
 class KZPCtrlList;
 
-/// The feeding menu of the potential page: reserve cards and units of the exp items 104-108 are chosen, ten at
-/// most, and fed to the player. Each item unit is a row of its own, named by a negative id that tells the item
+/// The feeding menu of the potential page: reserve cards and units of the exp items 104-108 are chosen, ten
+/// at most, and fed to the player. Each item unit is a row of its own, named by a negative id that tells the
+/// item
 /// (-10000 x (k + 1) - n is the n-th unit of item 104 + k); player cards are named by their ids.
 class KZPCtrlPotentialTransfer : public KZPCtrl {
 public:
@@ -70,7 +71,8 @@ public:
     void OnClickListTab(int index);
     void OnClickPotenTrans();
 
-    /// While the materials are on their way, from the press until the server has answered, presses do nothing.
+    /// While the materials are on their way, from the press until the server has answered, presses do
+    /// nothing.
     bool IsFeeding() const { return m_bFeeding; }
 
     /// The item of a unit's id, or 0 for a player card.

@@ -14,7 +14,8 @@ constexpr int kBreakthroughMission = 100004;
 void OnBreakthrough(const Reply& reply) {
     using enum eKZPMSGPlayer;
     if (const std::shared_ptr<CPlayer> card = reply.Read<CPlayerList>()->First())
-        KZPGlobal::SetChatBoast(eKZPChatType::Boast2, card->Int(License), card->Int(Grade), card->Int(Potential));
+        KZPGlobal::SetChatBoast(eKZPChatType::Boast2, card->Int(License), card->Int(Grade),
+                                card->Int(Potential));
     KZPWebServer& server = KZPWebServer::inst();
     server.RequestInventoryItemList(kAllItems);
     server.RequestMyClubData();
