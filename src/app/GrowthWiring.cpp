@@ -1,6 +1,8 @@
 #include "app/GrowthWiring.h"
 
 #include "growth/collection/KZPCollectionManager.h"
+#include "growth/combine/CombineReplies.h"
+#include "growth/potential/PotentialReplies.h"
 #include "net/KZPWebServer.h"
 
 namespace prxm2 {
@@ -8,7 +10,12 @@ namespace {
 
 void ConnectTraining() {}
 
-void ConnectPotential() {}
+/// Potential and combining: their replies. The chat that announces their cards comes later, through
+/// ChatBoasts::Connect.
+void ConnectPotential() {
+    AddPotentialReplies(KZPWebServer::inst().m_replies);
+    AddCombineReplies(KZPWebServer::inst().m_replies);
+}
 
 void ConnectMarket() {}
 

@@ -124,8 +124,8 @@ TEST_F(PlayerPopup, TheScreenShowsTheFirstCardAndTheButtonsFollowTheTab) {
     EXPECT_EQ(Shown(), Listed().front());
     EXPECT_EQ(Popup().m_ctrlCardDetail->GetID(), Shown());
     EXPECT_FALSE(IsShown("PopupPlayer/head")) << "the screen has its own title";
-    EXPECT_FALSE(Popup().m_btnPoten->IsEnabled()) << "no page yet";
-    EXPECT_FALSE(Popup().m_btnCombine->IsEnabled());
+    EXPECT_TRUE(Popup().m_btnPoten->IsEnabled()) << "player growth brings the pages";
+    EXPECT_TRUE(Popup().m_btnCombine->IsEnabled());
 
     TacticsStandIn& tactics = AddTacticsPage();
     const int keeper = FirstOf(eKZPPosition::GK, true);
