@@ -204,7 +204,6 @@ TEST_F(PlayerPopup, ASaleAsksFirstAndThenShowsTheCardBeforeOrTheNewFirst) {
     Choose(reserve[4]);
     EXPECT_EQ(question(reserve[4], 29), "Release this player? You receive:\n- 1,000 SP");
     Tap("btnCancel");
-    RunFor(0.3); // the box closes
     EXPECT_EQ(question(reserve[4], 30),
               "He is one of your stronger players. Release this player? You receive:\n- 1,000 SP");
 
