@@ -37,6 +37,9 @@ Feature PotentialFeature();
 Feature CombineFeature();
 Feature CollectionFeature();
 Feature GrowthKitFeature();
+// The transfer market
+Feature MarketFeature();
+Feature ComputerTradersFeature();
 
 const std::vector<Feature>& AllFeatures() {
     // clang-format off
@@ -76,6 +79,9 @@ const std::vector<Feature>& AllFeatures() {
         CombineFeature(),
         CollectionFeature(),
         GrowthKitFeature(),
+        // The transfer market
+        MarketFeature(),
+        ComputerTradersFeature(),
     };
     // clang-format on
     return features;
