@@ -1,11 +1,17 @@
 #include "app/GrowthWiring.h"
 
+#include "growth/engrave/EngraveReplies.h"
+#include "growth/training/TrainingReplies.h"
 #include "net/KZPWebServer.h"
 
 namespace prxm2 {
 namespace {
 
-void ConnectTraining() {}
+void ConnectTraining() {
+    ReplyTable& replies = KZPWebServer::inst().m_replies;
+    AddTrainingReplies(replies);
+    AddEngraveReplies(replies);
+}
 
 void ConnectPotential() {}
 
