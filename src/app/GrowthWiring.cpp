@@ -1,5 +1,6 @@
 #include "app/GrowthWiring.h"
 
+#include "growth/collection/KZPCollectionManager.h"
 #include "growth/engrave/EngraveReplies.h"
 #include "growth/training/TrainingReplies.h"
 #include "net/KZPWebServer.h"
@@ -19,7 +20,11 @@ void ConnectMarket() {}
 
 void ConnectBuildings() {}
 
-void ConnectCollection() {}
+/// The collection's one manager follows each new player list.
+void ConnectCollection() {
+    AddCollectionReplies(KZPWebServer::inst().m_replies);
+    KZPClubManager::inst().m_collection = &KZPCollectionManager::inst();
+}
 
 void ConnectAssociation() {}
 

@@ -13,6 +13,8 @@ constexpr const char* kManagers[] = {
     "net/managers.xml",
     "club/state.xml",
     "club/card_manager.xml",
+    // The card collection
+    "growth/collection/manager.xml",
     "live/scene.xml",
     "ui/managers.xml",
 };
@@ -40,6 +42,9 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     // The tournaments and the season history
     {eKZPPanel::MatchTournament, "match/tournament.xml"},
     {eKZPPanel::History, "match/history.xml"},
+    // The club's buildings and the collection
+    {eKZPPanel::Club, "growth/buildings/club.xml"},
+    {eKZPPanel::Collection, "growth/collection/collection.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {

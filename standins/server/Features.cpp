@@ -30,6 +30,16 @@ Feature SeasonEndsFeature();
 Feature PlayerRecordsFeature();
 // Tournaments
 Feature TournamentsFeature();
+// Player growth, the buildings and the collection
+Feature TrainingFeature();
+Feature EngravesFeature();
+Feature PotentialFeature();
+Feature CombineFeature();
+Feature CollectionFeature();
+Feature GrowthKitFeature();
+// The transfer market
+Feature MarketFeature();
+Feature ComputerTradersFeature();
 
 const std::vector<Feature>& AllFeatures() {
     // clang-format off
@@ -62,6 +72,16 @@ const std::vector<Feature>& AllFeatures() {
         PlayerRecordsFeature(),
         // Tournaments
         TournamentsFeature(),
+        // Player growth, the buildings and the collection
+        TrainingFeature(),
+        EngravesFeature(),
+        PotentialFeature(),
+        CombineFeature(),
+        CollectionFeature(),
+        GrowthKitFeature(),
+        // The transfer market
+        MarketFeature(),
+        ComputerTradersFeature(),
     };
     // clang-format on
     return features;

@@ -161,6 +161,20 @@ TEST_F(ServerResults, AnAutoPlayedMatchTakesATicket) {
     Edit([&](World& world) { EXPECT_EQ(CountItem(world, user.clubId, kAutoMatchTicket), 0); });
 }
 
+TEST_F(ServerResults, TheSponsorsLoungeRaisesTheSPOfAWin) {
+    const sDataMatchReward& table = ShippedTables().GetMatchReward(kFirstStage);
+    Edit([&](World& world) {
+        world.db.Run("UPDATE building SET Level = 50 WHERE club = ? AND ID = 3", {user.clubId}); // +75 %
+    });
+    Start(eKZPMatchType::Arcade, kFirstStage);
+    Report(eKZPMatchType::Arcade, kFirstStage, 2, 0);
+    user.RequestMatchReward(eKZPMatchType::Arcade, kFirstStage);
+    ASSERT_EQ(user.Result(), 0);
+    const int earned = user.Read<CMatchReward>().Int(eKZPMSGMatchReward::ItemCount1);
+    EXPECT_GE(earned, table.iSPMin * 7 / 4);
+    EXPECT_LE(earned, table.iSPMax * 7 / 4);
+}
+
 TEST_F(ServerResults, AResultIdSurvivesARestartAndIsNeverGivenAgain) {
     engine::TempFolder folder;
     const auto file = folder.Path() / "server.db";

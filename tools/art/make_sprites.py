@@ -2,6 +2,7 @@
 """Redraws the SVG sprites of this folder's modules into assets/sprites/. Needs only Python."""
 
 import badges
+import buildings
 import cards
 import emblem_frames
 import emblem_symbols
@@ -14,5 +15,5 @@ import notices
 import regions
 
 if __name__ == "__main__":
-    for module in (logos, kits, emblem_frames, emblem_symbols, menu_icons, notices, badges, modes, items, cards, regions):
+    for module in (logos, kits, emblem_frames, emblem_symbols, menu_icons, notices, badges, modes, items, cards, regions, buildings):
         module.draw()

@@ -24,10 +24,17 @@ COLLECTION_STEPS = [
 
 
 def collection_rows(players):
+    """A licence belongs to one collection only, since registering it uses the card up."""
+    taken = set()
     for group, (positions, nations) in enumerate(COLLECTIONS):
         for step, (nation, (ability, size, *reward)) in enumerate(zip(nations, COLLECTION_STEPS)):
-            fitting = [player for player in players if player.nation.id == nation and player.position in positions]
+            fitting = [
+                player
+                for player in players
+                if player.nation.id == nation and player.position in positions and player.licence not in taken
+            ]
             best = sorted(fitting, key=lambda player: -player.ability(group))[:size]
+            taken.update(player.licence for player in best)
             licences = [player.licence for player in best] + [0] * (5 - len(best))
             yield [100 * (group + 1) + step + 1, group + 1, group + 1, ability, len(best), *licences, *reward]
 

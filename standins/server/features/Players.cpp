@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "standins/server/features/Clubs.h"
+
 namespace prxm2::server {
 namespace {
 
@@ -39,8 +41,12 @@ constexpr const char* kSchema = R"(
 
 } // namespace
 
+int DrawBaseBonus(World& world, int grade) {
+    return world.random.Range(kBonusAGrade * (grade - 1), kBonusAGrade * grade);
+}
+
 int AddPlayer(World& world, int clubId, int license, int grade) {
-    const auto bonus = [&] { return world.random.Range(kBonusAGrade * (grade - 1), kBonusAGrade * grade); };
+    const auto bonus = [&] { return DrawBaseBonus(world, grade); };
     return world.db.Insert(R"(
         INSERT INTO player (ClubID, License, Grade, "No", Formation, BaseAttack, BaseDefense, BaseTechnique, BasePhysical)
         VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))",
@@ -52,6 +58,11 @@ CPlayerList LoadPlayers(World& world, int clubId) {
     return world.db.List<CPlayerList>("SELECT * FROM card WHERE ClubID = ? ORDER BY ID", {clubId});
 }
 
+CPlayerList LoadPlayersWithFirst(World& world, int clubId, int playerId) {
+    return world.db.List<CPlayerList>("SELECT * FROM card WHERE ClubID = ? ORDER BY ID != ?, ID",
+                                      {clubId, playerId});
+}
+
 std::optional<CPlayer> FindPlayer(World& world, int clubId, int playerId) {
     const auto row = world.db.FirstRow("SELECT * FROM card WHERE ClubID = ? AND ID = ?", {clubId, playerId});
     return row ? std::optional(row->As<CPlayer>()) : std::nullopt;
@@ -60,6 +71,17 @@ std::optional<CPlayer> FindPlayer(World& world, int clubId, int playerId) {
 void SetPlayerField(World& world, int playerId, PlayerField field, SqlValue value) {
     world.db.Run(fmt::format(R"(UPDATE player SET "{}" = ? WHERE ID = ?)", EnumName(field)),
                  {value, playerId});
+}
+
+CPlayer CallersPlayer(Call& call, std::string_view argument) {
+    const std::optional<CPlayer> player = FindPlayer(call, call.clubId, call.Int(argument));
+    Require(player.has_value(), "not the club's card");
+    return *player;
+}
+
+void RemovePlayer(World& world, int clubId, int playerId) {
+    world.db.Run("DELETE FROM player WHERE ID = ? AND ClubID = ?", {playerId, clubId});
+    DropRolesOf(world, clubId, playerId);
 }
 
 Feature PlayersFeature() {

@@ -16,12 +16,24 @@ constexpr int kReserveSlot = 1000;
 /// Adds a card to the club's reserve and gives its id. Its base bonuses are drawn by its grade, from 1 to 5.
 int AddPlayer(World& world, int clubId, int license, int grade);
 
+/// One base bonus of a card of that grade.
+int DrawBaseBonus(World& world, int grade);
+
 /// Oldest card first, so that cards keep their order from reply to reply.
 CPlayerList LoadPlayers(World& world, int clubId);
+
+/// The same, but with that card first, as the replies about a card that has changed give them.
+CPlayerList LoadPlayersWithFirst(World& world, int clubId, int playerId);
 
 /// Nothing unless the club owns that card.
 std::optional<CPlayer> FindPlayer(World& world, int clubId, int playerId);
 
 void SetPlayerField(World& world, int playerId, PlayerField field, SqlValue value);
+
+/// The caller's card that the argument names. Refuses the call when the club has no such card.
+CPlayer CallersPlayer(Call& call, std::string_view argument = "PlayerID");
+
+/// Takes a card out of its club for good, as when it is used up as a material. Its roles go to nobody.
+void RemovePlayer(World& world, int clubId, int playerId);
 
 } // namespace prxm2::server

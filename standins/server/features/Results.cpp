@@ -6,6 +6,7 @@
 
 #include "net/records/MatchRecords.h"
 #include "standins/server/features/Arcade.h"
+#include "standins/server/features/Buildings.h"
 #include "standins/server/features/Clubs.h"
 #include "standins/server/features/Inventory.h"
 #include "standins/server/features/Matches.h"
@@ -114,10 +115,12 @@ std::optional<RewardRow> RewardRowOf(World& world, int type, int opponent) {
     return row;
 }
 
-/// SP between the row's bounds, and items drawn from those that the row offers.
+/// SP between the row's bounds, with what the sponsors' lounge adds, and items drawn from those that the row
+/// offers.
 CMatchReward DrawReward(World& world, int clubId, const RewardRow& row) {
     const sDataMatchReward& table = world.tables.GetMatchReward(row.key);
-    std::vector<std::pair<int, int>> rewards{{kSP, world.random.Range(table.iSPMin, table.iSPMax + 1)}};
+    const int sp = world.random.Range(table.iSPMin, table.iSPMax + 1);
+    std::vector<std::pair<int, int>> rewards{{kSP, sp + sp * WinSPRaise(world, clubId) / 10'000}};
     std::vector<int> offered;
     for (int slot = 0; slot < sDataMatchReward::kItemCount; ++slot) {
         if (table.itemList[slot] != 0)
