@@ -14,6 +14,12 @@ using testing::HasSubstr;
 
 class Engrave : public GrowthSlotsTest {
 protected:
+    void Pick(int item) {
+        const std::string tile = Format("PopupEngreveCombine/engraveItems/{0}", item);
+        Reveal(tile);
+        Tap(tile);
+    }
+
     static bool IsEnabled(std::string_view target) {
         return RequireTarget(target).Require<Button>().IsEnabled();
     }
@@ -36,6 +42,7 @@ TEST_F(Engrave, OnlyItemsThatSuitThePositionCanBeMounted) {
         ShowReserve(position);
         Tap("engraveSlots/0/sprAdd");
         EXPECT_FALSE(IsEnabled("engraveDesc/btnMount"));
+        Reveal(Format("engraveItems/{0}", item));
         Tap(Format("engraveItems/{0}", item));
         EXPECT_EQ(IsEnabled("engraveDesc/btnMount"), canMount) << item;
     }
@@ -68,20 +75,20 @@ TEST_F(Engrave, TheCombineTakesThreeOfOneGradeWhicheverSlotsAreFilled) {
     auto& popup = KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupEngraveCombine>(eCtrl::PopupEngreveCombine);
 
     for (int tap = 0; tap < 3; ++tap)
-        Tap("PopupEngreveCombine/engraveItems/137");
+        Pick(137);
     EXPECT_EQ(popup.m_slotItemID, (std::array{137, 137, 0})) << "only two units are there";
     EXPECT_EQ(Text("engraveItems/137/lblCount"), "0");
 
     // With the first slot given back, the second still holds a grade-2 item.
     Tap("inputs/0");
     EXPECT_EQ(Text("engraveItems/137/lblCount"), "1");
-    Tap("PopupEngreveCombine/engraveItems/142");
+    Pick(142);
     EXPECT_TRUE(IsShown("\"Only engravings of one grade can be combined.\""));
     EXPECT_EQ(popup.m_slotItemID, (std::array{0, 137, 0}));
     EXPECT_FALSE(IsEnabled("PopupEngreveCombine/btnCombine"));
 
-    Tap("PopupEngreveCombine/engraveItems/138");
-    Tap("PopupEngreveCombine/engraveItems/137");
+    Pick(138);
+    Pick(137);
     EXPECT_EQ(popup.m_slotItemID, (std::array{138, 137, 137}));
     ASSERT_TRUE(IsEnabled("PopupEngreveCombine/btnCombine"));
 
