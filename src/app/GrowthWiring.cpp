@@ -1,5 +1,7 @@
 #include "app/GrowthWiring.h"
 
+#include "club/MailReplies.h"
+#include "growth/market/KZPPanelTransferMarket.h"
 #include "net/KZPWebServer.h"
 
 namespace prxm2 {
@@ -9,7 +11,10 @@ void ConnectTraining() {}
 
 void ConnectPotential() {}
 
-void ConnectMarket() {}
+void ConnectMarket() {
+    AddMailReplies(KZPWebServer::inst().m_replies);
+    AddMarketReplies(KZPWebServer::inst().m_replies);
+}
 
 void ConnectBuildings() {}
 

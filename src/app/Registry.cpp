@@ -40,6 +40,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     // The tournaments and the season history
     {eKZPPanel::MatchTournament, "match/tournament.xml"},
     {eKZPPanel::History, "match/history.xml"},
+    // The transfer market
+    {eKZPPanel::TransferMarket, "growth/market/market.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
