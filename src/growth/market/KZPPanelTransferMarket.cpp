@@ -112,6 +112,9 @@ void KZPPanelTransferMarket::OnClickTab(int index) {
         StartRoutine(SetDefaultTarget(), std::string(kDefaultTarget));
         return;
     }
+    // The own cards go at once: until the page comes, a tap on one would ask for a listing of its id.
+    m_ctrlView->DeleteAllItem();
+    ShowListState();
     m_curPage = 1;
     SetText(m_lblCurPage, "1");
     AskPage(m_curPage);
@@ -170,13 +173,15 @@ void KZPPanelTransferMarket::OnClickCard() {
     m_ctrlDetail->SetDetailData(*card);
     m_btnSell->SetEnabled(true);
     ShowSelection(player);
-    const sDataExchagne& row = KZPDataManager::inst().GetExchange(KZPGlobal::GetPlayerBaseMainAbility(player));
+    const sDataExchagne& row =
+        KZPDataManager::inst().GetExchange(KZPGlobal::GetPlayerBaseMainAbility(player));
+    const bool rightToLeft = KZPDataManager::IsAlignRight();
     if (row.iStat != 0) {
         SetText(m_lblSellType, KZPDataManager::GetString("label", "expires"));
-        SetText(m_lblSellPrice, Format("{0:n0} GP", row.iPriceSell));
+        SetText(m_lblSellPrice, Format(rightToLeft ? "GP {0:n0}" : "{0:n0} GP", row.iPriceSell));
     } else {
         SetText(m_lblSellType, KZPDataManager::GetString("label", "release"));
-        SetText(m_lblSellPrice, Format("{0:n0} SP", kReleaseSP));
+        SetText(m_lblSellPrice, Format(rightToLeft ? "SP {0:n0}" : "{0:n0} SP", kReleaseSP));
     }
 }
 
@@ -278,7 +283,8 @@ void KZPPanelTransferMarket::OnReceiveExchangePlayerInfo(const CShortPlayerList&
         return;
     const CExchangePlayer& listing = *listings[0];
     KZPCtrlCard* selected = Selected();
-    if (!selected || selected != m_ctrlSelected.Get() || listing.Int(Listing::ExchangeID) != selected->GetID()) {
+    if (!selected || selected != m_ctrlSelected.Get() ||
+        listing.Int(Listing::ExchangeID) != selected->GetID()) {
         // A late answer for a card left behind; the card chosen since is asked for unless it already is.
         if (selected && m_askedDetail != selected->GetID())
             OnClickCard();

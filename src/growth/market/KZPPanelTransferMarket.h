@@ -38,14 +38,14 @@ public:
     eTab m_eCurTab = eTab::Total; ///< kept, so the screen reopens on the last tab
     int m_curPage = 1;
     int m_maxPage = 1;
-    float m_fCool = 0;            ///< seconds left in the trading period
-    double m_lastUpdateTime = 0;  ///< when the last ExchangeInfo came
+    float m_fCool = 0;           ///< seconds left in the trading period
+    double m_lastUpdateTime = 0; ///< when the last ExchangeInfo came
     double m_lastRefreshTime = -kRefreshPause;
     int m_totalCnt = 0;
-    int m_curCnt = 0;             ///< the user's own listings
+    int m_curCnt = 0; ///< the user's own listings
     Ref<KZPCtrlCard> m_ctrlSelected;
-    int m_targetID = 0;           ///< the own card to select after the next rebuild; 0 for none
-    int mailType = 0;             ///< 0: the next mail collected is a returned bid, 1: listing revenue
+    int m_targetID = 0; ///< the own card to select after the next rebuild; 0 for none
+    int mailType = 0;   ///< 0: the next mail collected is a returned bid, 1: listing revenue
 
     std::array<Ref<Object>, 2> m_trmContents;  ///< by tab: the list's header and footer
     std::array<Ref<Object>, 2> m_trmContents2; ///< by tab: the deal bar

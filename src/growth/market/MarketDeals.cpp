@@ -89,7 +89,8 @@ void KZPPanelTransferMarket::OnClickSell() {
         m_ctrlSelected->GetIndex() >= club.m_cMyPlayerList->nCount())
         return;
     const CPlayer& player = *club.GetPlayerbyIndex(m_ctrlSelected->GetIndex());
-    const sDataExchagne& row = KZPDataManager::inst().GetExchange(KZPGlobal::GetPlayerBaseMainAbility(player));
+    const sDataExchagne& row =
+        KZPDataManager::inst().GetExchange(KZPGlobal::GetPlayerBaseMainAbility(player));
     const std::string question = KZPDataManager::GetPopupMessage("comfirmSellPlayer");
     const bool rightToLeft = KZPDataManager::IsAlignRight();
     if (row.iStat == 0) {
@@ -110,16 +111,10 @@ void KZPPanelTransferMarket::OnPopupOK(int handle) {
     if (deal.handle != handle || deal.id == 0)
         return;
     switch (handle) {
-    case kBid:
-        return Server().RequestExchangePlayerBuy(deal.id, deal.price);
-    case kList:
-        m_targetID = TargetBefore(deal.id);
-        return Server().RequestExchangePlayerSell(deal.id);
-    case kRelease:
-        m_targetID = TargetBefore(deal.id);
-        return Server().RequestSellPlayer(deal.id);
-    default:
-        return;
+    case kBid: return Server().RequestExchangePlayerBuy(deal.id, deal.price);
+    case kList: m_targetID = TargetBefore(deal.id); return Server().RequestExchangePlayerSell(deal.id);
+    case kRelease: m_targetID = TargetBefore(deal.id); return Server().RequestSellPlayer(deal.id);
+    default: return;
     }
 }
 
