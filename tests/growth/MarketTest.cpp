@@ -352,19 +352,18 @@ TEST_F(Market, TheGPMailOfADealIsCollectedAtOnce) {
         mail.Set(eKZPMSGMail::SendUserName, "");
     }
     Answer(MailList, server::Answer().With(mails).ToJson(MailList));
-    Tap("btnCancel");
-    UntilQuiet();
-    RunFor(0.2);
-    EXPECT_THAT(Arguments(ReceiveMail), testing::HasSubstr(R"("MailID":8)")) << "the first GP mail";
-    EXPECT_EQ(server.CountCalls(ReceiveMail), 1);
-    EXPECT_EQ(Screen().mailType, 0);
-
     CReceiveItemList items;
     items.rows.push_back(std::make_shared<CReceiveItem>());
     items.rows[0]->Set(eKZPMSGReceiveItem::Count, 1500);
-    Screen().OnSuccessMail(0, true, items);
-    Screen().OnSuccessMail(1, true, items);
-    RunFor(0.1);
+    CClubInfo club = *KZPClubManager::inst().m_cMyClubInfo;
+    club.Set(eKZPMSGClubInfo::GP, KZPClubManager::inst().GetGP() + 1500);
+    Answer(ReceiveMail, server::Answer().With(items).With(club).ToJson(ReceiveMail));
+    Tap("btnCancel");
+    UntilQuiet();
+    EXPECT_THAT(Arguments(ReceiveMail), testing::HasSubstr(R"("MailID":8)")) << "the first GP mail";
+    EXPECT_EQ(server.CountCalls(ReceiveMail), 1);
+    EXPECT_EQ(Screen().mailType, 0);
+    EXPECT_EQ(KZPClubManager::inst().GetGP(), club.Int(eKZPMSGClubInfo::GP)) << "the club that came with it";
     EXPECT_TRUE(IsShown(Format("\"{0}\"", Format(KZPDataManager::GetClientMessage("returned"), 1500))));
 }
 
