@@ -30,6 +30,9 @@ Feature SeasonEndsFeature();
 Feature PlayerRecordsFeature();
 // Tournaments
 Feature TournamentsFeature();
+// The transfer market
+Feature MarketFeature();
+Feature ComputerTradersFeature();
 
 const std::vector<Feature>& AllFeatures() {
     // clang-format off
@@ -62,6 +65,9 @@ const std::vector<Feature>& AllFeatures() {
         PlayerRecordsFeature(),
         // Tournaments
         TournamentsFeature(),
+        // The transfer market
+        MarketFeature(),
+        ComputerTradersFeature(),
     };
     // clang-format on
     return features;

@@ -20,6 +20,7 @@ namespace prxm2 {
 namespace {
 
 using Listing = eKZPMSGExchangePlayer;
+constexpr int kTabGroup = 71;
 constexpr std::string_view kCountdown = "OnCalcReamain";
 constexpr std::string_view kDefaultTarget = "SetDefaultTarget";
 constexpr std::array<size_t, 3> kBidStateColors{0, 2, 7};
@@ -69,6 +70,7 @@ void KZPPanelTransferMarket::OnCreate() {
 
 void KZPPanelTransferMarket::OnShow() {
     KZPPanel::OnShow();
+    SetToggle(kTabGroup, static_cast<int>(m_eCurTab) + 1);
     Refresh();
 }
 

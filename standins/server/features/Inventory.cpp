@@ -8,7 +8,6 @@
 namespace prxm2::server {
 namespace {
 
-constexpr int kCountLimit = 9999;
 constexpr int kBuildingPermit = 201;
 constexpr int kAutoMatchTicket = 202;
 constexpr int kTournamentTicket = 203;
@@ -32,7 +31,7 @@ Answer InventoryItemList(Call& call) {
         SELECT item AS InventoryItemID, amount AS InventoryItemCount, ?1 AS InventoryItemCountLimit
         FROM inventory WHERE club = ?2 AND (item = ?3 OR (?3 = 0 AND (amount > 0 OR item IN (?4, ?5))))
         ORDER BY item)",
-        {kCountLimit, call.clubId, itemId, kAutoMatchTicket, kNationalTeamTicket}));
+        {kItemCountLimit, call.clubId, itemId, kAutoMatchTicket, kNationalTeamTicket}));
 }
 
 void GiveStartingItems(World& world, int clubId) {
@@ -50,7 +49,7 @@ void AddItem(World& world, int clubId, int itemId, int count) {
     Require(count >= 0, "negative count");
     world.db.Run(R"(INSERT INTO inventory VALUES (?1, ?2, min(?3, ?4))
                     ON CONFLICT DO UPDATE SET amount = min(amount + ?3, ?4))",
-                 {clubId, itemId, count, kCountLimit});
+                 {clubId, itemId, count, kItemCountLimit});
 }
 
 bool TakeItem(World& world, int clubId, int itemId, int count) {

@@ -4,6 +4,9 @@
 
 namespace prxm2::server {
 
+/// The most of one item that a club can hold.
+constexpr int kItemCountLimit = 9999;
+
 int CountItem(World& world, int clubId, int itemId);
 
 /// Adds to the club's inventory, up to the limit of one row.
