@@ -145,8 +145,9 @@ TEST_F(Market, ABidStateDecidesWhichButtonShows) {
         RunFor(0.2);
         EXPECT_EQ(Screen().m_btnBuy->IsShown(), buy) << card;
         EXPECT_EQ(Screen().m_btnCancel->IsShown(), cancel) << card;
-        if (cancel)
+        if (cancel) {
             EXPECT_EQ(Screen().m_btnCancel->IsEnabled(), cancelEnabled) << card;
+        }
         EXPECT_EQ(Screen().m_inpBids->Value(), std::to_string(offer.price + 1)) << card;
         EXPECT_EQ(StripMarkup(Screen().m_lblStatue->Text()),
                   KZPDataManager::GetString("label", Format("bidStatus{0}", card)));

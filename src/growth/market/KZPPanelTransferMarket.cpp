@@ -150,6 +150,7 @@ void KZPPanelTransferMarket::ShowListState() {
     if (Object* preview = m_selectedInList ? m_selectedInList->FindChild("Preview") : nullptr)
         preview->Show(hasRows);
     ShowIf(m_ctrlDetail, hasRows);
+    ShowIf(m_trmContents[static_cast<size_t>(m_eCurTab)], hasRows);
 }
 
 KZPCtrlCard* KZPPanelTransferMarket::Selected() const {
