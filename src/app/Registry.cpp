@@ -45,6 +45,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     // The club's buildings and the collection
     {eKZPPanel::Club, "growth/buildings/club.xml"},
     {eKZPPanel::Collection, "growth/collection/collection.xml"},
+    // The transfer market
+    {eKZPPanel::TransferMarket, "growth/market/market.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
