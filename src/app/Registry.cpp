@@ -40,6 +40,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     // The tournaments and the season history
     {eKZPPanel::MatchTournament, "match/tournament.xml"},
     {eKZPPanel::History, "match/history.xml"},
+    // The association
+    {eKZPPanel::Assosiation, "growth/association/assosiation.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -81,6 +83,16 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     // The league
     {eCtrl::PopupNBLeagueReward, "match/league_reward.xml"},
     {eCtrl::PopupNBLeagueResult, "match/league_result.xml"},
+    // The association
+    {eCtrl::PopupAssoDonation, "growth/association/popup_donation.xml"},
+    {eCtrl::PopupAssoAdjust, "growth/association/popup_adjust.xml"},
+    {eCtrl::PopupAssoMandate, "growth/association/popup_mandate.xml"},
+    {eCtrl::PopupAssoUpgrade, "growth/association/popup_upgrade.xml"},
+    {eCtrl::PopupAssoChangeEmblem, "growth/association/popup_emblem.xml"},
+    {eCtrl::PopupAssoInvite, "growth/association/popup_invite.xml"},
+    {eCtrl::PopupAssoLevelUp, "growth/association/popup_level_up.xml"},
+    {eCtrl::PopupAssoFound, "growth/association/popup_found.xml"},
+    {eCtrl::PopupAssoChangeName, "growth/association/popup_change_name.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},
