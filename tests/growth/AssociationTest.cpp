@@ -165,12 +165,13 @@ TEST_F(Association, FromTheMenuItIsCalmUntilARecordComes) {
     Frames(2);
     EXPECT_EQ(screen.m_iCurTab, 0);
     EXPECT_TRUE(screen.m_objTab[0]->IsActive());
+    RunFor(3); // past the screen's fade
     EXPECT_THAT(UnreadableLabels(), testing::IsEmpty());
     MatchPicture(*this, "association-idle", [&] {
         GoTo(eKZPPanel::Home);
         KZPPanelManager::inst().SetCurPanel(eKZPPanel::Assosiation);
         UntilShown("Assosiation");
-        RunFor(1);
+        RunFor(3);
     });
 }
 
@@ -180,6 +181,7 @@ TEST_F(Association, AClubWithoutOneCanOnlyFoundOne) {
     Frames(2);
     EXPECT_TRUE(screen.m_objPage[0]->IsActive());
     EXPECT_FALSE(screen.m_objPage[1]->IsActive());
+    EXPECT_FALSE(screen.m_objIdle->IsActive());
     EXPECT_TRUE(Shown(screen.m_btnFound));
     for (const Ref<Button>& button :
          {screen.m_btnClosure, screen.m_btnLeave, screen.m_btnDonate, screen.m_btnAttendance,

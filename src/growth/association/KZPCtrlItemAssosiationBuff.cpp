@@ -34,6 +34,9 @@ void KZPCtrlItemAssosiationBuff::SetData(int buff, int level, int time, bool isM
     m_btnLearn->GetObject().Show(!learnt);
     m_btnUpgrade->GetObject().Show(learnt);
     m_btnAdjust->GetObject().Show(learnt);
+    // An empty level or time would leave its badge or clock behind.
+    m_lblLevel->GetObject().Show(learnt);
+    m_lblTime->GetObject().Show(time > 0);
     if (learnt) {
         m_lblLevel->SetText(Format("[030303]Lv.[-]{0}", level));
         m_lblDesc->SetText(Format(KZPDataManager::GetString("label", Format("assBuff{0}Benefit", buff)),

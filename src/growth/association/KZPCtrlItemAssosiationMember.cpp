@@ -37,6 +37,7 @@ void KZPCtrlItemAssosiationMember::SetData(const CAssociationMember& member) {
         m_lblState->SetText(KZPDataManager::GetString("label", "subLeader"));
     else
         m_lblState->SetText("");
+    m_lblState->GetObject().Show(!m_lblState->Text().empty());
     m_lblContribution->SetText(Format("{0:n0}", member.Int(Contribution)));
 
     const bool isMine = m_iClubID == KZPClubManager::inst().GetClubID();

@@ -95,6 +95,7 @@ void KZPPanelAssosiation::OnReceiveAssociationInfo(const std::shared_ptr<CAssoci
     for (const Ref<Button>& button : {m_btnFound, m_btnClosure, m_btnLeave, m_btnDonate, m_btnAttendance,
                                       m_btnInvite, m_btnChangeName, m_btnLevelUp})
         button->GetObject().Hide();
+    m_objIdle->Hide();
     if (!info) {
         m_objPage[0]->Show();
         m_objPage[1]->Hide();
@@ -287,7 +288,7 @@ void KZPPanelAssosiation::OnClickAssociationNotice() {
 }
 
 ENGINE_COMPONENT(KZPPanelAssosiation, KZPPanel) {
-    ENGINE_FIELDS(m_ctrlView, m_objTab, m_objPage, m_ctrlPrefabBuff, m_pfItemList, m_pfItemMember,
+    ENGINE_FIELDS(m_ctrlView, m_objTab, m_objPage, m_objIdle, m_ctrlPrefabBuff, m_pfItemList, m_pfItemMember,
                   m_pfItemShopList, m_lblCount, m_lblLevel, m_lblName, m_lblFoundDate, m_lblLeaderName,
                   m_lblFunds, m_lblMyContribution, m_btnFound, m_btnClosure, m_btnLeave, m_btnDonate,
                   m_btnAttendance, m_btnInvite, m_btnChangeName, m_btnLevelUp, m_btnMandate, m_btnRelease,

@@ -33,6 +33,7 @@ public:
     std::array<Ref<KZPCtrlList>, kTabCount> m_ctrlView;
     std::array<Ref<Object>, kTabCount> m_objTab; ///< what each tab shows
     std::array<Ref<Object>, 2> m_objPage;
+    Ref<Object> m_objIdle; ///< shown until a record says which page is the club's
     Ref<Object> m_ctrlPrefabBuff;
     Ref<Object> m_pfItemList;
     Ref<Object> m_pfItemMember;
