@@ -375,6 +375,18 @@ TEST_F(Association, UpgradesAdjustmentsAndLevelUpsCheckTheFund) {
         EXPECT_EQ(levelUp.m_btnApply->IsEnabled(), fund >= levelCost) << fund;
         levelUp.OnClickExit();
     }
+
+    const auto open = [&] {
+        adjust.OnClickExit();
+        GoTo(eKZPPanel::Home);
+        Fill();
+        Tap("tabInfo/2/btnAdjust");
+        RunFor(4); // past the toasts
+    };
+    open();
+    EXPECT_TRUE(adjust.GetObject().IsActive());
+    EXPECT_THAT(UnreadableLabels(), testing::IsEmpty());
+    MatchPicture(*this, "association-adjust", open);
 }
 
 TEST_F(Association, DonationsAreOpenToWhoeverCanPay) {
@@ -408,6 +420,17 @@ TEST_F(Association, DonationsAreOpenToWhoeverCanPay) {
     TapWhenReady("PopupAssoDonation/btnDonate");
     Frames();
     EXPECT_FALSE(donation.GetObject().IsActive());
+
+    const auto open = [&] {
+        donation.OnClickExit();
+        GoTo(eKZPPanel::Home);
+        Fill();
+        TapWhenReady("btnDonate");
+        RunFor(4); // past the toasts
+    };
+    open();
+    EXPECT_THAT(UnreadableLabels(), testing::IsEmpty());
+    MatchPicture(*this, "association-donation", open);
 }
 
 TEST_F(Association, NamesPassTheCheckAndTheFilterBeforeClosing) {
