@@ -62,6 +62,8 @@ void KZPPanelTransferMarket::OnCreate() {
             (*area)->Hide();
         *area = nullptr;
     }
+    if (Object* growth = m_ctrlDetail->GetObject().FindDescendant("growth"))
+        growth->Hide();
     for (const auto& roots : {m_trmContents, m_trmContents2}) {
         for (const Ref<Object>& root : roots)
             ShowIf(root, false);
