@@ -9,8 +9,8 @@
 #include "net/KZPWebServer.h"
 #include "standins/server/GameServer.h"
 #include "tests/support/InProcessServer.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/Targets.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestRun.h"
 
 namespace prxm2 {
@@ -91,10 +91,11 @@ void FeedingList(benchmark::State& state) {
         const auto [manyOpen, manyFrame] = Measure(2000);
         bench::Report("Feeding: opening with 5 x 5 item units", fewOpen, "ms");
         bench::Report("Feeding: opening with 5 x 2,000 item units", manyOpen, "ms");
-        bench::Report("... the time that their 10,000 rows add", manyOpen - fewOpen, "ms", bench::AtMost(400));
+        bench::Report("... the time that their 10,000 rows add", manyOpen - fewOpen, "ms",
+                      bench::AtMost(400));
         bench::Report("Feeding: a scrolled frame with 5 x 5 units", fewFrame, "ms");
-        bench::Report("Feeding: a scrolled frame, 5 x 2,000 units against 5 x 5", manyFrame / fewFrame, "times",
-                      bench::AtMost(2));
+        bench::Report("Feeding: a scrolled frame, 5 x 2,000 units against 5 x 5", manyFrame / fewFrame,
+                      "times", bench::AtMost(2));
     }
 }
 BENCHMARK(FeedingList)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
