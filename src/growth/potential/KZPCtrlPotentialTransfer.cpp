@@ -26,6 +26,7 @@ namespace {
 constexpr int kTopLevel = KZPGlobal::iMaxPlayerPoten;
 constexpr float kEffectSeconds = 0.5f;
 constexpr std::string_view kEmptyRow = "0";
+constexpr int kItemLanes = 4;
 
 int RowID(const Object& row) {
     return TryParseInt(row.Name()).value_or(0);
@@ -151,6 +152,8 @@ void KZPCtrlPotentialTransfer::OnClickListTab(int index) {
                 KZPDataManager::GetString("label", m_curTabList == 1 ? "emptyItem" : "emptyPlayer"));
         empty->Show(shown == 0);
     }
+    // Item units are small tiles, side by side; player cards and the empty note take the whole width.
+    m_ctrlView->m_grid->GetObject().EditBox().lanes = m_curTabList == 1 && shown > 0 ? kItemLanes : 1;
     m_ctrlView->RefreshAllItem();
     KZPGridController::ArrangeGrid(m_ctrlView->m_grid, true);
 }
