@@ -142,7 +142,12 @@ TEST_F(HomeFlow, SeasonResultsComeOneAfterAnotherAndOnlyOnce) {
     KZPPanelHome& home = Screen();
     home.links.showLeagueResult = [&](const auto&) { league.Show(); };
     home.links.showWorldRankingResult = [&](const auto&) { ranking.Show(); };
-    home.links.canRegisterCollection = [] { return true; };
+    // A new club may have a card to register already; the notice must first go.
+    bool registrable = false;
+    home.links.canRegisterCollection = [&] { return registrable; };
+    Refresh();
+    ASSERT_FALSE(IsShown("newRegister"));
+    registrable = true;
     home.cNimbraLeagueNewSeason = std::make_shared<CNimbraLeagueNewSeason>();
     home.cWorldRankingNewSeason = std::make_shared<CWorldRankingNewSeason>();
 
