@@ -116,8 +116,9 @@ TEST_F(BuildingRows, EachStateOffersItsOneButton) {
         for (int b = 0; b < 3; ++b) {
             const bool isIt = b == static_cast<int>(each.shown);
             EXPECT_EQ(buttons[b]->GetObject().IsActive(), isIt) << each.what << ", button " << b;
-            if (isIt)
+            if (isIt) {
                 EXPECT_EQ(buttons[b]->IsEnabled(), each.enabled) << each.what;
+            }
         }
     }
     Show(10, {{3, 10}});
