@@ -7,7 +7,9 @@
 #include "growth/market/KZPPanelTransferMarket.h"
 #include "growth/potential/PotentialReplies.h"
 #include "growth/training/TrainingReplies.h"
+#include "lobby/home/KZPPanelHome.h"
 #include "net/KZPWebServer.h"
+#include "ui/KZPPanelManager.h"
 
 namespace prxm2 {
 namespace {
@@ -32,10 +34,15 @@ void ConnectMarket() {
 
 void ConnectBuildings() {}
 
-/// The collection's one manager follows each new player list.
+/// The collection's one manager follows each new player list, and tells Home whether a card can be
+/// registered.
 void ConnectCollection() {
     AddCollectionReplies(KZPWebServer::inst().m_replies);
     KZPClubManager::inst().m_collection = &KZPCollectionManager::inst();
+    if (auto* home = KZPPanelManager::inst().GetPanel<KZPPanelHome>(eKZPPanel::Home)) {
+        home->links.checkCollection = [] { return KZPCollectionManager::inst().CheckCurrentEnable(); };
+        home->links.canRegisterCollection = [] { return KZPCollectionManager::m_bRegisterable; };
+    }
 }
 
 void ConnectAssociation() {}

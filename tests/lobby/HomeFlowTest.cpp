@@ -114,9 +114,13 @@ TEST_F(HomeFlow, TheFirstBusyBuildingDecidesTheNotice) {
     struct Case {
         int upgrading, buildCool, rewardCool;
         bool upgradeNotice, rewardNotice;
+        bool stadiumEarning = false;
     };
-    const Case cases[] = {
-        {1, 0, 0, true, false}, {0, 0, 0, false, true}, {1, 120, 0, false, false}, {0, 0, 60, false, false}};
+    // Building 3 may be under construction, building 5 earns a reward, and building 2 may be counting down to
+    // one: a construction goes before any reward.
+    const Case cases[] = {{1, 0, 0, true, false},       {0, 0, 0, false, true},
+                          {1, 120, 0, false, false},    {0, 0, 60, false, false},
+                          {1, 0, 0, true, false, true}, {0, 0, 0, false, false, true}};
     for (const Case& each : cases) {
         const CBuildingList& buildings = *KZPClubManager::inst().cBuildingList;
         for (const auto& building : buildings) {
@@ -127,6 +131,8 @@ TEST_F(HomeFlow, TheFirstBusyBuildingDecidesTheNotice) {
         buildings[2]->Set(BuildCool, each.buildCool);
         buildings[4]->Set(Reward, 1);
         buildings[4]->Set(RewardCool, each.rewardCool);
+        buildings[1]->Set(Reward, each.stadiumEarning ? 1 : 0);
+        buildings[1]->Set(RewardCool, 3600);
         Refresh();
         EXPECT_EQ(IsShown("compUpgrade"), each.upgradeNotice);
         EXPECT_EQ(IsShown("compReward"), each.rewardNotice);
@@ -142,7 +148,12 @@ TEST_F(HomeFlow, SeasonResultsComeOneAfterAnotherAndOnlyOnce) {
     KZPPanelHome& home = Screen();
     home.links.showLeagueResult = [&](const auto&) { league.Show(); };
     home.links.showWorldRankingResult = [&](const auto&) { ranking.Show(); };
-    home.links.canRegisterCollection = [] { return true; };
+    // A new club may have a card to register already; the notice must first go.
+    bool registrable = false;
+    home.links.canRegisterCollection = [&] { return registrable; };
+    Refresh();
+    ASSERT_FALSE(IsShown("newRegister"));
+    registrable = true;
     home.cNimbraLeagueNewSeason = std::make_shared<CNimbraLeagueNewSeason>();
     home.cWorldRankingNewSeason = std::make_shared<CWorldRankingNewSeason>();
 

@@ -142,19 +142,24 @@ Routine KZPPanelHome::ShowQueuedPopups() {
     }
 }
 
-// The first building that is being upgraded, or is earning a reward, decides.
+// The first building under construction decides; failing that, the first one earning a reward. The stadium
+// earns from its first level on, so a reward must not hide a finished upgrade of a later building.
 bool KZPPanelHome::UpdateBuildingNotices() {
     using enum eKZPMSGBuilding;
     const CBuildingList& buildings = *KZPClubManager::inst().cBuildingList;
-    for (int index = 0; index < std::min(buildings.nCount(), kBuildingCount); ++index) {
-        const CBuilding& building = *buildings[index];
-        if (building.Flag(Build) || building.Flag(Reward)) {
-            const bool isDone = building.Int(building.Flag(Build) ? BuildCool : RewardCool) == 0;
-            SetNotice(building.Flag(Build) ? "compUpgrade" : "compReward", "OnClickMyInfo", isDone);
-            return isDone;
+    const int count = std::min(buildings.nCount(), kBuildingCount);
+    m_ctrlHomeItemList->RemoveNotices("compUpgrade");
+    m_ctrlHomeItemList->RemoveNotices("compReward");
+    for (const auto& [flag, cool, notice] :
+         {std::tuple{Build, BuildCool, "compUpgrade"}, std::tuple{Reward, RewardCool, "compReward"}}) {
+        for (int index = 0; index < count; ++index) {
+            const CBuilding& building = *buildings[index];
+            if (building.Flag(flag)) {
+                const bool isDone = building.Int(cool) == 0;
+                SetNotice(notice, "OnClickMyInfo", isDone);
+                return isDone;
+            }
         }
-        m_ctrlHomeItemList->RemoveNotices("compUpgrade");
-        m_ctrlHomeItemList->RemoveNotices("compReward");
     }
     return false;
 }
