@@ -1,14 +1,27 @@
 #include "app/GrowthWiring.h"
 
 #include "growth/collection/KZPCollectionManager.h"
+#include "growth/combine/CombineReplies.h"
+#include "growth/potential/PotentialReplies.h"
+#include "growth/engrave/EngraveReplies.h"
+#include "growth/training/TrainingReplies.h"
 #include "net/KZPWebServer.h"
 
 namespace prxm2 {
 namespace {
 
-void ConnectTraining() {}
+void ConnectTraining() {
+    ReplyTable& replies = KZPWebServer::inst().m_replies;
+    AddTrainingReplies(replies);
+    AddEngraveReplies(replies);
+}
 
-void ConnectPotential() {}
+/// Potential and combining: their replies. The chat that announces their cards comes later, through
+/// ChatBoasts::Connect.
+void ConnectPotential() {
+    AddPotentialReplies(KZPWebServer::inst().m_replies);
+    AddCombineReplies(KZPWebServer::inst().m_replies);
+}
 
 void ConnectMarket() {}
 

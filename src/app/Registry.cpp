@@ -65,6 +65,9 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupEmblem, "growth/popup_emblem.xml"},
     {eCtrl::PopupUniform, "growth/popup_uniform.xml"},
     {eCtrl::PopupChangeClubName, "growth/popup_club_name.xml"},
+    // Training camps and engravings
+    {eCtrl::PopupTrainingSelector, "growth/training/selector.xml"},
+    {eCtrl::PopupEngreveCombine, "growth/engrave/combine.xml"},
     // The road of a match
     {eCtrl::PopupGameStart, "match/game_start.xml"},
     {eCtrl::PopupFindOpponent, "match/find_opponent.xml"},

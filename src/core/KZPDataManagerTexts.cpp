@@ -59,6 +59,18 @@ constexpr std::pair<int, int> kServerErrors[] = {
     {115'000'004, 98},  // TournamentJoin_JoinPlayerFull
     {115'000'005, 99},  // TournamentJoin_AlreadyTournamentJoin
     {115'000'006, 157}, // TournamentJoin_AlreadyAnotherTournamentJoin
+    {42'000'001, 158},  // TrainingSelect_IsNotReservePlayer
+    {42'000'002, 159},  // TrainingSelect_AlreadyExistTraining
+    {42'000'003, 156},  // TrainingSelect_IsNotEnoughSP
+    {42'000'004, 160},  // TrainingSelect_SameTraining
+    {43'000'001, 161},  // TrainingCancel_PlayerIsNotTraining
+    {44'000'001, 161},  // TrainingComplete_PlayerIsNotTraining
+    {44'000'002, 162},  // TrainingComplete_RemainTrainingCool
+    {45'000'001, 161},  // TrainingEarlyComplete_PlayerIsNotTraining
+    {45'000'002, 163},  // TrainingEarlyComplete_IsNotEnoughInventoryItem
+    {46'000'001, 158},  // TrainingInitialization_IsNotReservePlayer
+    {46'000'002, 164},  // TrainingInitialization_IsNotExistInitTraining
+    {46'000'003, 163},  // TrainingInitialization_IsNotEnoughInventoryItem
     {901'000'001, 130}, // DeleteAccount_AlreadyJoinOtherAssociation
     {903'000'001, 5},   // ReceiveCoupon_IsNotAvailableCouponNumber
     {903'000'002, 5},   // ReceiveCoupon_AlreadyUseCouponNumber

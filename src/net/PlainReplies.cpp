@@ -76,7 +76,6 @@ void AddPlainReplies(ReplyTable& replies) {
         {PotentialExp, {inventory, clubData, ClearMission(100003)}},
         {PotentialStats, {clubData}},
         {PotentialInitialization, {inventory, clubData}},
-        {TrainingSelect, {clubData, ClearMission(100005)}},
         {TrainingComplete, {Toast("complete"), clubData}},
         {TrainingEarlyComplete, {Toast("complete"), inventory, clubData}},
         {TrainingInitialization, {Toast("complete"), inventory, clubData}},

@@ -13,6 +13,7 @@
 #include "tests/gallery/FootballerSheets.h"
 #include "tests/gallery/Gallery.h"
 #include "tests/gallery/MotionSheets.h"
+#include "ui/KZPCtrlManager.h"
 
 namespace prxm2 {
 namespace {
@@ -92,6 +93,14 @@ void WriteTree(Journey&, Words words) {
           "cannot write " + words[0]);
 }
 
+/// Opens a popup whose way in comes with a later screen.
+void OpenControl(Journey& journey, Words words) {
+    const std::optional<eCtrl> control = EnumFromName<eCtrl>(words[0]);
+    Check(control.has_value(), "there is no control " + words[0]);
+    KZPCtrlManager::inst().GetCtrl(*control).SetPopup();
+    journey.Frames();
+}
+
 void Gallery(Journey& journey, Words words) {
     journey.RestartEngine();
     ShowGallery(words[0]);
@@ -146,6 +155,8 @@ constexpr Command kCommands[] = {
     {"footballers",
      "film the footballer in several looks and kits, smiling, and at his four levels of detail",
      [](Journey& j, Words) { FilmFootballers(j, "."); }},
+    {"open CONTROL", "open a popup by its name, as PopupEngreveCombine, which no screen opens yet",
+     OpenControl},
     {"gallery LANGUAGE", "show every widget in place of the game: en, ko or ar", Gallery},
 };
 

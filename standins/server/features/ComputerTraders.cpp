@@ -9,9 +9,9 @@ namespace prxm2::server {
 namespace {
 
 /// How many listings the computer's clubs keep on the market, and the shares of the grades D to S that they
-/// list, in percent. The market takes few cards below grade B.
+/// list, in percent. The market takes few cards below grade A.
 constexpr int kStockedListings = 24;
-constexpr int kGradeShares[] = {0, 10, 40, 35, 15};
+constexpr int kGradeShares[] = {0, 0, 30, 45, 25};
 constexpr int kTriesAListing = 10;
 
 /// A user's leading bid stands this long before a computer club answers it.

@@ -213,6 +213,7 @@ Answer ExchangePlayerSell(Call& call) {
         return Refusal::ExchangePlayerSell_MySellDayMaxOver;
     if (call.db.Int("SELECT count(*) FROM market_listing") >= kMarketCapacity)
         return Refusal::ExchangePlayerSell_TotalSellDayMaxOver;
+    DropRolesOf(call, call.clubId, playerId);
     const int exchangeId = ListCard(call, playerId);
     call.db.Run("UPDATE market_listing SET seller = ? WHERE ExchangeID = ?", {call.clubId, exchangeId});
     SendMail(call, call.clubId, "Transfer market sale", kGP, call.tables.GetExchange(ability).iPriceSell);
@@ -250,10 +251,8 @@ int BaseMainAbility(World& world, int playerId) {
 int ListCard(World& world, int playerId) {
     const int ability = BaseMainAbility(world, playerId);
     Require(world.tables.m_mapExchange.contains(ability), "a card that the market does not take");
-    const auto card =
-        world.db.FirstRow("SELECT ClubID, License, Potential FROM player WHERE ID = ?", {playerId});
+    const auto card = world.db.FirstRow("SELECT License, Potential FROM player WHERE ID = ?", {playerId});
     Require(card.has_value(), "no such card");
-    DropRolesOf(world, card->Int("ClubID"), playerId);
     MoveCard(world, "player", "market_card", playerId);
     const int opening = world.tables.GetExchange(ability).iPriceBuy;
     // The computer's clubs go as far as twice the opening price.

@@ -16,9 +16,9 @@ Timestamp PeriodEnd(Timestamp now);
 /// as the client reckons it. The Exchange table prices a card by it.
 int BaseMainAbility(World& world, int playerId);
 
-/// Takes a card from its club and puts it on the market at the Exchange table's buying price, and gives the
-/// listing's id. The card must have a row in that table. The computer's clubs bid for it up to a price of
-/// their own.
+/// Takes a card that holds no role from its club and puts it on the market at the Exchange table's buying
+/// price, and gives the listing's id. The card must have a row in that table. The computer's clubs bid for it
+/// up to a price of their own.
 int ListCard(World& world, int playerId);
 
 /// What the computer's clubs do on the market: they keep it stocked each period, and outbid a user a while

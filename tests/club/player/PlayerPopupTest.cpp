@@ -124,8 +124,8 @@ TEST_F(PlayerPopup, TheScreenShowsTheFirstCardAndTheButtonsFollowTheTab) {
     EXPECT_EQ(Shown(), Listed().front());
     EXPECT_EQ(Popup().m_ctrlCardDetail->GetID(), Shown());
     EXPECT_FALSE(IsShown("PopupPlayer/head")) << "the screen has its own title";
-    EXPECT_FALSE(Popup().m_btnPoten->IsEnabled()) << "no page yet";
-    EXPECT_FALSE(Popup().m_btnCombine->IsEnabled());
+    EXPECT_TRUE(Popup().m_btnPoten->IsEnabled()) << "player growth brings the pages";
+    EXPECT_TRUE(Popup().m_btnCombine->IsEnabled());
 
     TacticsStandIn& tactics = AddTacticsPage();
     const int keeper = FirstOf(eKZPPosition::GK, true);
@@ -204,6 +204,7 @@ TEST_F(PlayerPopup, ASaleAsksFirstAndThenShowsTheCardBeforeOrTheNewFirst) {
     Choose(reserve[4]);
     EXPECT_EQ(question(reserve[4], 29), "Release this player? You receive:\n- 1,000 SP");
     Tap("btnCancel");
+    RunFor(0.3);
     EXPECT_EQ(question(reserve[4], 30),
               "He is one of your stronger players. Release this player? You receive:\n- 1,000 SP");
 
