@@ -46,7 +46,11 @@ TEST_F(ServerClubs, ANewClubHasAllThatTheHomeScreenAsksFor) {
         EXPECT_TRUE(isText || TryParseInt(club.TextAt(field))) << EnumName(ClubField{field});
     }
     EXPECT_EQ(club.Text(ClubField::Nation), "KR");
-    EXPECT_EQ(club.Int(ClubField::PlayerCount), 24);
+    const CPlayerList players = user.Players();
+    EXPECT_EQ(club.Int(ClubField::PlayerCount), players.nCount());
+    EXPECT_GE(players.nCount(), 24 + 2) << "the squad, the reserve, and the cards of the first collection";
+    for (const int licence : {11511, 11509, 11517})
+        EXPECT_TRUE(players.Find(PlayerField::License, licence)) << licence;
     EXPECT_EQ(user.Players().First()->Text(PlayerField::Name), "");
 
     user.RequestBuildingList();
