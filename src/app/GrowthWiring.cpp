@@ -2,8 +2,8 @@
 
 #include "growth/collection/KZPCollectionManager.h"
 #include "growth/combine/CombineReplies.h"
-#include "growth/potential/PotentialReplies.h"
 #include "growth/engrave/EngraveReplies.h"
+#include "growth/potential/PotentialReplies.h"
 #include "growth/training/TrainingReplies.h"
 #include "net/KZPWebServer.h"
 
