@@ -1,8 +1,10 @@
 #include "app/GrowthWiring.h"
 
+#include "club/MailReplies.h"
 #include "growth/collection/KZPCollectionManager.h"
 #include "growth/combine/CombineReplies.h"
 #include "growth/engrave/EngraveReplies.h"
+#include "growth/market/KZPPanelTransferMarket.h"
 #include "growth/potential/PotentialReplies.h"
 #include "growth/training/TrainingReplies.h"
 #include "net/KZPWebServer.h"
@@ -23,7 +25,10 @@ void ConnectPotential() {
     AddCombineReplies(KZPWebServer::inst().m_replies);
 }
 
-void ConnectMarket() {}
+void ConnectMarket() {
+    AddMailReplies(KZPWebServer::inst().m_replies);
+    AddMarketReplies(KZPWebServer::inst().m_replies);
+}
 
 void ConnectBuildings() {}
 

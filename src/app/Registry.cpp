@@ -45,6 +45,10 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     // The club's buildings and the collection
     {eKZPPanel::Club, "growth/buildings/club.xml"},
     {eKZPPanel::Collection, "growth/collection/collection.xml"},
+    // The transfer market
+    {eKZPPanel::TransferMarket, "growth/market/market.xml"},
+    // The association
+    {eKZPPanel::Assosiation, "growth/association/assosiation.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -89,6 +93,16 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     // The league
     {eCtrl::PopupNBLeagueReward, "match/league_reward.xml"},
     {eCtrl::PopupNBLeagueResult, "match/league_result.xml"},
+    // The association
+    {eCtrl::PopupAssoDonation, "growth/association/popup_donation.xml"},
+    {eCtrl::PopupAssoAdjust, "growth/association/popup_adjust.xml"},
+    {eCtrl::PopupAssoMandate, "growth/association/popup_mandate.xml"},
+    {eCtrl::PopupAssoUpgrade, "growth/association/popup_upgrade.xml"},
+    {eCtrl::PopupAssoChangeEmblem, "growth/association/popup_emblem.xml"},
+    {eCtrl::PopupAssoInvite, "growth/association/popup_invite.xml"},
+    {eCtrl::PopupAssoLevelUp, "growth/association/popup_level_up.xml"},
+    {eCtrl::PopupAssoFound, "growth/association/popup_found.xml"},
+    {eCtrl::PopupAssoChangeName, "growth/association/popup_change_name.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

@@ -20,6 +20,7 @@ BuildSettings::BuildSettings() {
     globalStoreUrl = build.Require("globalStoreUrl");
     oneStoreUrl = build.Require("oneStoreUrl");
     adUnitId = build.Require("adUnitId");
+    associationPictureUrl = build.Get("associationPictureUrl", associationPictureUrl);
 }
 
 BuildSettings& BuildSettings::Get() {

@@ -32,6 +32,8 @@ struct BuildSettings {
     std::string globalStoreUrl;
     std::string oneStoreUrl;
     std::string adUnitId;
+    std::string
+        associationPictureUrl; ///< an association's picture while it has none, without a scheme; may be empty
 };
 
 } // namespace prxm2
