@@ -10,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Collection 101 pays 50 GP for three strikers of attack 15 or more, whom a new club has; 102 pays a point
+/// Collection 101 pays 50 GP for 11511, 11509 and 11517 at attack 15, which they have; 102 pays a point
 /// of attack for 12109, 12111 and 12120 at 20; 501 asks goalkeeping 15 of 16201, 16212 and 16221.
 class ServerCollection : public ServerTest {
 protected:
@@ -20,10 +20,6 @@ protected:
     }
     std::shared_ptr<CCollection> Collection(int id) {
         return Collections().Find(eKZPMSGCollection::CollectionID, id);
-    }
-    int CardOf(int licence) {
-        const auto card = user.Players().Find(PlayerField::License, licence);
-        return card ? card->Int(PlayerField::ID) : 0;
     }
     /// A reserve card of that licence with a base bonus of that much in every group.
     int Sign(int licence, int bonus) {
@@ -56,16 +52,17 @@ TEST_F(ServerCollection, EveryCollectionIsListedBegunOrNot) {
 }
 
 TEST_F(ServerCollection, TheLastLicenceOfACollectionPaysItsReward) {
-    for (const int licence : {11511, 11509}) {
-        user.RequestCollectionPlayerRegister(CardOf(licence), 101);
-        ASSERT_EQ(user.Result(), 0) << licence;
+    const int first = Sign(11511, 0);
+    for (const int card : {first, Sign(11509, 0)}) {
+        user.RequestCollectionPlayerRegister(card, 101);
+        ASSERT_EQ(user.Result(), 0) << card;
     }
-    EXPECT_EQ(CardOf(11511), 0) << "the card is used up";
+    EXPECT_FALSE(user.Players().GetPlayer(first)) << "the card is used up";
     EXPECT_THAT(Collection(101)->Ints<6>(eKZPMSGCollection::LicenseID1),
                 ElementsAre(11511, 1, 11509, 1, 11517, 0));
     EXPECT_THAT(MailedItems(), ElementsAre());
 
-    const int last = CardOf(11517);
+    const int last = Sign(11517, 0);
     user.RequestCollectionPlayerRegister(last, 101);
     ASSERT_EQ(user.Result(), 0);
     EXPECT_THAT(MailedItems(), ElementsAre(1)) << "50 GP";

@@ -17,23 +17,22 @@ TEST(ServerGrowthKit, AClubFoundedBeforeTheKitGetsItOnceAtTheNextStart) {
     const auto file = folder.Path() / "server.db";
     const std::string club = "(SELECT ID FROM club WHERE Name = 'Beta FC')";
     const std::string retries = "SELECT amount FROM inventory WHERE item = 122 AND club = " + club;
-    const std::string firstCollection =
-        "SELECT count(*) FROM player WHERE License IN (11511, 11509, 11517) AND ClubID = " + club;
+    const std::string engravings =
+        "SELECT sum(amount) FROM inventory WHERE item BETWEEN 132 AND 146 AND club = " + club;
     {
         InProcessServer before(file);
         ServerUser player(before.Game(), "Beta FC");
         EXPECT_EQ(Count(before, retries), 3);
-        EXPECT_EQ(Count(before, firstCollection), 3);
+        EXPECT_EQ(Count(before, engravings), 7);
         before.Game().Edit([&](World& world) {
             world.db.Run("DELETE FROM growth_kit");
             world.db.Run("UPDATE inventory SET amount = 0 WHERE item = 122");
-            world.db.Run("DELETE FROM player WHERE License = 11511 AND ClubID = " + club);
         });
     }
     for (int start = 0; start < 2; ++start) {
         InProcessServer after(file);
         EXPECT_EQ(Count(after, retries), 3);
-        EXPECT_EQ(Count(after, firstCollection), 3) << "only the card that the club lacks";
+        EXPECT_EQ(Count(after, engravings), 14) << "once";
     }
 }
 

@@ -1,9 +1,8 @@
-// What every user's club is given once to try out the growth of its players: camp passes, potential items,
-// a few engravings, and the cards of the first collection. Clubs founded before it existed get it at the next
-// start of the server.
+// What every user's club is given once to try out the growth of its players: camp passes, potential items
+// and a few engravings. Its spare cards are the reserve that it starts with. Clubs founded before the kit
+// existed get it at the next start of the server.
 
 #include "standins/server/features/Inventory.h"
-#include "standins/server/features/Players.h"
 
 namespace prxm2::server {
 namespace {
@@ -35,14 +34,6 @@ void GiveKit(World& world, int clubId) {
         return;
     for (const auto& [itemId, count] : kItems)
         AddItem(world, clubId, itemId, count);
-    if (world.tables.m_mapCollection.empty())
-        return;
-    for (const int licence : world.tables.m_mapCollection.begin()->iPlayerLicense) {
-        const bool isOwned = world.db.Int("SELECT count(*) FROM player WHERE ClubID = ? AND License = ?",
-                                          {clubId, licence}) > 0;
-        if (licence != 0 && !isOwned && world.tables.m_mapPlayer.contains(licence))
-            AddPlayer(world, clubId, licence, 1);
-    }
 }
 
 void GiveKitToOlderClubs(World& world) {
