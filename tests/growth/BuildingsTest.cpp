@@ -190,5 +190,13 @@ TEST_F(BuildingRows, ACountdownEndsInTheFinishedStateWhateverTheRedraws) {
     EXPECT_EQ(server.CountCalls(eKZPMessage::BuildingUpgradeComplete), 0) << "only the player completes it";
 }
 
+TEST_F(BuildingRows, AnUpgradeBehindARewardCountdownShowsOnlyItsOwnTime) {
+    Show(10, {{2, 5, 0, 0, 1, 7000}});
+    Show(10, {{2, 5, 1, 60, 1, 7000}});
+    RunFor(61);
+    EXPECT_EQ(RowOf(2).m_lblState1->Text(), Upgrade("stateExpansionComplete"));
+    EXPECT_EQ(RowOf(2).m_lblState2->Text(), "") << "the reward's countdown no longer writes its time";
+}
+
 } // namespace
 } // namespace prxm2

@@ -60,6 +60,9 @@ void KZPCtrlItemUpgrade::SetUpgradeInfo(const CBuilding& building) {
 }
 
 void KZPCtrlItemUpgrade::UpdateProp() {
+    // Only the new state's countdown may write the time: an upgrade starts while the reward still counts.
+    StopRoutines("CalcBuildTime");
+    StopRoutines("CalcRewardTime");
     GetObject().SetName(std::to_string(iBuildType));
     m_sprIcon->SetSprite(Format("building{0}", m_iID));
     m_lblLevel->SetText(Format("Lv.{0}", iLevel));
@@ -141,9 +144,8 @@ void KZPCtrlItemUpgrade::ShowReward() {
                                              : Format("{0}: {1}", ItemName(item), count));
 }
 
-// A redraw starts the countdown over rather than adding a second one.
+// A redraw has stopped both countdowns, so this never adds a second one.
 void KZPCtrlItemUpgrade::Countdown(int& count, std::string_view name) {
-    StopRoutines(name);
     StartRoutine(CalcTime(&count), std::string(name));
 }
 
