@@ -143,6 +143,8 @@ protected:
 TEST_F(Association, FromTheMenuItIsCalmUntilARecordComes) {
     KZPPanelAssosiation& screen = Open();
     EXPECT_TRUE(IsShown("Assosiation/idle"));
+    EXPECT_FALSE(screen.m_inpIntroduce->IsEnabled());
+    EXPECT_FALSE(screen.m_inpNotice->IsEnabled());
     EXPECT_FALSE(screen.m_objPage[0]->IsActive());
     EXPECT_FALSE(screen.m_objPage[1]->IsActive());
     for (const Ref<Object>& prefab :
@@ -177,8 +179,19 @@ TEST_F(Association, FromTheMenuItIsCalmUntilARecordComes) {
 
 TEST_F(Association, AClubWithoutOneCanOnlyFoundOne) {
     KZPPanelAssosiation& screen = Open();
+    // The club led an association a moment ago: nothing of it stays.
+    screen.OnReceiveAssociationInfo(MakeInfo(MyClub(), 900, 6, 2, 2'400), Me());
+    Frames(2);
+    ASSERT_TRUE(screen.m_bLeader);
     screen.OnReceiveAssociationInfo(nullptr, Me());
     Frames(2);
+    EXPECT_FALSE(screen.m_bLeader);
+    EXPECT_FALSE(screen.m_bSubLeader);
+    EXPECT_TRUE(screen.m_ctrlView[0]->m_objEmpty->IsActive());
+    for (const Ref<TextInput>& input : {screen.m_inpIntroduce, screen.m_inpNotice}) {
+        EXPECT_EQ(input->Value(), "");
+        EXPECT_FALSE(input->IsEnabled());
+    }
     EXPECT_TRUE(screen.m_objPage[0]->IsActive());
     EXPECT_FALSE(screen.m_objPage[1]->IsActive());
     EXPECT_FALSE(screen.m_objIdle->IsActive());
@@ -431,6 +444,16 @@ TEST_F(Association, DonationsAreOpenToWhoeverCanPay) {
     open();
     EXPECT_THAT(UnreadableLabels(), testing::IsEmpty());
     MatchPicture(*this, "association-donation", open);
+
+    // Right to left the currency leads, with nothing after the number.
+    donation.OnClickExit();
+    for (int press = 0; press < 4; ++press)
+        PressKey(Key::F4);
+    RunFor(0.5);
+    ASSERT_TRUE(KZPDataManager::IsAlignRight());
+    donation.SetPopup();
+    EXPECT_EQ(Text(donation.m_lblPrice[0]), "SP 10,000");
+    EXPECT_EQ(Text(donation.m_lblPrice[2]), "GP 100");
 }
 
 TEST_F(Association, NamesPassTheCheckAndTheFilterBeforeClosing) {

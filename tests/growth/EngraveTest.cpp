@@ -49,6 +49,19 @@ TEST_F(Engrave, OnlyItemsThatSuitThePositionCanBeMounted) {
     EXPECT_EQ(Text("engraveItems/138/lblCount"), "2");
 }
 
+TEST_F(Engrave, AMountShowsTheSlotItWentInto) {
+    SetItems(138, 1);
+    ShowReserve();
+    Tap("engraveSlots/2/sprAdd");
+    Reveal("engraveItems/138");
+    Tap("engraveItems/138");
+    Tap("engraveDesc/btnMount");
+    UntilQuiet();
+    EXPECT_TRUE(IsShown("engraveSlots/2/sprIcon"));
+    EXPECT_TRUE(IsShown("engraveDesc/btnRelease"));
+    EXPECT_FALSE(IsShown("engraveDesc/btnMount"));
+}
+
 TEST_F(Engrave, AKeepersDefenceEngravingShowsAsGoalkeepingAndItsReleasePrice) {
     const int id = ShowReserve(eKZPPosition::GK);
     Sql("UPDATE player SET EngraveStats2 = 2, EngraveValue2 = 3 WHERE ID = {0}", id);

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
+#include "growth/training/KZPCtrlTrainingDesc.h"
 #include "growth/training/KZPCtrlTrainingSelector.h"
 #include "tests/growth/GrowthSlots.h"
 #include "ui/KZPCtrlList.h"
@@ -57,13 +58,64 @@ TEST_F(Training, TheGradeUnlocksSlotsAndARunningCampCountsDownToItsCompletion) {
     EXPECT_THAT(Text("trainingDesc/lblRemainTime"), HasSubstr("59"));
     Tap("trainingDesc/btnClose");
 
-    // When the countdown ends with the page open, the slot's description offers to complete the camp.
+    // When the countdown ends with the page open, the slot's description offers to complete the camp, and
+    // takes the place of an engraving's.
     Sql("UPDATE player SET training_until = now() + 2 WHERE ID = {0}", id);
     EXPECT_FALSE(IsShown("trainingDesc"));
+    Tap("engraveSlots/0/sprAdd");
+    EXPECT_TRUE(IsShown("engraveDesc"));
     RunFor(3);
     EXPECT_TRUE(IsShown("trainingDesc/btnComplete"));
+    EXPECT_FALSE(IsShown("engraveDesc"));
     EXPECT_EQ(Text("trainingSlots/0/lblProgrees"), "Complete");
     EXPECT_FLOAT_EQ(Gauge(0), 1);
+
+    // A second press while the new player list is on its way sends nothing more (the loading cover keeps
+    // taps off, so the press is made straight on the description).
+    server.Spoil(eKZPMessage::MyClubData, InProcessServer::Fault::Slow(2));
+    Tap("trainingDesc/btnComplete");
+    const int asked = server.CountCalls(eKZPMessage::MyClubData);
+    ASSERT_TRUE(RunUntil([&] { return server.CountCalls(eKZPMessage::MyClubData) > asked; }));
+    RequireTarget("trainingDesc").Require<KZPCtrlTrainingDesc>().OnClickTrainingComplete();
+    UntilQuiet();
+    EXPECT_EQ(server.CountCalls(eKZPMessage::TrainingComplete), 1);
+}
+
+TEST_F(Training, TheDescriptionClosesOnceItsSlotHoldsNoCamp) {
+    const int id = ShowReserve();
+    const struct {
+        const char* change;
+        bool staysOpen;
+    } cases[] = {
+        {"TrainingAd2 = 3", true},                                    // a new roll is shown
+        {"Grade = 1", false},                                         // the slot is locked for this card
+        {"TrainingID2 = 0, TrainingAd2 = 0, TrainingPn2 = 0", false}, // the slot is empty
+    };
+    for (const auto& [change, staysOpen] : cases) {
+        Sql("UPDATE player SET Grade = 3, TrainingID2 = 7, TrainingAd2 = 2, TrainingPn2 = 1 WHERE ID = {0}",
+            id);
+        Tap("trainingSlots/1/sprIcon");
+        ASSERT_TRUE(IsShown("trainingDesc/btnRetry"));
+        Sql(std::string("UPDATE player SET ") + change + " WHERE ID = {0}", id);
+        EXPECT_EQ(IsShown("trainingDesc"), staysOpen) << change;
+        if (staysOpen) {
+            EXPECT_THAT(Text("trainingDesc/lblContent1"), HasSubstr("▲3"));
+        }
+    }
+}
+
+TEST_F(Training, CallingOffACampClosesItsDescription) {
+    const int id = ShowReserve();
+    Sql("UPDATE player SET Formation = 999, TrainingID1 = 5, training_until = now() + 3600 WHERE ID = {0}",
+        id);
+    Tap("trainingSlots/0/sprIcon");
+    Tap("trainingDesc/btnCallOff");
+    Tap("PopupMsg/btnOK");
+    EXPECT_FALSE(IsShown("trainingDesc"));
+    UntilQuiet();
+    EXPECT_FALSE(IsShown("trainingDesc"));
+    EXPECT_TRUE(IsShown("trainingSlots/0/sprAdd"));
+    EXPECT_EQ(Record(id).Int(Field::Formation), 1000);
 }
 
 TEST_F(Training, TheChooserLeavesOutTheCampsOfThePlayersOtherSlots) {
@@ -80,6 +132,12 @@ TEST_F(Training, TheChooserLeavesOutTheCampsOfThePlayersOtherSlots) {
     Chooser().SetPopup(nullptr, id, 0);
     Frames(2);
     EXPECT_THAT(Listed(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12));
+
+    // For a card the club no longer holds it lists nothing, rather than the last card's camps.
+    Chooser().OnClickExit();
+    Chooser().SetPopup(nullptr, -1, 0);
+    Frames(2);
+    EXPECT_THAT(Listed(), testing::IsEmpty());
 }
 
 TEST_F(Training, AGoalkeepersDefenceCampsTrainGoalkeeping) {

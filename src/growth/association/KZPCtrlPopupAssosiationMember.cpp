@@ -17,7 +17,7 @@ void KZPCtrlPopupAssosiationDonation::SetPopup() {
         const AssociationRules::sDonation& donation = AssociationRules::kDonations[choice];
         m_lblChoice[choice]->SetText(Format("> {0} ▲{1}, {2} x{3}", contribute, donation.contribution,
                                             tickets, donation.autoMatchTickets));
-        const char* price = KZPDataManager::IsAlignRight() ? "{1} {0:n0} -" : "{0:n0} {1}";
+        const char* price = KZPDataManager::IsAlignRight() ? "{1} {0:n0}" : "{0:n0} {1}";
         m_lblPrice[choice]->SetText(Format(price, donation.price, donation.paidInGP ? "GP" : "SP"));
     }
     OpenPopup();

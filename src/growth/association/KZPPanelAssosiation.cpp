@@ -53,6 +53,9 @@ void KZPPanelAssosiation::OnCreate() {
         prefab->Hide();
     for (const Ref<Object>& page : m_objPage)
         page->Hide();
+    // Only a leader's record opens them.
+    m_inpIntroduce->SetEnabled(false);
+    m_inpNotice->SetEnabled(false);
 }
 
 void KZPPanelAssosiation::OnUpdatePanel() {
@@ -96,14 +99,8 @@ void KZPPanelAssosiation::OnReceiveAssociationInfo(const std::shared_ptr<CAssoci
                                       m_btnInvite, m_btnChangeName, m_btnLevelUp})
         button->GetObject().Hide();
     m_objIdle->Hide();
-    if (!info) {
-        m_objPage[0]->Show();
-        m_objPage[1]->Hide();
-        m_btnFound->GetObject().Show();
-        m_iCurMemberCount = 0;
-        m_lblCount->SetText("-");
-        return;
-    }
+    if (!info)
+        return ShowNoAssociation();
 
     m_objPage[0]->Hide();
     m_objPage[1]->Show();
@@ -155,6 +152,32 @@ void KZPPanelAssosiation::OnReceiveAssociationInfo(const std::shared_ptr<CAssoci
 
     m_strEmblem = info->Text(Emblem);
     m_sprPicture->SetTexture(AssociationRules::PictureAddress(m_strEmblem));
+}
+
+void KZPPanelAssosiation::ShowNoAssociation() {
+    m_objPage[0]->Show();
+    m_objPage[1]->Hide();
+    m_btnFound->GetObject().Show();
+    // Nothing of an association the club has left may stay behind, nor the rights it gave.
+    m_bLeader = false;
+    m_bSubLeader = false;
+    m_iCurMemberCount = 0;
+    m_iLevel = 0;
+    m_iContribution = 0;
+    m_iMyContribution = 0;
+    m_strEmblem.clear();
+    m_targetClubID = -1;
+    m_lblCount->SetText("-");
+    m_lblMyContribution->SetText("");
+    m_btnEmblemEdit->GetObject().Hide();
+    m_btnMandate->SetEnabled(false);
+    m_btnRelease->SetEnabled(false);
+    for (const Ref<TextInput>& input : {m_inpIntroduce, m_inpNotice}) {
+        input->SetValue("");
+        input->SetEnabled(false);
+    }
+    for (const Ref<KZPCtrlList>& list : m_ctrlView)
+        list->DeleteAllItem();
 }
 
 void KZPPanelAssosiation::DrawBuffs(const std::array<int, 10>& levelsAndTimes, bool isManager) {

@@ -117,6 +117,7 @@ public:
     KZPCtrlList& CurrentList() const;
 
 private:
+    void ShowNoAssociation();
     void ShowMyContribution();
     void DrawBuffs(const std::array<int, 10>& levelsAndTimes, bool isManager);
     /// The member row of the target, when it is another club's and still listed.

@@ -36,6 +36,8 @@ void KZPCtrlEngrave::SetPlayerEngrave(const CPlayer& player) {
 }
 
 void KZPCtrlEngrave::OnClickEngraveSlot(int slot) {
+    // Remembered for an empty slot too, so that the description shown again after a mount is this slot's.
+    m_selectedSlot = slot;
     if (m_ctrlTrainigDesc)
         m_ctrlTrainigDesc->OnClickExit();
     if (m_ctrlDesc)
@@ -43,7 +45,6 @@ void KZPCtrlEngrave::OnClickEngraveSlot(int slot) {
 }
 
 void KZPCtrlEngrave::OnClickEngraveItem(int slot) {
-    m_selectedSlot = slot;
     OnClickEngraveSlot(slot);
 }
 

@@ -47,8 +47,13 @@ void KZPCtrlTraining::SetPlayerTraining(const CPlayer& player, bool bIsLineup) {
     for (int slot = 0; slot < kSlots; ++slot)
         ShowSlot(slot, player, isTraining);
 
-    if (m_ctrlDesc && m_ctrlDesc->GetObject().IsActive())
-        m_ctrlDesc->SetPopupDesc(m_iID, m_selectedSlot);
+    // The open description follows the card, unless the kept slot holds no camp of this card any more.
+    if (m_ctrlDesc && m_ctrlDesc->GetObject().IsActive()) {
+        if (IsLocked(m_selectedSlot) || !TrainingCamp::Of(player, m_selectedSlot).HasCamp())
+            m_ctrlDesc->OnClickExit();
+        else
+            m_ctrlDesc->SetPopupDesc(m_iID, m_selectedSlot);
+    }
 }
 
 void KZPCtrlTraining::ShowSlot(int slot, const CPlayer& player, bool isTraining) {
@@ -88,6 +93,8 @@ Routine KZPCtrlTraining::CalcTrainingTime(int slot) {
         view.SetProgress(KZPDataManager::GetString("label", "complete"));
         view.SetGauge(1);
         if (view.IsProgressShown() && m_ctrlDesc) {
+            if (m_ctrlEngraveDesc)
+                m_ctrlEngraveDesc->OnClickExit();
             m_selectedSlot = slot;
             m_ctrlDesc->SetPopupDesc(m_iID, slot);
         }
@@ -134,6 +141,9 @@ void KZPCtrlTraining::OnClickTrainingItem(int slot) {
 void KZPCtrlTraining::OnPopupOK(int handle) {
     if (handle != kCancelHandle)
         return;
+    // The slot empties, so its description has nothing left to say.
+    if (m_ctrlDesc && m_ctrlDesc->GetObject().IsActive())
+        m_ctrlDesc->OnClickExit();
     KZPCardManager::inst().m_bChangedJustProperty = true;
     KZPWebServer::inst().RequestTrainingCancel(m_iID);
 }

@@ -100,8 +100,12 @@ void KZPCtrlTrainingDesc::OnFrame() {
 }
 
 void KZPCtrlTrainingDesc::OnClickTrainingComplete() {
+    // Its reply asks for the new player list at once, so until that is in the camp may still read as running.
+    KZPWebServer& server = KZPWebServer::inst();
+    if (server.IsPending(eKZPMessage::TrainingComplete) || server.IsPending(eKZPMessage::MyClubData))
+        return;
     KZPCardManager::inst().m_bChangedJustProperty = true;
-    KZPWebServer::inst().RequestTrainingComplete(m_playerID);
+    server.RequestTrainingComplete(m_playerID);
 }
 
 void KZPCtrlTrainingDesc::OnClickImmediate() {

@@ -32,6 +32,8 @@ void KZPCtrlTrainingSelector::SetPopup(Object* /*parent*/, int playerID, int slo
 
 void KZPCtrlTrainingSelector::UpdateControl() {
     KZPClubManager& club = KZPClubManager::inst();
+    // A card that has left the club leaves nothing to choose for, not the last card's camps.
+    m_ctrlView->DeleteAllItem();
     if (club.GetPlayerIndexbyPlayerID(m_playerID) < 0)
         return;
     const CPlayer& player = *club.GetPlayerbyPlayerID(m_playerID);
@@ -40,7 +42,6 @@ void KZPCtrlTrainingSelector::UpdateControl() {
     for (int slot = 0; slot < kSlots; ++slot)
         taken[slot] = slot == m_slot ? 0 : TrainingCamp::Of(player, slot).id;
 
-    m_ctrlView->DeleteAllItem();
     m_ctrlView->BeginAdd();
     for (const sDataTraining& camp : KZPDataManager::inst().m_mapTaining.Rows()) {
         if (std::ranges::count(taken, camp.iID) > 0)
