@@ -4,6 +4,7 @@
 #include "standins/server/features/Inventory.h"
 #include "standins/server/features/Players.h"
 #include "tests/support/ServerTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace prxm2::server {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kAssociationNotice = 901;
 
 class ServerMail : public ServerTest {
 protected:
-    void Send(int itemId, int count, std::string_view title = "gift") {
+    void Send(int itemId, int count, MailTitle title = MailTitle::None) {
         Edit([&](World& world) { SendMail(world, user.clubId, title, itemId, count); });
     }
 
@@ -134,6 +135,39 @@ TEST_F(ServerMail, OnlyTheClubsOwnMailIsReceivedOrDeleted) {
     user.RequestDeleteMail(mail);
     EXPECT_EQ(user.Result(), 0) << "a repeat";
     EXPECT_EQ(Mails().nCount(), 0);
+}
+
+// A mailbox that kept its titles as text: the known ones become their numbers, the rest none.
+TEST(ServerMailFile, TextTitlesOfAnOlderMailboxBecomeNumbers) {
+    engine::TempFolder folder;
+    const auto file = folder.Path() / "server.db";
+    {
+        InProcessServer before(file);
+        ServerUser user(before.Game(), "Alpha FC");
+        before.Game().Edit([&](World& world) {
+            world.db.RunScript(R"(
+                DROP TABLE mail;
+                CREATE TABLE mail (
+                    ID INTEGER PRIMARY KEY, ClubID INT NOT NULL REFERENCES club ON DELETE CASCADE,
+                    SendUserName TEXT NOT NULL, Title TEXT NOT NULL, ItemID INT NOT NULL, ItemCount INT NOT NULL,
+                    Param INT DEFAULT 0, expires_at INT NOT NULL);
+                CREATE INDEX mail_by_club ON mail (ClubID))");
+            for (const char* title : {"Returned bid", "gift"})
+                world.db.Run("INSERT INTO mail (ClubID, SendUserName, Title, ItemID, ItemCount, expires_at) "
+                             "VALUES (?, 'PRXM2', ?, ?, 10, ?)",
+                             {user.clubId, title, kGP, world.now + kDay});
+        });
+    }
+    InProcessServer after(file);
+    ServerUser user(after.Game(), "Alpha FC");
+    user.RequestMailList(1);
+    ASSERT_EQ(user.Result(), 0);
+    const auto mails = user.Read<CMailList>();
+    ASSERT_EQ(mails.nCount(), 2);
+    EXPECT_EQ(mails.rows[0]->Int(eKZPMSGMail::Title), static_cast<int>(MailTitle::ReturnedBid));
+    EXPECT_EQ(mails.rows[1]->Int(eKZPMSGMail::Title), 0);
+    user.RequestReceiveMail(mails.rows[0]->Int(eKZPMSGMail::ID));
+    EXPECT_EQ(user.Result(), 0);
 }
 
 } // namespace

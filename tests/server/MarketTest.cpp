@@ -3,6 +3,7 @@
 #include "net/records/MarketRecords.h"
 #include "net/records/SocialRecords.h"
 #include "standins/server/features/Clubs.h"
+#include "standins/server/features/Mail.h"
 #include "standins/server/features/Market.h"
 #include "standins/server/features/Players.h"
 #include "tests/support/ServerTest.h"
@@ -143,8 +144,12 @@ TEST_F(ServerMarket, ABidHoldsItsGPUntilAComputerClubOutbidsItAndItIsCancelled) 
     const auto mail = NewestMail();
     EXPECT_EQ(mail->Int(eKZPMSGMail::ItemID), kGP);
     EXPECT_EQ(mail->Int(eKZPMSGMail::ItemCount), price + 1);
+    EXPECT_EQ(mail->Int(eKZPMSGMail::Title), static_cast<int>(MailTitle::ReturnedBid));
     user.RequestExchangePlayerBuyCancel(exchangeId);
-    EXPECT_EQ(user.Result(), ResultOf(Refusal::ExchangePlayerBuyCancel_IsNotExistBuyList));
+    EXPECT_EQ(user.Result(), 0) << "a repeat";
+    EXPECT_EQ(NewestMail()->Int(eKZPMSGMail::ID), mail->Int(eKZPMSGMail::ID)) << "the bid comes back once";
+    user.RequestExchangePlayerBuyCancel(Page(1).rows[1]->Int(ExchangeID));
+    EXPECT_EQ(user.Result(), ResultOf(Refusal::ExchangePlayerBuyCancel_IsNotExistBuyList)) << "never bid for";
 }
 
 TEST_F(ServerMarket, ThePeriodsEndGivesTheCardToTheHighestBidAndMailsBackTheOthers) {
@@ -174,6 +179,47 @@ TEST_F(ServerMarket, ThePeriodsEndGivesTheCardToTheHighestBidAndMailsBackTheOthe
     const auto mail = NewestMail();
     EXPECT_EQ(mail->Int(eKZPMSGMail::ItemCount), lostPrice);
     EXPECT_EQ(Info().Int(eKZPMSGExchangeInfo::TotalCount), 24) << "stocked again";
+}
+
+TEST_F(ServerMarket, ACardWonByAFullClubWaitsInTheMailboxAsItself) {
+    const int won = ComputerListing(0);
+    const int card = [&] {
+        int id = 0;
+        Edit([&](World& world) {
+            id = world.db.Int("SELECT card FROM market_listing WHERE ExchangeID = ?", {won});
+        });
+        return id;
+    }();
+    user.RequestExchangePlayerBuy(won, Listing(won)->Int(Price) + 1);
+    ASSERT_EQ(user.Result(), 0);
+    const int players = user.Players().nCount();
+    const auto setRoom = [&](int room) {
+        Edit([&](World& world) {
+            SetClubField(world, user.clubId, ClubField::PlayerMaxCount, players + room);
+        });
+    };
+    setRoom(0);
+    ToPeriodEnd();
+    EXPECT_EQ(user.Players().nCount(), players) << "no room";
+    const auto mail = NewestMail();
+    EXPECT_EQ(mail->Int(eKZPMSGMail::Title), static_cast<int>(MailTitle::WonCard));
+    EXPECT_EQ(mail->Int(eKZPMSGMail::ItemID) % 1000, 2) << "a player card";
+    user.RequestReceiveMail(mail->Int(eKZPMSGMail::ID));
+    EXPECT_EQ(user.Result(), ResultOf(Refusal::ReceiveMail_PlayerFull));
+
+    setRoom(1);
+    user.RequestReceiveMail(mail->Int(eKZPMSGMail::ID));
+    ASSERT_EQ(user.Result(), 0);
+    const auto received = user.Read<CReceiveItemList>().First();
+    const auto player = user.Players().GetPlayer(card);
+    ASSERT_TRUE(player) << "the very card that was won";
+    EXPECT_EQ(player->Int(PlayerField::License), mail->Int(eKZPMSGMail::Param));
+    EXPECT_EQ(player->Int(PlayerField::Formation), kReserveSlot);
+    EXPECT_EQ(mail->Int(eKZPMSGMail::ItemID), 1000 * player->Int(PlayerField::Grade) + 2);
+    EXPECT_EQ(received->Int(eKZPMSGReceiveItem::LicenseID), player->Int(PlayerField::License));
+    EXPECT_EQ(received->Int(eKZPMSGReceiveItem::Attack), player->Int(PlayerField::BaseAttack));
+    user.RequestReceiveMail(mail->Int(eKZPMSGMail::ID));
+    EXPECT_EQ(user.Result(), ResultOf(Refusal::ReceiveMail_ExpiryTimeOver)) << "once";
 }
 
 TEST_F(ServerMarket, ASpareCardIsListedAndPaidForByMail) {

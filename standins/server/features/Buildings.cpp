@@ -22,9 +22,10 @@ constexpr int kSponsorsLounge = 3;
 constexpr int kTrainingGround = 4;
 
 /// The titles of the mails that pay the buildings' rewards, by building.
-constexpr std::string_view kRewardTitles[kBuildingCount] = {
-    "Club Office expansion", "Stadium gate money", "Sponsors' Lounge", "Training Ground",
-    "Scouting Centre find",  "Academy EXP cards",  "Fan Shop sales"};
+constexpr MailTitle kRewardTitles[kBuildingCount] = {
+    MailTitle::ClubOfficeExpansion, MailTitle::StadiumGateMoney,   MailTitle::SponsorsLounge,
+    MailTitle::TrainingGround,      MailTitle::ScoutingCentreFind, MailTitle::AcademyExpCards,
+    MailTitle::FanShopSales};
 
 // `built_at` is set while an upgrade is under way, and `reward_at` while the building yields a reward.
 constexpr const char* kSchema = R"(

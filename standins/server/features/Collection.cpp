@@ -94,7 +94,8 @@ Answer CollectionInfo(Call& call) {
 
 void PayReward(World& world, int clubId, const sDataCollection& collection) {
     if (collection.iRewardItemID != 0 && collection.iRewardItemCount > 0)
-        SendMail(world, clubId, "Collection complete", collection.iRewardItemID, collection.iRewardItemCount);
+        SendMail(world, clubId, MailTitle::CollectionComplete, collection.iRewardItemID,
+                 collection.iRewardItemCount);
     else if (collection.iStatIndex >= 1 && collection.iStatIndex <= kGroupCount)
         Earn(world, clubId, ClubField::CollectionAttack + (collection.iStatIndex - 1),
              collection.iRewardStats);

@@ -2,11 +2,14 @@
 
 #include "standins/server/features/Mail.h"
 
+#include <fmt/core.h>
+
 #include "net/records/PlayerRecords.h"
 #include "net/records/SocialRecords.h"
 #include "standins/server/features/Alarms.h"
 #include "standins/server/features/Clubs.h"
 #include "standins/server/features/Inventory.h"
+#include "standins/server/features/Market.h"
 #include "standins/server/features/Players.h"
 
 namespace prxm2::server {
@@ -14,14 +17,30 @@ namespace {
 
 constexpr Timestamp kKeptFor = 30 * kDay;
 
-// The column ClubID is the addressee's. The client reads the record's ClubID as the sender's.
+// The column ClubID is the addressee's. The client reads the record's ClubID as the sender's. `card` is the
+// market card that a player-card mail hands over, if it carries a particular one.
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS mail (
         ID INTEGER PRIMARY KEY, ClubID INT NOT NULL REFERENCES club ON DELETE CASCADE,
-        SendUserName TEXT NOT NULL, Title TEXT NOT NULL, ItemID INT NOT NULL, ItemCount INT NOT NULL,
-        Param INT DEFAULT 0, expires_at INT NOT NULL);
+        SendUserName TEXT NOT NULL, Title INT NOT NULL, ItemID INT NOT NULL, ItemCount INT NOT NULL,
+        Param INT DEFAULT 0, card INT, expires_at INT NOT NULL);
     CREATE INDEX IF NOT EXISTS mail_by_club ON mail (ClubID)
 )";
+
+// The titles that a mailbox kept as text before they became numbers; any other text is no title.
+constexpr std::pair<MailTitle, std::string_view> kTextTitles[] = {
+    {MailTitle::ClubOfficeExpansion, "Club Office expansion"},
+    {MailTitle::StadiumGateMoney, "Stadium gate money"},
+    {MailTitle::SponsorsLounge, "Sponsors' Lounge"},
+    {MailTitle::TrainingGround, "Training Ground"},
+    {MailTitle::ScoutingCentreFind, "Scouting Centre find"},
+    {MailTitle::AcademyExpCards, "Academy EXP cards"},
+    {MailTitle::FanShopSales, "Fan Shop sales"},
+    {MailTitle::ReturnedBid, "Returned bid"},
+    {MailTitle::TransferMarketSale, "Transfer market sale"},
+    {MailTitle::CollectionComplete, "Collection complete"},
+    {MailTitle::NationalTeamBonus, "National team bonus"},
+};
 
 constexpr std::string_view kSender = "PRXM2";
 
@@ -30,6 +49,18 @@ constexpr int kMaxMP = 9999;
 constexpr int kMaxCP = 100;
 
 constexpr int kGrades = 5;
+
+/// The player-card item of each grade, D to S, which draws a card of that grade alone.
+int CardItem(int grade) {
+    return std::clamp(grade, 1, kGrades) * 1000 + 2;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    for (const char letter : text)
+        quoted += letter == '\'' ? std::string("''") : std::string(1, letter);
+    return quoted + "'";
+}
 
 /// What receiving one mail gave, for the reply.
 struct Receipt {
@@ -67,33 +98,37 @@ int DrawLicense(World& world) {
     return licenses[world.random.Range(0, static_cast<int>(licenses.size()))];
 }
 
-int PlayerRoom(World& world, int clubId) {
-    return world.db.Int("SELECT PlayerMaxCount - (SELECT count(*) FROM player WHERE ClubID = ?1) FROM club "
-                        "WHERE ID = ?1",
-                        {clubId});
+void AddCardRow(Receipt& receipt, const CPlayer& player) {
+    using enum eKZPMSGReceiveItem;
+    auto row = std::make_shared<CReceiveItem>();
+    row->Set(LicenseID, player.Int(PlayerField::License));
+    row->Set(Grade, player.Int(PlayerField::Grade));
+    for (int stat = 0; stat < 4; ++stat)
+        row->Set(Attack + stat, player.Int(PlayerField::BaseAttack + stat));
+    row->Set(Count, 1);
+    receipt.items.rows.push_back(std::move(row));
+    receipt.gaveCard = true;
 }
 
-/// A player-card item: P1 cards for each one counted, of the mail's licence or of any.
-std::optional<Refusal> GiveCards(World& world, int clubId, const sDataItem& item, int count, int license,
+/// A player-card item: P1 cards for each one counted, of the mail's licence or of any; or the one card that
+/// the mail holds.
+std::optional<Refusal> GiveCards(World& world, int clubId, const sDataItem& item, const Row& mail,
                                  Receipt& receipt) {
-    const int cards = std::max(1, item.P1) * count;
+    const int cards = mail.Text("card").empty() ? std::max(1, item.P1) * mail.Int("ItemCount") : 1;
     if (PlayerRoom(world, clubId) < cards)
         return Refusal::ReceiveMail_PlayerFull;
-    using enum eKZPMSGReceiveItem;
+    if (!mail.Text("card").empty()) {
+        HandOverCard(world, clubId, mail.Int("card"));
+        AddCardRow(receipt, *FindPlayer(world, clubId, mail.Int("card")));
+        return std::nullopt;
+    }
+    const int license = mail.Int("Param");
     for (int card = 0; card < cards; ++card) {
         const int drawn =
             license > 0 && world.tables.m_mapPlayer.contains(license) ? license : DrawLicense(world);
-        const CPlayer player =
-            *FindPlayer(world, clubId, AddPlayer(world, clubId, drawn, DrawGrade(world, item)));
-        auto row = std::make_shared<CReceiveItem>();
-        row->Set(LicenseID, drawn);
-        row->Set(Grade, player.Int(PlayerField::Grade));
-        for (int stat = 0; stat < 4; ++stat)
-            row->Set(Attack + stat, player.Int(PlayerField::BaseAttack + stat));
-        row->Set(Count, 1);
-        receipt.items.rows.push_back(std::move(row));
+        AddCardRow(receipt,
+                   *FindPlayer(world, clubId, AddPlayer(world, clubId, drawn, DrawGrade(world, item))));
     }
-    receipt.gaveCard = true;
     return std::nullopt;
 }
 
@@ -146,7 +181,7 @@ std::optional<Refusal> Give(World& world, int clubId, const Row& mail, Receipt& 
         Grant(world, clubId, itemId, count);
         AddItemRow(receipt, itemId, count);
         return std::nullopt;
-    case 11: return GiveCards(world, clubId, item, count, mail.Int("Param"), receipt);
+    case 11: return GiveCards(world, clubId, item, mail, receipt);
     case 21: return GiveToInventory(world, clubId, itemId, count, receipt);
     case 24:
         return GiveRefill(world, clubId, ClubField::MP, kMaxMP, item.P2 * count,
@@ -186,24 +221,62 @@ Answer ReceiveMail(Call& call) {
     return answer;
 }
 
+/// Deletes the mails that the condition, over `mail` and with the values, picks, and the cards they hold.
+void Delete(World& world, std::string_view condition, const SqlValues& values) {
+    for (const Row& held :
+         world.db.Rows(fmt::format("SELECT card FROM mail WHERE card IS NOT NULL AND {}", condition), values))
+        DropCard(world, held.Int("card"));
+    world.db.Run(fmt::format("DELETE FROM mail WHERE {}", condition), values);
+}
+
 // Deleting a mail that is gone already changes nothing, so a repeat is no error.
 Answer DeleteMail(Call& call) {
-    call.db.Run("DELETE FROM mail WHERE ID = ? AND ClubID = ?", {call.Int("MailID"), call.clubId});
+    Delete(call, "ID = ? AND ClubID = ?", {call.Int("MailID"), call.clubId});
     return {};
 }
 
 void DropExpired(World& world, int clubId) {
-    world.db.Run("DELETE FROM mail WHERE ClubID = ? AND expires_at <= now()", {clubId});
+    Delete(world, "ClubID = ? AND expires_at <= now()", {clubId});
+}
+
+void Insert(World& world, int clubId, MailTitle title, int itemId, int count, int param, SqlValue card) {
+    Require(world.tables.m_mapItem.contains(itemId) && count > 0, "no such gift");
+    world.db.Run(
+        R"(
+        INSERT INTO mail (ClubID, SendUserName, Title, ItemID, ItemCount, Param, card, expires_at)
+        VALUES (?, ?, ?, ?, ?, ?, ?, ?))",
+        {clubId, kSender, static_cast<int>(title), itemId, count, param, card, world.now + kKeptFor});
+    RaiseAlarm(world, clubId, eKZPMSGClubAlarm::Mail);
+}
+
+/// A mailbox from before titles were numbers, or before mails held cards, is brought up to date.
+void Migrate(World& world) {
+    if (world.db.Int(
+            "SELECT count(*) FROM pragma_table_info('mail') WHERE name = 'Title' AND type = 'TEXT'") > 0) {
+        std::string cases;
+        for (const auto& [title, text] : kTextTitles)
+            cases += fmt::format(" WHEN {} THEN {}", Quoted(text), static_cast<int>(title));
+        world.db.RunScript(fmt::format(R"(
+            ALTER TABLE mail RENAME COLUMN Title TO title_text;
+            ALTER TABLE mail ADD COLUMN Title INT NOT NULL DEFAULT 0;
+            UPDATE mail SET Title = CASE title_text{} ELSE 0 END;
+            ALTER TABLE mail DROP COLUMN title_text)",
+                                       cases));
+    }
+    if (world.db.Int("SELECT count(*) FROM pragma_table_info('mail') WHERE name = 'card'") == 0)
+        world.db.Run("ALTER TABLE mail ADD COLUMN card INT");
 }
 
 } // namespace
 
-void SendMail(World& world, int clubId, std::string_view title, int itemId, int count) {
-    Require(world.tables.m_mapItem.contains(itemId) && count > 0, "no such gift");
-    world.db.Run(
-        "INSERT INTO mail (ClubID, SendUserName, Title, ItemID, ItemCount, expires_at) VALUES (?, ?, ?, ?, ?, ?)",
-        {clubId, kSender, title, itemId, count, world.now + kKeptFor});
-    RaiseAlarm(world, clubId, eKZPMSGClubAlarm::Mail);
+void SendMail(World& world, int clubId, MailTitle title, int itemId, int count) {
+    Insert(world, clubId, title, itemId, count, 0, nullptr);
+}
+
+void SendCardMail(World& world, int clubId, MailTitle title, int cardId) {
+    const auto card = world.db.FirstRow("SELECT License, Grade FROM market_card WHERE ID = ?", {cardId});
+    Require(card.has_value(), "no such card on the market");
+    Insert(world, clubId, title, CardItem(card->Int("Grade")), 1, card->Int("License"), cardId);
 }
 
 Feature MailFeature() {
@@ -211,6 +284,7 @@ Feature MailFeature() {
             .calls = {{eKZPMessage::MailList, MailList},
                       {eKZPMessage::ReceiveMail, ReceiveMail},
                       {eKZPMessage::DeleteMail, DeleteMail}},
+            .onStart = Migrate,
             .onCatchUp = DropExpired};
 }
 

@@ -32,8 +32,14 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS market_bid (
         listing INT NOT NULL REFERENCES market_listing ON DELETE CASCADE,
         club INT NOT NULL REFERENCES club ON DELETE CASCADE,
-        amount INT NOT NULL, placed_at INT NOT NULL, PRIMARY KEY (listing, club))
+        amount INT NOT NULL, placed_at INT NOT NULL, PRIMARY KEY (listing, club));
+    CREATE TABLE IF NOT EXISTS market_withdrawal (
+        listing INT NOT NULL, club INT NOT NULL REFERENCES club ON DELETE CASCADE, at INT NOT NULL,
+        PRIMARY KEY (listing, club))
 )";
+
+/// How long a cancelled bid is remembered, so that a resent cancel is no error.
+constexpr Timestamp kWithdrawalKept = kDay;
 
 /// The listings as one club sees them, `?1` being the club: `Price` is the highest bid or else the opening
 /// price, and `BuyState` 0 no bid of the club's, 1 its bid leads, 2 another leads.
@@ -87,7 +93,17 @@ bool IsComputer(World& world, int clubId) {
 }
 
 void ReturnBid(World& world, int clubId, int price) {
-    SendMail(world, clubId, "Returned bid", kGP, price);
+    SendMail(world, clubId, MailTitle::ReturnedBid, kGP, price);
+}
+
+/// The won card joins the club's reserve, or waits in the mailbox while the club has no room for it.
+void GiveWonCard(World& world, int clubId, int cardId) {
+    world.db.Run("UPDATE market_card SET ClubID = ?, Formation = ?, Locking = 0 WHERE ID = ?",
+                 {clubId, kReserveSlot, cardId});
+    if (PlayerRoom(world, clubId) > 0)
+        MoveCard(world, "market_card", "player", cardId);
+    else
+        SendCardMail(world, clubId, MailTitle::WonCard, cardId);
 }
 
 /// The highest bid wins the card; a user's other bids come back. A card that no user wins leaves the game.
@@ -98,9 +114,7 @@ void Settle(World& world, const Row& listing) {
     const int cardId = listing.Int("card");
     const bool isWonByUser = !bids.empty() && !IsComputer(world, bids.front().Int("club"));
     if (isWonByUser) {
-        world.db.Run("UPDATE market_card SET ClubID = ?, Formation = ?, Locking = 0 WHERE ID = ?",
-                     {bids.front().Int("club"), kReserveSlot, cardId});
-        MoveCard(world, "market_card", "player", cardId);
+        GiveWonCard(world, bids.front().Int("club"), cardId);
     } else {
         world.db.Run("DELETE FROM market_card WHERE ID = ?", {cardId});
     }
@@ -124,6 +138,7 @@ void CatchUp(World& world, int /*clubId*/) {
         Settle(market, listing);
     StockMarket(market);
     OutbidUsers(market);
+    market.db.Run("DELETE FROM market_withdrawal WHERE at <= ?", {market.now - kWithdrawalKept});
 }
 
 std::optional<Row> FindListing(Call& call, int exchangeId) {
@@ -183,14 +198,21 @@ Answer ExchangePlayerBuy(Call& call) {
     return {};
 }
 
+// A resent cancel of a bid that the club took back already is no error, and changes nothing.
 Answer ExchangePlayerBuyCancel(Call& call) {
     const int exchangeId = call.Int("ExchangeID");
     const auto listing = FindListing(call, exchangeId);
-    if (!listing || listing->Int("BuyState") == 0)
+    const bool hasBid = listing && listing->Int("BuyState") != 0;
+    if (!hasBid && call.db.Int("SELECT count(*) FROM market_withdrawal WHERE listing = ? AND club = ?",
+                               {exchangeId, call.clubId}) > 0)
+        return {};
+    if (!hasBid)
         return Refusal::ExchangePlayerBuyCancel_IsNotExistBuyList;
     if (listing->Int("BuyState") == 1)
         return Refusal::ExchangePlayerBuyCancel_CanNotCancelHighestPrice;
     call.db.Run("DELETE FROM market_bid WHERE listing = ? AND club = ?", {exchangeId, call.clubId});
+    call.db.Run("INSERT OR REPLACE INTO market_withdrawal VALUES (?, ?, ?)",
+                {exchangeId, call.clubId, call.now});
     ReturnBid(call, call.clubId, listing->Int("mine"));
     return {};
 }
@@ -216,7 +238,8 @@ Answer ExchangePlayerSell(Call& call) {
     DropRolesOf(call, call.clubId, playerId);
     const int exchangeId = ListCard(call, playerId);
     call.db.Run("UPDATE market_listing SET seller = ? WHERE ExchangeID = ?", {call.clubId, exchangeId});
-    SendMail(call, call.clubId, "Transfer market sale", kGP, call.tables.GetExchange(ability).iPriceSell);
+    SendMail(call, call.clubId, MailTitle::TransferMarketSale, kGP,
+             call.tables.GetExchange(ability).iPriceSell);
     return {};
 }
 
@@ -246,6 +269,15 @@ int BaseMainAbility(World& world, int playerId) {
         sum += row.iStat.at(static_cast<size_t>(kMainGroup[position] * kStatsAGroup + stat));
     // Halves round up, as the client rounds.
     return sum >= 0 ? (2 * sum + kStatsAGroup) / (2 * kStatsAGroup) : sum / kStatsAGroup;
+}
+
+void HandOverCard(World& world, int clubId, int cardId) {
+    world.db.Run("UPDATE market_card SET ClubID = ? WHERE ID = ?", {clubId, cardId});
+    MoveCard(world, "market_card", "player", cardId);
+}
+
+void DropCard(World& world, int cardId) {
+    world.db.Run("DELETE FROM market_card WHERE ID = ?", {cardId});
 }
 
 int ListCard(World& world, int playerId) {

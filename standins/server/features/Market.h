@@ -21,6 +21,11 @@ int BaseMainAbility(World& world, int playerId);
 /// up to a price of their own.
 int ListCard(World& world, int playerId);
 
+/// A won card that waits in `market_card` for its club to make room: `HandOverCard` puts it in the club's
+/// reserve, `DropCard` lets it go.
+void HandOverCard(World& world, int clubId, int cardId);
+void DropCard(World& world, int cardId);
+
 /// What the computer's clubs do on the market: they keep it stocked each period, and outbid a user a while
 /// after his bid.
 void StockMarket(World& world);

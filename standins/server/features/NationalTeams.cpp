@@ -161,7 +161,7 @@ Answer ATeamReward(Call& call) {
     const int exp = BonusExp(call, call.clubId);
     Require(exp >= kExpABonus, "the bonus is not full");
     AddBonusExp(call, call.clubId, -kExpABonus);
-    SendMail(call, call.clubId, "National team bonus", kBonusReward.first, kBonusReward.second);
+    SendMail(call, call.clubId, MailTitle::NationalTeamBonus, kBonusReward.first, kBonusReward.second);
     return Answer().WithParam(exp - kExpABonus);
 }
 

@@ -54,6 +54,12 @@ int AddPlayer(World& world, int clubId, int license, int grade) {
                             bonus(), bonus(), bonus(), bonus()});
 }
 
+int PlayerRoom(World& world, int clubId) {
+    return world.db.Int("SELECT PlayerMaxCount - (SELECT count(*) FROM player WHERE ClubID = ?1) FROM club "
+                        "WHERE ID = ?1",
+                        {clubId});
+}
+
 CPlayerList LoadPlayers(World& world, int clubId) {
     return world.db.List<CPlayerList>("SELECT * FROM card WHERE ClubID = ? ORDER BY ID", {clubId});
 }

@@ -25,6 +25,9 @@ CPlayerList LoadPlayers(World& world, int clubId);
 /// The same, but with that card first, as the replies about a card that has changed give them.
 CPlayerList LoadPlayersWithFirst(World& world, int clubId, int playerId);
 
+/// How many more cards the club can hold.
+int PlayerRoom(World& world, int clubId);
+
 /// Nothing unless the club owns that card.
 std::optional<CPlayer> FindPlayer(World& world, int clubId, int playerId);
 
