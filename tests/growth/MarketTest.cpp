@@ -360,9 +360,8 @@ TEST_F(Market, ANewLanguageRedrawsTheCardsAndKeepsTheOneChosen) {
 
 // Nothing opens the history of bids yet; it is given a list by hand.
 TEST_F(Market, TheHistoryHasARowForEachListingOrAMarker) {
-    auto& history =
-        Layouts::Load("growth/market/exchange_history.xml", KZPCtrlManager::inst().GetObject())
-            .Require<KZPCtrlExchangeHistory>();
+    auto& history = Layouts::Load("growth/market/exchange_history.xml", KZPCtrlManager::inst().GetObject())
+                        .Require<KZPCtrlExchangeHistory>();
     history.GetObject().Show();
     RunFor(0.1);
     EXPECT_FALSE(history.m_pfItem->IsActive());

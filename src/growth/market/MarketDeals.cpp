@@ -104,8 +104,9 @@ void KZPPanelTransferMarket::OnClickSell() {
     }
     // The minus goes inside the colour, after the amount in right-to-left layouts.
     const std::string amount =
-        rightToLeft ? Format("[{1}]GP {0:n0}[-] -", row.iPriceSell, KZPColorManager::inst().GetColor(eCLR::GP))
-                    : KZPColorManager::inst().SetColor(eCLR::GP, Format("- {0:n0} GP", row.iPriceSell));
+        rightToLeft
+            ? Format("[{1}]GP {0:n0}[-] -", row.iPriceSell, KZPColorManager::inst().GetColor(eCLR::GP))
+            : KZPColorManager::inst().SetColor(eCLR::GP, Format("- {0:n0} GP", row.iPriceSell));
     Confirm({kList, m_ctrlSelected->GetID(), row.iPriceSell}, Format("{0}\n{1}", question, amount));
 }
 
