@@ -4,6 +4,8 @@
 #include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
 #include "engine/text/Markup.h"
+#include "engine/xml/Layouts.h"
+#include "growth/market/KZPCtrlExchangeHistory.h"
 #include "growth/market/KZPPanelTransferMarket.h"
 #include "standins/server/Answer.h"
 #include "tests/support/GameTest.h"
@@ -338,6 +340,41 @@ TEST_F(OwnCards, AListingHonoursTheLimit) {
     EXPECT_THAT(Arguments(ExchangePlayerSell), testing::HasSubstr(Format(R"("PlayerID":{0})", listed)));
     EXPECT_EQ(Screen().m_targetID, 0) << "the first card was listed";
     EXPECT_EQ(Screen().mailType, 1);
+}
+
+TEST_F(Market, ANewLanguageRedrawsTheCardsAndKeepsTheOneChosen) {
+    Open({{81, 100}, {82, 200}});
+    Answer(ExchangePlayerDetailInfo, DetailOf({82, 200}));
+    TapCard(*Cards()[1]);
+    UntilQuiet();
+    const std::string english = Cards()[0]->m_lblState->Text();
+    PressKey(Key::F4);
+    UntilQuiet();
+    RunFor(0.3);
+    ASSERT_EQ(Cards().size(), 2u);
+    EXPECT_NE(Cards()[0]->m_lblState->Text(), english);
+    EXPECT_EQ(Cards()[0]->m_lblState->Text(), KZPDataManager::GetString("label", "bidStatus0"));
+    ASSERT_TRUE(Screen().m_ctrlSelected);
+    EXPECT_EQ(Screen().m_ctrlSelected->GetID(), 82);
+}
+
+// Nothing opens the history of bids yet; it is given a list by hand.
+TEST_F(Market, TheHistoryHasARowForEachListingOrAMarker) {
+    auto& history = Layouts::Load("growth/market/exchange_history.xml", KZPCtrlManager::inst().GetObject())
+                        .Require<KZPCtrlExchangeHistory>();
+    history.GetObject().Show();
+    RunFor(0.1);
+    EXPECT_FALSE(history.m_pfItem->IsActive());
+
+    history.SetHistory(Offers({{81, 100}, {82, 200}, {83, 300}}));
+    RunFor(0.1);
+    EXPECT_EQ(history.m_ctrlView->GetVisibleChildCount(), 3);
+    for (const char* name : {"0", "1", "2"})
+        EXPECT_TRUE(history.m_ctrlView->GetListItem(name)) << name;
+    EXPECT_FALSE(history.m_trmZeroHistory->IsActive());
+
+    history.SetHistory(Offers({}));
+    EXPECT_TRUE(history.m_trmZeroHistory->IsActive()) << "the rows removed in this frame do not count";
 }
 
 // A cancelled bid and a listing each bring GP by mail, which the market collects and tells at once.

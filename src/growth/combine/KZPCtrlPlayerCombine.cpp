@@ -71,7 +71,8 @@ void KZPCtrlPlayerCombine::SetCombineTarget(int playerID, int playerIndex) {
         card.SetPlayerData(index, &GetObject(), &m_ctrlView->GetObject());
         card.GetObject().Show();
     }
-    if (m_ctrlView->GetGridRoot().ChildCount() == 0)
+    // The rows just removed linger until the end of the frame; only those that stay count.
+    if (m_ctrlView->GetVisibleChildCount() == 0)
         m_ctrlView->Adding(*m_prefEmpty).Show();
     m_ctrlView->EndAdd();
     m_ctrlView->RefreshAllItem();

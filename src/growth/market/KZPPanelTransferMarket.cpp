@@ -6,6 +6,7 @@
 #include "club/cards/KZPCardManager.h"
 #include "club/cards/KZPCtrlCard.h"
 #include "club/player/KZPCtrlPlayerDetail.h"
+#include "club/player/KZPCtrlPopupPlayer.h"
 #include "club/squad/KZPSquadPresets.h"
 #include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "ui/KZPCtrlList.h"
+#include "ui/KZPCtrlManager.h"
 #include "ui/KZPGridController.h"
 
 namespace prxm2 {
@@ -95,7 +97,7 @@ void KZPPanelTransferMarket::OnUpdatePanel() {
     m_ctrlView->RefreshAllItem();
     const Object* row = m_targetID != 0 ? m_ctrlView->GetListItem(m_targetID) : nullptr;
     if (auto* card = row && row->IsActive() ? row->Get<KZPCtrlCard>() : nullptr)
-        SelectOwnCard(*card);
+        SelectCard(*card);
     else
         StartRoutine(SetDefaultTarget(), std::string(kDefaultTarget));
 }
@@ -152,6 +154,8 @@ void KZPPanelTransferMarket::ShowListState() {
     if (Object* preview = m_selectedInList ? m_selectedInList->FindChild("Preview") : nullptr)
         preview->Show(hasRows);
     ShowIf(m_ctrlDetail, hasRows);
+    if (Object* zero = GetObject().FindDescendant("DetailZero"))
+        zero->Show(!hasRows);
     ShowIf(m_trmContents[static_cast<size_t>(m_eCurTab)], hasRows);
 }
 
@@ -191,15 +195,29 @@ void KZPPanelTransferMarket::OnClickCard() {
 }
 
 void KZPPanelTransferMarket::ShowSelection(const CPlayer& player) {
+    ShowIf(m_btnDetail, false);
     if (m_selectedCard)
         m_selectedCard->SetPlayerData(player, false);
     if (m_selectedInListAbility)
         m_selectedInListAbility->SetPlayerAbility(player);
 }
 
-void KZPPanelTransferMarket::SelectOwnCard(KZPCtrlCard& card) {
+// The market's lists are not searched: the input and its button are there, and do nothing.
+void KZPPanelTransferMarket::OnClickSearch() {}
+
+void KZPPanelTransferMarket::OnClickDetail() {
+    if (!m_ctrlSelected)
+        return;
+    auto& popup = KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupPlayer>(eCtrl::PopupPlayer);
+    if (m_eCurTab == eTab::MyPlayer)
+        KZPCtrlPopupPlayer::SetTargetID(m_ctrlSelected->GetID());
+    popup.SetPopupPlayer(false);
+}
+
+void KZPPanelTransferMarket::SelectCard(KZPCtrlCard& card) {
     m_ctrlSelected = card;
-    m_targetID = card.GetID();
+    if (m_eCurTab == eTab::MyPlayer)
+        m_targetID = card.GetID();
     if (auto* group = m_ctrlView->GetGridRoot().Get<KZPCheckbox>())
         group->SetSelected(&card.GetObject());
     if (auto* option = card.GetObject().Get<KZPCheckboxOption>())
@@ -262,7 +280,18 @@ void KZPPanelTransferMarket::OnReceiveExchangePlayerList(const CExchangePlayerLi
     SetText(m_lblMaxPage, Format("/ {0}", m_maxPage));
     ShowPageButtons();
 
+    FillPage(list);
+    ShowIf(m_btnBuy, false);
+    ShowIf(m_btnCancel, false);
+    SetText(m_lblPrice, "");
+    SetText(m_lblStatue, "");
+    KZPGridController::ArrangeGrid(m_ctrlView->m_grid, true);
+    StartRoutine(SetDefaultTarget(), std::string(kDefaultTarget));
+}
+
+void KZPPanelTransferMarket::FillPage(const CExchangePlayerList& list) {
     const KZPCardManager& cards = KZPCardManager::inst();
+    m_shownPage = list;
     m_ctrlSelected = nullptr;
     m_ctrlView->DeleteAllItem();
     m_ctrlView->BeginAdd();
@@ -274,12 +303,6 @@ void KZPPanelTransferMarket::OnReceiveExchangePlayerList(const CExchangePlayerLi
     }
     m_ctrlView->EndAdd();
     ShowListState();
-    ShowIf(m_btnBuy, false);
-    ShowIf(m_btnCancel, false);
-    SetText(m_lblPrice, "");
-    SetText(m_lblStatue, "");
-    KZPGridController::ArrangeGrid(m_ctrlView->m_grid, true);
-    StartRoutine(SetDefaultTarget(), std::string(kDefaultTarget));
 }
 
 void KZPPanelTransferMarket::OnReceiveExchangePlayerInfo(const CShortPlayerList& players,
@@ -374,19 +397,34 @@ Routine KZPPanelTransferMarket::OnCalcReamain() {
     }
 }
 
+// The cards are given out again in the new language, and the one chosen stays chosen.
 void KZPPanelTransferMarket::OnLanguageChanged() {
     SetText(m_lblCool, KZPGlobal::TimeString(static_cast<int>(m_fCool)));
-    if (m_ctrlSelected)
-        OnClickCard();
+    const int chosen = m_ctrlSelected ? m_ctrlSelected->GetID() : 0;
+    if (m_eCurTab == eTab::MyPlayer) {
+        m_targetID = chosen;
+        return OnUpdatePanel();
+    }
+    if (m_ctrlView->GetVisibleChildCount() == 0)
+        return;
+    FillPage(m_shownPage);
+    KZPGridController::ArrangeGrid(m_ctrlView->m_grid, false);
+    const Object* row = chosen != 0 ? m_ctrlView->GetListItem(chosen) : nullptr;
+    if (auto* card = row && row->IsActive() ? row->Get<KZPCtrlCard>() : nullptr)
+        SelectCard(*card);
+    else
+        StartRoutine(SetDefaultTarget(), std::string(kDefaultTarget));
 }
 
 ENGINE_COMPONENT(KZPPanelTransferMarket, KZPPanel) {
     ENGINE_FIELDS(m_trmContents, m_trmContents2, m_ctrlView, m_ctrlViewHistory, m_selectedInList,
                   m_selectedCard, m_selectedInListAbility, m_ctrlDetail, m_lblCool, m_lblPrice, m_lblStatue,
                   m_lblTotalCount, m_lblMyCount, m_lblSellType, m_lblSellPrice, m_lblCurPage, m_lblMaxPage,
-                  m_inpBids, m_btnBuy, m_btnCancel, m_btnSell, m_btnNextTab, m_btnPrevTab);
+                  m_inpSearch, m_inpBids, m_btnBuy, m_btnCancel, m_btnSell, m_btnDetail, m_btnNextTab,
+                  m_btnPrevTab);
     ENGINE_HANDLERS(OnClickTab, OnClickCard, OnClickBids, OnClickBuy, OnClickReturned, OnClickSell,
-                    OnClickPrevPage, OnClickNextPage, OnPopupOK, OnLanguageChanged);
+                    OnClickDetail, OnClickSearch, OnClickPrevPage, OnClickNextPage, OnPopupOK,
+                    OnLanguageChanged);
 }
 
 } // namespace prxm2

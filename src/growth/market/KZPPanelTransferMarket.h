@@ -46,11 +46,13 @@ public:
     Ref<KZPCtrlCard> m_ctrlSelected;
     int m_targetID = 0; ///< the own card to select after the next rebuild; 0 for none
     int mailType = 0;   ///< 0: the next mail collected is a returned bid, 1: listing revenue
+    /// Read by the card list popup's exchange mode; nothing fills it yet.
+    static inline CExchangePlayerList m_cExchangePlayerList;
 
-    std::array<Ref<Object>, 2> m_trmContents;  ///< by tab: the list's header and footer
-    std::array<Ref<Object>, 2> m_trmContents2; ///< by tab: the deal bar
+    std::array<Ref<Object>, 2> m_trmContents;  ///< by tab: the deal, a bid or a sale
+    std::array<Ref<Object>, 2> m_trmContents2; ///< by tab: the list's header
     Ref<KZPCtrlList> m_ctrlView;
-    Ref<KZPCtrlList> m_ctrlViewHistory; ///< optional
+    Ref<KZPCtrlList> m_ctrlViewHistory; ///< the listings bid on, when ExchangePlayerBuyList answers
     Ref<Object> m_selectedInList;       ///< holds "CardZero" and "Preview"
     Ref<KZPCtrlCard> m_selectedCard;
     Ref<KZPCtrlPlayerAbility> m_selectedInListAbility;
@@ -64,10 +66,12 @@ public:
     Ref<Label> m_lblSellPrice;
     Ref<Label> m_lblCurPage;
     Ref<Label> m_lblMaxPage;
+    Ref<TextInput> m_inpSearch; ///< takes text, which filters nothing yet
     Ref<TextInput> m_inpBids;
     Ref<Button> m_btnBuy;
     Ref<Button> m_btnCancel;
     Ref<Button> m_btnSell;
+    Ref<Button> m_btnDetail; ///< hidden whenever a card is shown
     Ref<Button> m_btnNextTab;
     Ref<Button> m_btnPrevTab;
 
@@ -83,6 +87,8 @@ public:
     void OnClickBuy();
     void OnClickReturned();
     void OnClickSell();
+    void OnClickDetail();
+    void OnClickSearch();
     void OnClickPrevPage();
     void OnClickNextPage();
     void OnPopupOK(int handle);
@@ -117,7 +123,7 @@ private:
     void BuildOwnList();
     void ShowListState();
     void ShowSelection(const CPlayer& player);
-    void SelectOwnCard(KZPCtrlCard& card);
+    void SelectCard(KZPCtrlCard& card);
     void AskPage(int page);
     void ShowPageButtons();
     void Confirm(Deal deal, const std::string& text);
@@ -126,7 +132,11 @@ private:
     Routine SetDefaultTarget();
     Routine OnCalcReamain();
 
+    /// The market cards shown, given out again in another language.
+    void FillPage(const CExchangePlayerList& list);
+
     Deal m_deal;
+    CExchangePlayerList m_shownPage;
     int m_askedDetail = 0; ///< the listing whose detail was last asked for
 };
 

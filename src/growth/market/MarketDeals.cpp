@@ -102,8 +102,12 @@ void KZPPanelTransferMarket::OnClickSell() {
         Toasts::Post(KZPDataManager::GetClientMessage("sellFailed"));
         return;
     }
-    Confirm({kList, m_ctrlSelected->GetID(), row.iPriceSell},
-            Format(rightToLeft ? "{0}\n{1} -" : "{0}\n- {1}", question, GPAmount(row.iPriceSell)));
+    // The minus goes inside the colour, after the amount in right-to-left layouts.
+    const std::string amount =
+        rightToLeft
+            ? Format("[{1}]GP {0:n0}[-] -", row.iPriceSell, KZPColorManager::inst().GetColor(eCLR::GP))
+            : KZPColorManager::inst().SetColor(eCLR::GP, Format("- {0:n0} GP", row.iPriceSell));
+    Confirm({kList, m_ctrlSelected->GetID(), row.iPriceSell}, Format("{0}\n{1}", question, amount));
 }
 
 void KZPPanelTransferMarket::OnPopupOK(int handle) {

@@ -255,7 +255,11 @@ Routine KZPCtrlPotentialTransfer::OnDrawGage() {
     m_changedEXP = m_allExp;
     int level = LevelByExp(m_allExp).iCurLevel;
     if (level >= kTopLevel) {
+        // The gauge stays full, but the button is this player's: lit only with materials chosen.
         m_sprExpGage->fillAmount = deltaGage = 1;
+        const bool chosen = !m_mapSelected.empty() && !m_bFeeding;
+        m_btnTrans->SetEnabled(chosen);
+        m_effectButton->Show(chosen);
         co_return;
     }
     int pending = 0;

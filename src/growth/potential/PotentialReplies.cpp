@@ -13,7 +13,8 @@ constexpr int kBreakthroughMission = 100004;
 /// The card comes back first. A reply without it still has the club read again.
 void OnBreakthrough(const Reply& reply) {
     using enum eKZPMSGPlayer;
-    if (const std::shared_ptr<CPlayer> card = reply.Read<CPlayerList>()->First())
+    const bool hasCards = reply[CPlayerList::szIndex].kind != ReplyValue::Kind::Null;
+    if (const std::shared_ptr<CPlayer> card = hasCards ? reply.Read<CPlayerList>()->First() : nullptr)
         KZPGlobal::SetChatBoast(eKZPChatType::Boast2, card->Int(License), card->Int(Grade),
                                 card->Int(Potential));
     KZPWebServer& server = KZPWebServer::inst();
