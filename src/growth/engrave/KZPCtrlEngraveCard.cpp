@@ -1,10 +1,13 @@
 #include "growth/engrave/KZPCtrlEngraveCard.h"
 
+#include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Button.h"
+#include "growth/engrave/Engraving.h"
 #include "ui/KZPCheckbox.h"
+#include "ui/KZPCtrlList.h"
 
 namespace prxm2 {
 
@@ -24,6 +27,30 @@ void KZPCtrlEngraveCard::SetEngraveCard(Object& target, int itemID, int itemCnt,
 
 void KZPCtrlEngraveCard::UpdateCount(int delta) {
     m_lblCount->SetText(Format("{0}", delta));
+}
+
+void FillEngraveTiles(KZPCtrlList& list, Object& tile, Object* none, Object& target,
+                      const std::function<void(int item, int count)>& added) {
+    list.DeleteAllItem();
+    list.BeginAdd();
+    bool any = false;
+    for (const auto& row : KZPClubManager::inst().m_listInven.rows) {
+        const int item = row->Int(eKZPMSGInventory::InventoryItemID);
+        const int count = row->Int(eKZPMSGInventory::InventoryItemCount);
+        if (!Engraving::IsEngraveItem(item) || count <= 0)
+            continue;
+        Object& shown = list.Adding(tile);
+        shown.SetName(std::to_string(item));
+        shown.Require<KZPCtrlEngraveCard>().SetEngraveCard(
+            target, item, count, row->Int(eKZPMSGInventory::InventoryItemCountLimit), list.m_grid.Get());
+        if (added)
+            added(item, count);
+        any = true;
+    }
+    if (!any && none)
+        list.Adding(*none);
+    list.EndAdd();
+    list.RefreshAllItem();
 }
 
 ENGINE_COMPONENT(KZPCtrlEngraveCard, KZPCtrl) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -23,5 +25,12 @@ public:
     /// Shows that many left.
     void UpdateCount(int delta);
 };
+
+class KZPCtrlList;
+
+/// Refills `list` with a tile of `tile`'s pattern for each engrave item the club owns, answering to `target`,
+/// or with one `none` tile (when there is one) if it owns none. `added` hears of each item and its count.
+void FillEngraveTiles(KZPCtrlList& list, Object& tile, Object* none, Object& target,
+                      const std::function<void(int item, int count)>& added = {});
 
 } // namespace prxm2

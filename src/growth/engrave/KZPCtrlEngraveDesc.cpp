@@ -49,25 +49,7 @@ void KZPCtrlEngraveDesc::SetPopupEngraveDesc(int playerID, int slot) {
 }
 
 void KZPCtrlEngraveDesc::FillItems() {
-    m_ctrlView->DeleteAllItem();
-    m_ctrlView->BeginAdd();
-    bool any = false;
-    for (const auto& row : KZPClubManager::inst().m_listInven.rows) {
-        const int item = row->Int(eKZPMSGInventory::InventoryItemID);
-        const int count = row->Int(eKZPMSGInventory::InventoryItemCount);
-        if (!Engraving::IsEngraveItem(item) || count <= 0)
-            continue;
-        Object& tile = m_ctrlView->Adding(*m_prefCard);
-        tile.SetName(std::to_string(item));
-        tile.Require<KZPCtrlEngraveCard>().SetEngraveCard(GetObject(), item, count,
-                                                          row->Int(eKZPMSGInventory::InventoryItemCountLimit),
-                                                          m_ctrlView->m_grid.Get());
-        any = true;
-    }
-    if (!any && m_prefNone)
-        m_ctrlView->Adding(*m_prefNone);
-    m_ctrlView->EndAdd();
-    m_ctrlView->RefreshAllItem();
+    FillEngraveTiles(*m_ctrlView, *m_prefCard, m_prefNone.Get(), GetObject());
 }
 
 void KZPCtrlEngraveDesc::OnClickCard(int itemID) {
