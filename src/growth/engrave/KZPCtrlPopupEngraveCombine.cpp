@@ -1,6 +1,5 @@
 #include "growth/engrave/KZPCtrlPopupEngraveCombine.h"
 
-#include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Label.h"
