@@ -1,5 +1,6 @@
 #include "app/ClubWiring.h"
 #include "app/GrowthWiring.h"
+#include "app/LobbyWiring.h"
 #include "app/MainScene.h"
 #include "growth/clubname/ClubNameReplies.h"
 #include "live/KZPLiveManager.h"
@@ -96,6 +97,7 @@ void ConnectFloors() {
     KitPainter::Connected() = &UniformPainter::Shared();
     ConnectClub();
     ConnectGrowth();
+    ConnectLobby();
     AddHomeReplies(KZPWebServer::inst().m_replies);
     AddLoginReplies(KZPWebServer::inst().m_replies);
     AddClubNameReplies(KZPWebServer::inst().m_replies);
