@@ -3,6 +3,7 @@
 #include "growth/potential/ChatBoast.h"
 #include "lobby/chat/ChatLines.h"
 #include "lobby/chat/ChatReplies.h"
+#include "lobby/chat/KZPCtrlChatEmoticon.h"
 #include "net/KZPWebServer.h"
 
 namespace prxm2 {
@@ -14,6 +15,11 @@ void ConnectChat() {
     ChatBoasts::Connect(&ChannelBoasts());
 }
 
+/// The emoticons that every label draws, in the chat window and the ticker alike.
+void ConnectChatWindow() {
+    RegisterEmoticons();
+}
+
 void ConnectFriends() {}
 
 void ConnectMail() {}
@@ -22,6 +28,7 @@ void ConnectMail() {}
 
 void ConnectLobby() {
     ConnectChat();
+    ConnectChatWindow();
     ConnectFriends();
     ConnectMail();
 }

@@ -103,6 +103,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupAssoLevelUp, "growth/association/popup_level_up.xml"},
     {eCtrl::PopupAssoFound, "growth/association/popup_found.xml"},
     {eCtrl::PopupAssoChangeName, "growth/association/popup_change_name.xml"},
+    // The chat window
+    {eCtrl::PopupChatting, "lobby/chat/chat_window.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

@@ -238,10 +238,6 @@ def _flag(svg):
     svg.path("M-24-24Q0-32 12-24T40-24V-10Q28-18 12-10T-24-10Z", WHITE, opacity=0.8)
 
 
-def _bolt(svg):
-    svg.path("M8-44L-26 6H-2L-12 44L26-8H2Z", linear(GOLD[0], GOLD[1], ORANGE[1]))
-
-
 SIGNS = [_heart, _ball, _cup, _card((GOLD[0], GOLD[1])), _card((RED[0], RED[1])), _fire, _star, _whistle, _thumb,
          _clap, _goal, _flag]
 assert len(FACES) + len(SIGNS) == 36

@@ -14,6 +14,7 @@ constexpr char32_t kFirstSymbol = 0xF0000;
 struct Symbols {
     std::vector<TextSymbol> list;
     std::vector<std::u32string> sequences;
+    int version = 0;
 };
 
 } // namespace
@@ -24,6 +25,11 @@ void SetTextSymbols(std::vector<TextSymbol> symbols) {
     for (const TextSymbol& symbol : symbols)
         state.sequences.push_back(DecodeUtf8(symbol.sequence));
     state.list = std::move(symbols);
+    ++state.version;
+}
+
+int TextSymbolsVersion() {
+    return RunState<Symbols>().version;
 }
 
 void ReplaceSymbols(ColoredText& text) {

@@ -17,6 +17,9 @@ struct TextSymbol {
 /// another is looked for after it, so list longer ones first.
 void SetTextSymbols(std::vector<TextSymbol> symbols);
 
+/// Grows with each SetTextSymbols, so that texts shaped before it are shaped again.
+int TextSymbolsVersion();
+
 /// Puts one character of a private plane in the place of each symbol's sequence. It keeps the colour of the
 /// sequence's first character.
 void ReplaceSymbols(ColoredText& text);

@@ -99,8 +99,9 @@ Vec2 Label::Alignment() const {
 }
 
 const ShapedText& Label::Shaped() const {
-    if (!m_shaped || m_shapedRightToLeft != Canvas::IsRightToLeft()) {
+    if (!m_shaped || m_shapedRightToLeft != Canvas::IsRightToLeft() || m_symbolsVersion != TextSymbolsVersion()) {
         m_shapedRightToLeft = Canvas::IsRightToLeft();
+        m_symbolsVersion = TextSymbolsVersion();
         ColoredText text = ParseMarkup(m_text);
         ReplaceSymbols(text);
         m_shaped.emplace(std::move(text), GetFont(), m_shapedRightToLeft);

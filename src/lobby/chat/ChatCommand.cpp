@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Prelude.h"
 #include "engine/base/Unicode.h"
 
 namespace prxm2 {

@@ -21,6 +21,7 @@ public:
     void OnUpdateCutoffList();
     void OnClickCutoffRelease(int index);
     void OnClickExit() override;
+    void OnBackKey() override { OnClickExit(); }
 };
 
 } // namespace prxm2

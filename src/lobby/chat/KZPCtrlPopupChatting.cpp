@@ -51,6 +51,15 @@ void KZPCtrlPopupChatting::OnShow() {
     m_ctrlChatColorTable->GetObject().Hide();
     m_ctrlChatEmoticon->GetObject().Hide();
     m_lblColor->color = m_ctrlChatColorTable->ColorAt(KZPClubManager::inst().GetChatColorIndex());
+    FillChannels();
+}
+
+void KZPCtrlPopupChatting::FillChannels() {
+    std::vector<std::string> names;
+    for (int channel = 1; channel <= kChannels; ++channel)
+        names.push_back(KZPDataManager::GetString("channel", channel));
+    m_ddChannel->SetItems(names);
+    m_ddChannel->SelectQuietly(KZPClubManager::inst().GetChannelID() - 1);
 }
 
 void KZPCtrlPopupChatting::OnClickExit() {
@@ -280,7 +289,7 @@ void KZPCtrlPopupChatting::OnClickSetting() {
 
 Routine KZPCtrlPopupChatting::PopupSetting() {
     m_ctrlSetting->SetPopup();
-    co_await Until([setting = m_ctrlSetting] { return !setting || !setting->GetObject().IsActive(); });
+    co_await Until([this] { return !m_ctrlSetting || !m_ctrlSetting->GetObject().IsActive(); });
     if (m_nTab == 0)
         OnClickTab(0);
 }
@@ -291,7 +300,7 @@ ENGINE_COMPONENT(KZPCtrlPopupChatting, KZPCtrl) {
                   m_ddChannel, m_szAdminCommand);
     ENGINE_HANDLERS(OnClickTab, OnClickChatSend, OnSelected, OnDeselected, OnClickNotice, OnClickChatType, SetChannel,
                     OnClickEmiticon, OnClickColorTable, OnChangeTargetID, OnClickChatBlock, OnClickOpenCafe,
-                    OnClickSetting);
+                    OnClickSetting, OnLanguageChanged);
 }
 
 } // namespace prxm2

@@ -28,6 +28,7 @@ class KZPCtrlPopupChatting : public KZPCtrl {
 public:
     static constexpr int kRows = 200;
     static constexpr int kTabs = 4;
+    static constexpr int kChannels = 5;
 
     Ref<KZPCtrlPopupChatSetting> m_ctrlSetting;
     Ref<TextInput> m_inpChat;
@@ -63,6 +64,7 @@ public:
     void OnFrame() override;
     void UpdateControl() override;
     void OnClickExit() override;
+    void SetPopup() override { Show(); }
 
     void InsertText(const std::string& text, Color color);
     void OnClickTab(int index);
@@ -85,11 +87,13 @@ public:
     void OnClickChatBlock(int time);
     void OnClickOpenCafe();
     void OnClickSetting();
+    void OnLanguageChanged() { FillChannels(); }
 
     /// Whether a row of that type shows in the current tab.
     bool IsShownInTab(int type) const;
 
 private:
+    void FillChannels();
     void Carry(const sChatCommand& command);
     void AfterSend();
     void ApplyTab();
