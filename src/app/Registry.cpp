@@ -59,6 +59,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupPlayer, "club/player/popup_player.xml"},
     {eCtrl::BackButton, "ui/top_bar.xml"},
     {eCtrl::StateBar, "home/state_bar.xml"},
+    // The chat ticker
+    {eCtrl::Chat, "lobby/chat/chat_bar.xml"},
     {eCtrl::PopupBuffDisplay, "home/buff_display.xml"},
     {eCtrl::Loading, "net/loading.xml"},
     {eCtrl::PopupContext, "ui/tooltip.xml"},
