@@ -40,6 +40,8 @@ Feature GrowthKitFeature();
 // The transfer market
 Feature MarketFeature();
 Feature ComputerTradersFeature();
+// Friends
+Feature FriendsFeature();
 
 const std::vector<Feature>& AllFeatures() {
     // clang-format off
@@ -82,6 +84,8 @@ const std::vector<Feature>& AllFeatures() {
         // The transfer market
         MarketFeature(),
         ComputerTradersFeature(),
+        // Friends
+        FriendsFeature(),
     };
     // clang-format on
     return features;
