@@ -160,12 +160,12 @@ void KZPCtrlPopupClubInfo::OnClickBadgeInfo() {
 }
 
 ENGINE_COMPONENT(KZPCtrlPopupClubInfo, KZPCtrl) {
-    ENGINE_FIELDS(m_ctrlEmblem, m_lblName, m_lblNation, m_lblLeague, m_lblWorldRanking, m_lblTimesWon, m_objBadge,
-                  m_sprBadge, m_objBadgeInfo, m_lblBadgeInfo, m_btnInvite, m_btnCutout, m_btnWhisper, m_btnFriendDel,
-                  m_btnSendMail, m_btnViewSquad);
+    ENGINE_FIELDS(m_ctrlEmblem, m_lblName, m_lblNation, m_lblLeague, m_lblWorldRanking, m_lblTimesWon,
+                  m_objBadge, m_sprBadge, m_objBadgeInfo, m_lblBadgeInfo, m_btnInvite, m_btnCutout,
+                  m_btnWhisper, m_btnFriendDel, m_btnSendMail, m_btnViewSquad);
     ENGINE_HANDLERS(OnClickExit, OnClickInvite, OnClickWhisper, OnClickFriendWhisper, OnClickCutout,
-                    OnClickSendMail, OnClickFriendDel, OnClickClubInfo, OnClickViewSquad, OnClickAssosiationInvitate,
-                    OnClickAssosiationJoin, OnClickBadgeInfo);
+                    OnClickSendMail, OnClickFriendDel, OnClickClubInfo, OnClickViewSquad,
+                    OnClickAssosiationInvitate, OnClickAssosiationJoin, OnClickBadgeInfo);
 }
 
 } // namespace prxm2

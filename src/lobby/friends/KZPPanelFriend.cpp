@@ -148,7 +148,8 @@ void KZPPanelFriend::OnReceiveFriendList(const CFriendList& list) {
         m_ctrlList->DeleteAllItem();
         m_ctrlList->BeginAdd();
         for (const auto& record : list)
-            m_ctrlList->Adding<KZPCtrlItemFriend>(*m_pfItem, record->Int(eKZPMSGFriend::ClubID)).SetData(*record);
+            m_ctrlList->Adding<KZPCtrlItemFriend>(*m_pfItem, record->Int(eKZPMSGFriend::ClubID))
+                .SetData(*record);
         m_ctrlList->EndAdd();
         UpdateControls();
         m_ctrlList->RefreshAllItem();

@@ -39,8 +39,8 @@ constexpr Timestamp kComputerAnswerDelay = kMinute;
 /// The chance that a computer club asks a user's club to be friends at its first login of a day.
 constexpr float kComputerRequestChance = 0.5F;
 
-// The rows of a list, as the club ?1 sees each club. A computer club is never away long: its last connection is
-// made up from its id, so that its rows do not all say "days ago".
+// The rows of a list, as the club ?1 sees each club. A computer club is never away long: its last connection
+// is made up from its id, so that its rows do not all say "days ago".
 constexpr const char* kRows = R"(
     SELECT c.ID AS ClubID, c.Name AS ClubName, c.Nation AS ClubNation, c.Introduce AS ClubIntroduce,
            c.Emblem AS ClubEmblem, c.EmblemParam1 AS ClubEmblemParam1, c.EmblemParam2 AS ClubEmblemParam2,
@@ -121,11 +121,12 @@ Answer FriendReceiveList(Call& call) {
 
 /// The users' clubs seen last come first, then computer clubs in an order that changes each day.
 Answer FriendRecommendList(Call& call) {
-    return Answer().With(Rows(
-        call, call.clubId, "f.State IS NULL",
-        fmt::format("c.is_computer, CASE WHEN c.is_computer THEN (c.ID * ?2) % 101 ELSE -c.seen_at END LIMIT {}",
-                    kShownCandidates),
-        {DayOf(call.now) % 100 + 1}));
+    return Answer().With(
+        Rows(call, call.clubId, "f.State IS NULL",
+             fmt::format(
+                 "c.is_computer, CASE WHEN c.is_computer THEN (c.ID * ?2) % 101 ELSE -c.seen_at END LIMIT {}",
+                 kShownCandidates),
+             {DayOf(call.now) % 100 + 1}));
 }
 
 Answer FriendSearchList(Call& call) {
@@ -203,9 +204,9 @@ Answer FriendReject(Call& call) {
 Answer FriendPresent(Call& call) {
     const int other = OtherClub(call, "PresentClubID");
     Require(StateOf(call, call.clubId, other) == Complete, "not a friend");
-    const int sentToday = call.db.Int(
-        "SELECT presented_at / 86400 = now() / 86400 FROM friend WHERE club = ? AND other = ?",
-        {call.clubId, other});
+    const int sentToday =
+        call.db.Int("SELECT presented_at / 86400 = now() / 86400 FROM friend WHERE club = ? AND other = ?",
+                    {call.clubId, other});
     if (sentToday)
         return Refusal::FriendPresent_PresentReceiveDayMaxOver;
     call.db.Run("UPDATE friend SET presented_at = now() WHERE club = ? AND other = ?", {call.clubId, other});
@@ -259,8 +260,9 @@ Answer ShortClubInfo(Call& call) {
     info.Set(NimbraLeagueLeagueID, league.Int(eKZPMSGHomeNimbraLeagueInfo::LeagueID));
     info.Set(NimbraLeagueGroupID, league.Int(eKZPMSGHomeNimbraLeagueInfo::GroupID));
     info.Set(NimbraLeagueRank, league.Int(eKZPMSGHomeNimbraLeagueInfo::Rank));
-    info.Set(TournamentWinCount,
-             call.db.Int("SELECT count(*) FROM tournament WHERE finished = 1 AND WinnerClubID = ?", {clubId}));
+    info.Set(
+        TournamentWinCount,
+        call.db.Int("SELECT count(*) FROM tournament WHERE finished = 1 AND WinnerClubID = ?", {clubId}));
     return Answer().With(info);
 }
 

@@ -111,8 +111,7 @@ int FindOpenMatch(World& world, int clubId, int type, int opponent) {
 
 Feature MatchesFeature() {
     return {.schema = kSchema,
-            .calls = {{eKZPMessage::MatchStart, MatchStart},
-                      {eKZPMessage::AutoMatch, AutoMatch}}};
+            .calls = {{eKZPMessage::MatchStart, MatchStart}, {eKZPMessage::AutoMatch, AutoMatch}}};
 }
 
 } // namespace prxm2::server

@@ -61,9 +61,9 @@ TEST(FriendsLastConnection, CountsMinutesFromElevenAndDaysUpToThree) {
         int state;
         int value;
     };
-    for (const Case& each : {Case{659, 0, 0}, Case{660, 1, 11}, Case{3599, 1, 59}, Case{3600, 2, 1},
-                             Case{86'399, 2, 23}, Case{86'400, 3, 1}, Case{3 * 86'400 - 1, 3, 2},
-                             Case{10 * 86'400, 4, 3}}) {
+    for (const Case& each :
+         {Case{659, 0, 0}, Case{660, 1, 11}, Case{3599, 1, 59}, Case{3600, 2, 1}, Case{86'399, 2, 23},
+          Case{86'400, 3, 1}, Case{3 * 86'400 - 1, 3, 2}, Case{10 * 86'400, 4, 3}}) {
         const auto [state, value] = AssociationRules::LastConnection(each.seconds);
         EXPECT_EQ(std::pair(state, value), std::pair(each.state, each.value)) << each.seconds;
     }
@@ -74,9 +74,10 @@ TEST(FriendsLastConnection, CountsMinutesFromElevenAndDaysUpToThree) {
 TEST_F(Friends, EachRowShowsTheButtonsOfItsState) {
     BeFriendsWith({1}, {1});
     server.Game().Edit([&](server::World& world) {
-        world.db.Run("INSERT INTO friend (club, other, State, requested_at) VALUES (?1, 2, 20, now()), (2, ?1, 30, now()),"
-                     " (3, ?1, 20, 0), (?1, 3, 30, 0)",
-                     {MyClub()});
+        world.db.Run(
+            "INSERT INTO friend (club, other, State, requested_at) VALUES (?1, 2, 20, now()), (2, ?1, 30, now()),"
+            " (3, ?1, 20, 0), (?1, 3, 30, 0)",
+            {MyClub()});
     });
     Open();
     KZPCtrlItemFriend& mate = RowOf(1);
@@ -163,7 +164,8 @@ TEST_F(Friends, AFriendlyAsksForTheOpponentOnlyWithTenMatchPoints) {
     TapWhenReady("rows/1/btnMatch");
     TapWhenReady("PopupGameStart/btnOK");
     UntilShown("PopupMsg");
-    EXPECT_EQ(VisibleText(RequireTarget("PopupMsg/lblContent")), KZPDataManager::GetPopupMessage("notEnoughMP"));
+    EXPECT_EQ(VisibleText(RequireTarget("PopupMsg/lblContent")),
+              KZPDataManager::GetPopupMessage("notEnoughMP"));
     TapWhenReady("PopupMsg/btnCancel");
     UntilQuiet();
     EXPECT_EQ(server.CountCalls(eKZPMessage::FriendlyMatchTeamInfo), 0);
@@ -184,8 +186,9 @@ TEST_F(Friends, TheCardShowsTheButtonsOfItsOpenerAndDisablesOnlyForTheOwnClub) {
         bool isFriend;
         bool invite, block, whisper, remove;
     };
-    for (const Case& each : {Case{0, false, true, true, true, false}, Case{1, true, false, false, true, true},
-                             Case{1, false, false, false, true, false}, Case{2, false, true, false, true, false}}) {
+    for (const Case& each :
+         {Case{0, false, true, true, true, false}, Case{1, true, false, false, true, true},
+          Case{1, false, false, false, true, false}, Case{2, false, true, false, true, false}}) {
         KZPCtrlPopupClubInfo::m_isFriend = each.isFriend;
         ClubCardOpener::SetType(each.type);
         KZPWebServer::inst().RequestShortClubInfo(1, "");
