@@ -1,8 +1,11 @@
 #include "app/LobbyWiring.h"
 
+#include "growth/association/ClubCardOpener.h"
 #include "growth/potential/ChatBoast.h"
 #include "lobby/chat/ChatLines.h"
 #include "lobby/chat/ChatReplies.h"
+#include "lobby/friends/KZPCtrlPopupClubInfo.h"
+#include "lobby/friends/KZPPanelFriend.h"
 #include "net/KZPWebServer.h"
 
 namespace prxm2 {
@@ -14,7 +17,10 @@ void ConnectChat() {
     ChatBoasts::Connect(&ChannelBoasts());
 }
 
-void ConnectFriends() {}
+void ConnectFriends() {
+    AddFriendReplies(KZPWebServer::inst().m_replies);
+    ClubCardOpener::Connect([](int type) { KZPCtrlPopupClubInfo::m_iType = type; });
+}
 
 void ConnectMail() {}
 

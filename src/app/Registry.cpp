@@ -49,6 +49,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::TransferMarket, "growth/market/market.xml"},
     // The association
     {eKZPPanel::Assosiation, "growth/association/assosiation.xml"},
+    // The friends
+    {eKZPPanel::Friend, "lobby/friends/friends.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -105,6 +107,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupAssoLevelUp, "growth/association/popup_level_up.xml"},
     {eCtrl::PopupAssoFound, "growth/association/popup_found.xml"},
     {eCtrl::PopupAssoChangeName, "growth/association/popup_change_name.xml"},
+    // The friends and the club card
+    {eCtrl::PupupClubInfo, "lobby/friends/club_card.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

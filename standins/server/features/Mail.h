@@ -20,6 +20,7 @@ enum class MailTitle {
     WonCard = 203,
     CollectionComplete = 301,
     NationalTeamBonus = 401,
+    FriendPresent = 405, ///< signed by the friend who gave it
 };
 
 /// Puts a mail that carries one item, or an amount of GP, SP or TP, in the club's mailbox, and marks the
