@@ -7,6 +7,8 @@ void ConnectChat() {}
 
 void ConnectFriends() {}
 
+// The mail screen opens the card reveal and the reward box through `KZPPanelMail::links`, which are connected
+// here once those popups exist; until then the screen tells what arrived in a toast.
 void ConnectMail() {}
 
 } // namespace

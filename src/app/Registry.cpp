@@ -49,6 +49,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::TransferMarket, "growth/market/market.xml"},
     // The association
     {eKZPPanel::Assosiation, "growth/association/assosiation.xml"},
+    // The mailbox
+    {eKZPPanel::Mail, "lobby/mail/mail.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -103,6 +105,10 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupAssoLevelUp, "growth/association/popup_level_up.xml"},
     {eCtrl::PopupAssoFound, "growth/association/popup_found.xml"},
     {eCtrl::PopupAssoChangeName, "growth/association/popup_change_name.xml"},
+    // The memos
+    {eCtrl::PopupMemoList, "lobby/mail/popup_memo_list.xml"},
+    {eCtrl::PopupMemoRead, "lobby/mail/popup_memo_read.xml"},
+    {eCtrl::PopupMemoSend, "lobby/mail/popup_memo_send.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

@@ -240,8 +240,8 @@ void DropExpired(World& world, int clubId) {
     Delete(world, "ClubID = ? AND expires_at <= now()", {clubId});
 }
 
-void Insert(World& world, int clubId, std::string_view sender, MailTitle title, int itemId, int count, int param,
-            SqlValue card) {
+void Insert(World& world, int clubId, std::string_view sender, MailTitle title, int itemId, int count,
+            int param, SqlValue card) {
     Require(world.tables.m_mapItem.contains(itemId) && count > 0, "no such gift");
     world.db.Run(
         R"(
