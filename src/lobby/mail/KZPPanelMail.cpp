@@ -74,7 +74,9 @@ void KZPPanelMail::OnUpdatePanel() {
     RequestList();
     InitToggle();
     ShowOrder();
-    UpdateControls(false);
+    // The count waits for the list.
+    m_lblCount->SetText("");
+    m_btnGetAll->SetEnabled(false);
 }
 
 void KZPPanelMail::RequestList() const {
@@ -123,6 +125,11 @@ std::vector<KZPCtrlItemMail*> KZPPanelMail::Rows() const {
 KZPCtrlItemMail* KZPPanelMail::Row(int mailID) const {
     Object* row = m_ctrlList->GetListItem(mailID);
     return row && row->IsActive() ? row->Get<KZPCtrlItemMail>() : nullptr;
+}
+
+void KZPPanelMail::OnLanguageChanged() {
+    if (GetObject().IsActive())
+        RequestList();
 }
 
 void KZPPanelMail::OnClickListOrder() {
@@ -323,7 +330,7 @@ void KZPPanelMail::UpdateControls(bool bOnce) {
 ENGINE_COMPONENT(KZPPanelMail, KZPPanel) {
     ENGINE_FIELDS(m_ctrlList, m_pfItem, m_lblCount, m_btnGetAll, m_tglOrder);
     ENGINE_HANDLERS(OnClickListOrder, OnClickOrder, OnClickRefresh, OnClickMailGet, OnClickMailDel, OnPopupOK,
-                    OnPopupCancel, OnClickGetAll, OnClickMemo);
+                    OnPopupCancel, OnClickGetAll, OnClickMemo, OnLanguageChanged);
 }
 
 } // namespace prxm2

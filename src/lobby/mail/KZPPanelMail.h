@@ -60,6 +60,8 @@ public:
     void OnClickGetAll();
     void OnClickMemo();
     void UpdateControls(bool bOnce);
+    /// The rows' texts are made in the language of their day, so the list is asked for again.
+    void OnLanguageChanged();
 
     /// The rows that are listed, in their order.
     std::vector<KZPCtrlItemMail*> Rows() const;
