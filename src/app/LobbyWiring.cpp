@@ -1,9 +1,18 @@
 #include "app/LobbyWiring.h"
 
+#include "growth/potential/ChatBoast.h"
+#include "lobby/chat/ChatLines.h"
+#include "lobby/chat/ChatReplies.h"
+#include "net/KZPWebServer.h"
+
 namespace prxm2 {
 namespace {
 
-void ConnectChat() {}
+/// The ticker's poll, and the boasts of combining, breakthroughs and reveals, which go to every channel.
+void ConnectChat() {
+    AddChatReplies(KZPWebServer::inst().m_replies);
+    ChatBoasts::Connect(&ChannelBoasts());
+}
 
 void ConnectFriends() {}
 

@@ -40,6 +40,8 @@ Feature GrowthKitFeature();
 // The transfer market
 Feature MarketFeature();
 Feature ComputerTradersFeature();
+// The chat, which its computer clubs begin
+Feature ChatFeature();
 
 const std::vector<Feature>& AllFeatures() {
     // clang-format off
@@ -82,6 +84,8 @@ const std::vector<Feature>& AllFeatures() {
         // The transfer market
         MarketFeature(),
         ComputerTradersFeature(),
+        // The chat, which its computer clubs begin
+        ChatFeature(),
     };
     // clang-format on
     return features;

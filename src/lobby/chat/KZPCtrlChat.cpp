@@ -1,0 +1,185 @@
+#include "lobby/chat/KZPCtrlChat.h"
+
+#include "club/KZPClubManager.h"
+#include "core/KZPDataManager.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/RunState.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/ScrollBar.h"
+#include "lobby/chat/ChatLines.h"
+#include "lobby/chat/KZPChattingManager.h"
+#include "lobby/chat/KZPCtrlItemChat.h"
+#include "ui/KZPCtrlManager.h"
+#include "ui/KZPPanelManager.h"
+
+namespace prxm2 {
+namespace {
+
+using Data = KZPDataManager;
+
+struct sPollTimer {
+    float seconds = 5.1f;
+};
+
+KZPClubManager& Club() {
+    return KZPClubManager::inst();
+}
+
+KZPChattingManager& Store() {
+    return KZPChattingManager::inst();
+}
+
+eKZPPanel CurrentScreen() {
+    return KZPPanelManager::inst().GetCurPanel();
+}
+
+std::string ChannelName(int channel) {
+    return Data::GetString("channel", channel);
+}
+
+} // namespace
+
+float& KZPCtrlChat::ChatTime() {
+    return RunState<sPollTimer>().seconds;
+}
+
+void KZPCtrlChat::OnCreate() {
+    for (const Ref<Object>& prefab : m_trmItemPrefab)
+        prefab->Hide();
+}
+
+void KZPCtrlChat::OnShow() {
+    StartRoutine(UpdateChatList(), "UpdateChatList");
+    StartRoutine(AddChatList(), "AddChatList");
+}
+
+void KZPCtrlChat::AddChatListCtrl(const CChatList& list) {
+    Store().InsertChatList(list);
+}
+
+void KZPCtrlChat::AddChatListCtrl(const std::string& text, Color color) {
+    if (Data::inst().IsCutout(text))
+        return;
+    InsertText(text, color);
+    Store().RemovePopupChatList();
+}
+
+Routine KZPCtrlChat::UpdateChatList() {
+    if (CurrentScreen() < eKZPPanel::Home)
+        co_return;
+    ChatTime() = kPollSeconds;
+    while (bGetPrevChatList) {
+        ChatTime() += Time::Delta();
+        if (ChatTime() > kPollSeconds && Store().GetChatList().empty()) {
+            // Some history before the newest line, once that is known.
+            const int last = Club().GetLastChatID();
+            KZPWebServer::inst().RequestChatList(last < 1 ? last : std::max(last - 50, 1), 1);
+            ChatTime() = 0;
+        }
+        co_await NextFrame();
+    }
+    for (;;) {
+        ChatTime() += Time::Delta();
+        if (ChatTime() > kPollSeconds && Store().GetChatList().empty() &&
+            !KZPCtrlManager::inst().IsActive(eCtrl::Loading)) {
+            KZPWebServer::inst().RequestChatList(Club().GetLastChatID(), Club().GetChannelID());
+            ChatTime() = 0;
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine KZPCtrlChat::AddChatList() {
+    if (CurrentScreen() == eKZPPanel::Login || CurrentScreen() == eKZPPanel::CreateClub)
+        co_return;
+    for (;;) {
+        if (bGetPrevChatList)
+            TakeHistory();
+        else
+            TakeOneLine();
+        Store().RemovePopupChatList();
+        co_await NextFrame();
+    }
+}
+
+std::optional<std::pair<std::string, Color>> KZPCtrlChat::TakeRecord(bool isLineEnd) {
+    const CChat record = Store().GetChatList().front();
+    Store().GetChatList().pop_front();
+    const std::optional<int> id = TryParseInt(record.Text(eKZPMSGChat::ChatID));
+    if (!id || *id == Club().GetLastChatID())
+        return std::nullopt;
+    Club().SetLastChatID(*id);
+    Color color = kWhite;
+    std::string line = KZPGlobal::GetChatString(record, color, isLineEnd);
+    if (line.empty() || Data::inst().IsCutout(line))
+        return std::nullopt;
+    return std::pair{std::move(line), color};
+}
+
+// Old notices raise no toast.
+void KZPCtrlChat::TakeHistory() {
+    while (!Store().GetChatList().empty()) {
+        if (auto line = TakeRecord(false)) {
+            bGetPrevChatList = false;
+            InsertText(line->first, line->second);
+        }
+    }
+    if (!bGetPrevChatList)
+        KZPGlobal::EnterChannel(ChannelName(1));
+}
+
+// One line a frame spreads a burst of lines over frames.
+void KZPCtrlChat::TakeOneLine() {
+    while (!Store().GetChatList().empty()) {
+        if (auto line = TakeRecord(true))
+            return InsertText(line->first, line->second);
+    }
+}
+
+std::vector<Object*> KZPCtrlChat::Rows() const {
+    std::vector<Object*> rows;
+    for (Object* row : m_grdOutput->GetObject().Children()) {
+        if (row->IsActive())
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+void KZPCtrlChat::InsertText(const std::string& text, Color color) {
+    if (!bGetPrevChatList)
+        Store().InsertPopupChatList(text, color);
+
+    const ScrollBar* bar = m_scrollView->bar.Get();
+    bool follow = !bScrollBarBegin && bar && bar->Value() == 0;
+    bScrollBarBegin = true;
+    if (bar && bar->Value() > 0.9f)
+        follow = true;
+
+    std::vector<Object*> rows = Rows();
+    for (size_t index = 0; rows.size() >= 2 && index + 1 < rows.size(); ++index) {
+        rows[index]->Hide();
+        rows[index]->Destroy();
+    }
+    m_grdOutput->Reposition();
+    Object& row = m_grdOutput->GetObject().AddClone(*m_trmItemPrefab[Data::IsAlignRight() ? 1 : 0]);
+    row.Show();
+    row.Require<KZPCtrlItemChat>().SetOutput(nLineCount++, text, color, false);
+    if (follow)
+        m_scrollView->SetPosition(1);
+}
+
+void KZPCtrlChat::OnClickChat() {
+    Store().OnClickChat();
+}
+
+void KZPGlobal::AddChat(const CChatList& list) {
+    if (auto* chat = KZPCtrlManager::inst().FindCtrl<KZPCtrlChat>(eCtrl::Chat))
+        chat->AddChatListCtrl(list);
+}
+
+ENGINE_COMPONENT(KZPCtrlChat, KZPCtrl) {
+    ENGINE_FIELDS(m_grdOutput, m_scrollView, m_trmItemPrefab);
+    ENGINE_HANDLERS(OnClickChat);
+}
+
+} // namespace prxm2
