@@ -22,6 +22,8 @@ void ConnectFriends() {
     ClubCardOpener::Connect([](int type) { KZPCtrlPopupClubInfo::m_iType = type; });
 }
 
+// The mail screen opens the card reveal and the reward box through `KZPPanelMail::links`, which are connected
+// here once those popups exist; until then the screen tells what arrived in a toast.
 void ConnectMail() {}
 
 } // namespace

@@ -51,6 +51,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Assosiation, "growth/association/assosiation.xml"},
     // The friends
     {eKZPPanel::Friend, "lobby/friends/friends.xml"},
+    // The mailbox
+    {eKZPPanel::Mail, "lobby/mail/mail.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -109,6 +111,10 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupAssoChangeName, "growth/association/popup_change_name.xml"},
     // The friends and the club card
     {eCtrl::PupupClubInfo, "lobby/friends/club_card.xml"},
+    // The memos
+    {eCtrl::PopupMemoList, "lobby/mail/popup_memo_list.xml"},
+    {eCtrl::PopupMemoRead, "lobby/mail/popup_memo_read.xml"},
+    {eCtrl::PopupMemoSend, "lobby/mail/popup_memo_send.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},
