@@ -4,6 +4,7 @@
 #include "growth/potential/ChatBoast.h"
 #include "lobby/chat/ChatLines.h"
 #include "lobby/chat/ChatReplies.h"
+#include "lobby/chat/KZPCtrlChatEmoticon.h"
 #include "lobby/friends/KZPCtrlPopupClubInfo.h"
 #include "lobby/friends/KZPPanelFriend.h"
 #include "net/KZPWebServer.h"
@@ -15,6 +16,11 @@ namespace {
 void ConnectChat() {
     AddChatReplies(KZPWebServer::inst().m_replies);
     ChatBoasts::Connect(&ChannelBoasts());
+}
+
+/// The emoticons that every label draws, in the chat window and the ticker alike.
+void ConnectChatWindow() {
+    RegisterEmoticons();
 }
 
 void ConnectFriends() {
@@ -30,6 +36,7 @@ void ConnectMail() {}
 
 void ConnectLobby() {
     ConnectChat();
+    ConnectChatWindow();
     ConnectFriends();
     ConnectMail();
 }

@@ -115,6 +115,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupMemoList, "lobby/mail/popup_memo_list.xml"},
     {eCtrl::PopupMemoRead, "lobby/mail/popup_memo_read.xml"},
     {eCtrl::PopupMemoSend, "lobby/mail/popup_memo_send.xml"},
+    // The chat window
+    {eCtrl::PopupChatting, "lobby/chat/chat_window.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

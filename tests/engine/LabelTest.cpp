@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/base/Unicode.h"
 #include "engine/layout/Layout.h"
+#include "engine/text/Symbols.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -78,6 +79,37 @@ TEST_F(Text, HostileTextIsHarmless) {
         EXPECT_LE(SizeOf(label.GetObject()).y, 64);
         Screenshot();
     }
+}
+
+TEST_F(Text, SymbolsStandInTheLineAsSquares) {
+    SetTextSymbols({{"@01", "badge"}, {"@1", "tabOn"}});
+    ColoredText text = ParseMarkup("[FF0000]a@01[-]b@1@0");
+    ReplaceSymbols(text);
+    ASSERT_EQ(text.characters.size(), 6u);
+    EXPECT_EQ(SymbolOf(text.characters[1]), 0);
+    EXPECT_EQ(SymbolOf(text.characters[3]), 1);
+    EXPECT_EQ(SymbolOf(text.characters[0]), -1);
+    ASSERT_EQ(text.colors.size(), 6u);
+    EXPECT_EQ(text.colors[1], (Color{1, 0, 0, 1}));
+    EXPECT_EQ(text.colors[2], std::nullopt);
+    EXPECT_EQ(SymbolSprite(1), "tabOn");
+    EXPECT_EQ(SymbolSprite(2), "");
+
+    const ShapedText shaped(text, Font::Named("text"), false);
+    EXPECT_FALSE(shaped.HasMissingGlyph());
+    EXPECT_FLOAT_EQ(shaped.WidthOf({1, 2}), 1.3f);
+    EXPECT_FLOAT_EQ(shaped.WidthOf({3, 4}), 1.3f);
+    EXPECT_EQ(shaped.ShapeCut({0, 6}, 2.5f).glyphs.back().symbol, -1) << "the ellipsis is no symbol";
+
+    // Drawn, the symbol is its sprite, and in Arabic too.
+    Label& label = Load(R"(<Label anchor="center" size="40" literal="@01"/>)").Require<Label>();
+    const Vec2 size = SizeOf(label.GetObject());
+    EXPECT_NEAR(size.x, 52, 1);
+    const Pixel middle = Screenshot().At(640, 360);
+    EXPECT_GT(middle.r, 200);
+    EXPECT_LT(middle.g, 120);
+    label.SetText("مرحبا @01 @05");
+    EXPECT_FALSE(label.HasMissingGlyph());
 }
 
 } // namespace

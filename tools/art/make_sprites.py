@@ -6,6 +6,7 @@ import buildings
 import cards
 import emblem_frames
 import emblem_symbols
+import emoticons
 import items
 import kits
 import logos
@@ -15,5 +16,5 @@ import notices
 import regions
 
 if __name__ == "__main__":
-    for module in (logos, kits, emblem_frames, emblem_symbols, menu_icons, notices, badges, modes, items, cards, regions, buildings):
+    for module in (logos, kits, emblem_frames, emblem_symbols, menu_icons, notices, badges, modes, items, cards, regions, buildings, emoticons):
         module.draw()

@@ -20,6 +20,7 @@ struct Glyph {
     size_t cluster = 0;      ///< the position of its first character in the text
     float advance = 0;
     Vec2 offset{0};
+    int symbol = -1; ///< a text symbol drawn in its place (Symbols.h)
 };
 
 /// A list of faces from the theme. Each character is drawn with the first one that has it.

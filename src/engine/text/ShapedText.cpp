@@ -4,9 +4,13 @@
 #include <numeric>
 
 #include "engine/base/Unicode.h"
+#include "engine/text/Symbols.h"
 
 namespace engine {
 namespace {
+
+/// A symbol is a square as wide as a line is high.
+constexpr float kSymbolEms = 1.3f;
 
 /// A text must fit in the width that was measured for it, whatever the rounding.
 constexpr float kSlack = 0.01f;
@@ -52,7 +56,8 @@ ShapedText::ShapedText(ColoredText text, const Font& font, bool canvasRightToLef
 
 bool ShapedText::HasMissingGlyph() const {
     return std::ranges::any_of(m_paragraphs, [](const ShapedLine& line) {
-        return std::ranges::find(line.glyphs, 0u, &Glyph::index) != line.glyphs.end();
+        return std::ranges::any_of(line.glyphs,
+                                   [](const Glyph& glyph) { return glyph.index == 0 && glyph.symbol < 0; });
     });
 }
 
@@ -116,6 +121,9 @@ ShapedLine ShapedText::ShapeWith(const LineSpan& span, std::u32string_view suffi
     ShapedLine line{span, m_font->Shape(characters, m_rightToLeft)};
     for (Glyph& glyph : line.glyphs) {
         glyph.cluster += span.begin;
+        if (const int symbol = glyph.cluster < span.end ? SymbolOf(m_text.characters[glyph.cluster]) : -1;
+            symbol >= 0)
+            glyph = {.cluster = glyph.cluster, .advance = kSymbolEms, .symbol = symbol};
         line.width += glyph.advance;
     }
     return line;

@@ -85,11 +85,22 @@ void TextBlock::Draw(Painter& painter, const ShapedText& text, Vec2 corner, floa
     const float baseline = (LineHeight() + kCapitalHeight * m_size) / 2;
     const Rect view = painter.state.toPixels.Inverse()(painter.state.clip).Grown(m_size).Moved(-corner);
     ForEachGlyph(align, [&](const Glyph& glyph, const Rect& cell) {
+        if (glyph.symbol >= 0)
+            return;
         const bool isTagged = !plain && glyph.cluster < colors.size() && colors[glyph.cluster];
         if (view.Contains(cell.Center()))
             DrawGlyph(painter, glyph, corner + cell.min + Vec2(0, baseline), m_size,
                       isTagged ? *colors[glyph.cluster] * kWhite.WithAlpha(color.a) : color);
     });
+}
+
+std::vector<std::pair<int, Rect>> TextBlock::Symbols(Vec2 corner, float align) const {
+    std::vector<std::pair<int, Rect>> symbols;
+    ForEachGlyph(align, [&](const Glyph& glyph, const Rect& cell) {
+        if (glyph.symbol >= 0)
+            symbols.emplace_back(glyph.symbol, Rect::Around(corner + cell.Center(), Vec2(cell.Size().x)));
+    });
+    return symbols;
 }
 
 // The caret stands at the trailing edge of the character before it; at the start of a line, at the leading

@@ -36,6 +36,9 @@ public:
     void Draw(Painter& painter, const ShapedText& text, Vec2 corner, float align, Color color,
               bool plain = false) const;
 
+    /// Where each text symbol of the block stands, for drawing its sprite there.
+    std::vector<std::pair<int, Rect>> Symbols(Vec2 corner, float align) const;
+
     /// A rectangle of no width and the line's height, before the character at `position`.
     Rect CaretAt(const ShapedText& text, size_t position, float align) const;
 

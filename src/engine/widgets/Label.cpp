@@ -2,6 +2,7 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/Reflect.h"
+#include "engine/text/Symbols.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/xml/Layouts.h"
 
@@ -98,9 +99,12 @@ Vec2 Label::Alignment() const {
 }
 
 const ShapedText& Label::Shaped() const {
-    if (!m_shaped || m_shapedRightToLeft != Canvas::IsRightToLeft()) {
+    if (!m_shaped || m_shapedRightToLeft != Canvas::IsRightToLeft() || m_symbolsVersion != TextSymbolsVersion()) {
         m_shapedRightToLeft = Canvas::IsRightToLeft();
-        m_shaped.emplace(ParseMarkup(m_text), GetFont(), m_shapedRightToLeft);
+        m_symbolsVersion = TextSymbolsVersion();
+        ColoredText text = ParseMarkup(m_text);
+        ReplaceSymbols(text);
+        m_shaped.emplace(std::move(text), GetFont(), m_shapedRightToLeft);
         m_block.reset();
     }
     return *m_shaped;
@@ -169,6 +173,8 @@ void Label::Draw(Painter& painter) {
         block.Draw(painter, Shaped(), corner + Vec2(0, 1 + m_size / 24), alignment.x,
                    kBlack.WithAlpha(0.55f * color.a), true);
     block.Draw(painter, Shaped(), corner, alignment.x, color);
+    for (const auto& [symbol, place] : block.Symbols(corner, alignment.x))
+        DrawSprite(painter, SymbolSprite(symbol), place, kWhite.WithAlpha(color.a));
 }
 
 ENGINE_COMPONENT(Label, Graphic) {

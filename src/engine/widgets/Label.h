@@ -77,6 +77,7 @@ private:
 
     mutable std::optional<ShapedText> m_shaped;
     mutable bool m_shapedRightToLeft = false;
+    mutable int m_symbolsVersion = 0;
     mutable std::optional<TextBlock> m_block;
 };
 
