@@ -1,9 +1,12 @@
 #include "app/LobbyWiring.h"
 
+#include "growth/association/ClubCardOpener.h"
 #include "growth/potential/ChatBoast.h"
 #include "lobby/chat/ChatLines.h"
 #include "lobby/chat/ChatReplies.h"
 #include "lobby/chat/KZPCtrlChatEmoticon.h"
+#include "lobby/friends/KZPCtrlPopupClubInfo.h"
+#include "lobby/friends/KZPPanelFriend.h"
 #include "net/KZPWebServer.h"
 
 namespace prxm2 {
@@ -20,8 +23,13 @@ void ConnectChatWindow() {
     RegisterEmoticons();
 }
 
-void ConnectFriends() {}
+void ConnectFriends() {
+    AddFriendReplies(KZPWebServer::inst().m_replies);
+    ClubCardOpener::Connect([](int type) { KZPCtrlPopupClubInfo::m_iType = type; });
+}
 
+// The mail screen opens the card reveal and the reward box through `KZPPanelMail::links`, which are connected
+// here once those popups exist; until then the screen tells what arrived in a toast.
 void ConnectMail() {}
 
 } // namespace

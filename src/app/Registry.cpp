@@ -49,6 +49,10 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::TransferMarket, "growth/market/market.xml"},
     // The association
     {eKZPPanel::Assosiation, "growth/association/assosiation.xml"},
+    // The friends
+    {eKZPPanel::Friend, "lobby/friends/friends.xml"},
+    // The mailbox
+    {eKZPPanel::Mail, "lobby/mail/mail.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -59,6 +63,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupPlayer, "club/player/popup_player.xml"},
     {eCtrl::BackButton, "ui/top_bar.xml"},
     {eCtrl::StateBar, "home/state_bar.xml"},
+    // The chat ticker
+    {eCtrl::Chat, "lobby/chat/chat_bar.xml"},
     {eCtrl::PopupBuffDisplay, "home/buff_display.xml"},
     {eCtrl::Loading, "net/loading.xml"},
     {eCtrl::PopupContext, "ui/tooltip.xml"},
@@ -103,6 +109,12 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupAssoLevelUp, "growth/association/popup_level_up.xml"},
     {eCtrl::PopupAssoFound, "growth/association/popup_found.xml"},
     {eCtrl::PopupAssoChangeName, "growth/association/popup_change_name.xml"},
+    // The friends and the club card
+    {eCtrl::PupupClubInfo, "lobby/friends/club_card.xml"},
+    // The memos
+    {eCtrl::PopupMemoList, "lobby/mail/popup_memo_list.xml"},
+    {eCtrl::PopupMemoRead, "lobby/mail/popup_memo_read.xml"},
+    {eCtrl::PopupMemoSend, "lobby/mail/popup_memo_send.xml"},
     // The chat window
     {eCtrl::PopupChatting, "lobby/chat/chat_window.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},

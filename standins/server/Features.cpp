@@ -42,6 +42,8 @@ Feature MarketFeature();
 Feature ComputerTradersFeature();
 // The chat, which its computer clubs begin
 Feature ChatFeature();
+// Friends
+Feature FriendsFeature();
 
 const std::vector<Feature>& AllFeatures() {
     // clang-format off
@@ -86,6 +88,8 @@ const std::vector<Feature>& AllFeatures() {
         ComputerTradersFeature(),
         // The chat, which its computer clubs begin
         ChatFeature(),
+        // Friends
+        FriendsFeature(),
     };
     // clang-format on
     return features;

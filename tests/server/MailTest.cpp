@@ -69,6 +69,7 @@ TEST_F(ServerMail, ReceivingGivesTheMoneyOnceAndAnswersTheClub) {
 
     user.RequestReceiveMail(mail);
     EXPECT_EQ(user.Result(), ResultOf(Refusal::ReceiveMail_ExpiryTimeOver)) << "a repeat gives nothing";
+    EXPECT_EQ(user.Read<CReceiveItemList>().nCount(), 0);
     EXPECT_EQ(Club(ClubField::GP), gp + 25);
 }
 
@@ -89,7 +90,32 @@ TEST_F(ServerMail, ACardMailGivesACardAndTheWholePlayerList) {
     Send(kSPlayerCard, 1);
     user.RequestReceiveMail(NewestMail());
     EXPECT_EQ(user.Result(), ResultOf(Refusal::ReceiveMail_PlayerFull));
+    EXPECT_EQ(user.LastReply()["ReceiveItemList"].kind, ReplyValue::Kind::Array) << "a refusal lists nothing";
     EXPECT_EQ(Mails().nCount(), 1) << "a refused mail stays";
+}
+
+// A transferred player is a card mail that names its licence.
+TEST_F(ServerMail, ATransferredPlayerIsTheLicenceThatTheMailNames) {
+    Edit([&](World& world) {
+        world.db.Run("INSERT INTO mail (ClubID, SendUserName, Title, ItemID, ItemCount, Param, expires_at) "
+                     "VALUES (?, 'Beta FC', 0, 902, 1, 10107, ?)",
+                     {user.clubId, world.now + kDay});
+    });
+    user.RequestReceiveMail(NewestMail());
+    ASSERT_EQ(user.Result(), 0);
+    EXPECT_EQ(user.LastReply().Param(), 1);
+    EXPECT_EQ(user.Read<CReceiveItemList>().First()->Int(eKZPMSGReceiveItem::LicenseID), 10107);
+}
+
+// Presents and association notices come from a club, which the mail names.
+TEST_F(ServerMail, AMailFromAClubNamesItsSender) {
+    Edit([&](World& world) {
+        SendMailFrom(world, user.clubId, "Beta FC", MailTitle::AssociationInvite, kAssociationNotice, 1);
+    });
+    const auto mail = Mails().First();
+    EXPECT_EQ(mail->Text(eKZPMSGMail::SendUserName), "Beta FC");
+    EXPECT_EQ(mail->Int(eKZPMSGMail::Title), 160);
+    EXPECT_EQ(mail->Int(eKZPMSGMail::ItemID), kAssociationNotice);
 }
 
 TEST_F(ServerMail, ItemsBoxesAndRefillsKeepToTheirLimits) {

@@ -181,7 +181,8 @@ std::optional<Refusal> Give(World& world, int clubId, const Row& mail, Receipt& 
         Grant(world, clubId, itemId, count);
         AddItemRow(receipt, itemId, count);
         return std::nullopt;
-    case 11: return GiveCards(world, clubId, item, mail, receipt);
+    case 11:
+    case 902: return GiveCards(world, clubId, item, mail, receipt);
     case 21: return GiveToInventory(world, clubId, itemId, count, receipt);
     case 24:
         return GiveRefill(world, clubId, ClubField::MP, kMaxMP, item.P2 * count,
@@ -210,10 +211,10 @@ Answer ReceiveMail(Call& call) {
         call.db.FirstRow("SELECT * FROM mail WHERE ID = ? AND ClubID = ? AND expires_at > now()",
                          {call.Int("MailID"), call.clubId});
     if (!mail)
-        return Refusal::ReceiveMail_ExpiryTimeOver;
+        return Answer(Refusal::ReceiveMail_ExpiryTimeOver).With(CReceiveItemList());
     Receipt receipt;
     if (const auto refusal = Give(call, call.clubId, *mail, receipt))
-        return *refusal;
+        return Answer(*refusal).With(CReceiveItemList());
     call.db.Run("DELETE FROM mail WHERE ID = ?", {mail->Int("ID")});
     Answer answer = Answer().With(receipt.items).With(LoadClub(call, call.clubId));
     if (receipt.gaveCard)
@@ -239,13 +240,14 @@ void DropExpired(World& world, int clubId) {
     Delete(world, "ClubID = ? AND expires_at <= now()", {clubId});
 }
 
-void Insert(World& world, int clubId, MailTitle title, int itemId, int count, int param, SqlValue card) {
+void Insert(World& world, int clubId, std::string_view sender, MailTitle title, int itemId, int count,
+            int param, SqlValue card) {
     Require(world.tables.m_mapItem.contains(itemId) && count > 0, "no such gift");
     world.db.Run(
         R"(
         INSERT INTO mail (ClubID, SendUserName, Title, ItemID, ItemCount, Param, card, expires_at)
         VALUES (?, ?, ?, ?, ?, ?, ?, ?))",
-        {clubId, kSender, static_cast<int>(title), itemId, count, param, card, world.now + kKeptFor});
+        {clubId, sender, static_cast<int>(title), itemId, count, param, card, world.now + kKeptFor});
     RaiseAlarm(world, clubId, eKZPMSGClubAlarm::Mail);
 }
 
@@ -270,13 +272,18 @@ void Migrate(World& world) {
 } // namespace
 
 void SendMail(World& world, int clubId, MailTitle title, int itemId, int count) {
-    Insert(world, clubId, title, itemId, count, 0, nullptr);
+    Insert(world, clubId, kSender, title, itemId, count, 0, nullptr);
+}
+
+void SendMailFrom(World& world, int clubId, std::string_view senderName, MailTitle title, int itemId,
+                  int count) {
+    Insert(world, clubId, senderName, title, itemId, count, 0, nullptr);
 }
 
 void SendCardMail(World& world, int clubId, MailTitle title, int cardId) {
     const auto card = world.db.FirstRow("SELECT License, Grade FROM market_card WHERE ID = ?", {cardId});
     Require(card.has_value(), "no such card on the market");
-    Insert(world, clubId, title, CardItem(card->Int("Grade")), 1, card->Int("License"), cardId);
+    Insert(world, clubId, kSender, title, CardItem(card->Int("Grade")), 1, card->Int("License"), cardId);
 }
 
 Feature MailFeature() {

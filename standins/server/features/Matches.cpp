@@ -1,5 +1,5 @@
-// Opening a match: the opponent of a friendly, what a match costs, and the result record that the match's
-// report will close. Only the computer's clubs can be met in a friendly here, since no club has friends yet.
+// Opening a match: what a match costs, and the result record that the match's report will close. The opponent
+// of a friendly comes with the friends.
 
 #include "standins/server/features/Matches.h"
 
@@ -9,7 +9,6 @@
 #include "standins/server/features/Inventory.h"
 #include "standins/server/features/League.h"
 #include "standins/server/features/NationalTeams.h"
-#include "standins/server/features/Players.h"
 #include "standins/server/features/WorldRanking.h"
 
 namespace prxm2::server {
@@ -38,17 +37,6 @@ struct Cost {
 
 /// By match type. Only the points of a match are needed to play it: a club short of condition plays tired.
 constexpr Cost kCosts[] = {{10, 0}, {10, 0}, {10, 0}, {20, 10}, {20, 10}, {20, 10}};
-
-bool IsComputerClub(World& world, int clubId) {
-    return world.db.Int("SELECT count(*) FROM club WHERE ID = ? AND is_computer", {clubId}) > 0;
-}
-
-Answer FriendlyMatchTeamInfo(Call& call) {
-    const int opponent = call.Int("MatchClubID");
-    if (!IsComputerClub(call, opponent))
-        return Refusal::FriendlyMatchTeamInfo_IsNotFriend;
-    return Answer().With(LoadClub(call, opponent)).With(LoadPlayers(call, opponent));
-}
 
 Answer MatchStart(Call& call) {
     const int type = call.Int("MatchType", 0, kLastMatchType);
@@ -123,9 +111,7 @@ int FindOpenMatch(World& world, int clubId, int type, int opponent) {
 
 Feature MatchesFeature() {
     return {.schema = kSchema,
-            .calls = {{eKZPMessage::FriendlyMatchTeamInfo, FriendlyMatchTeamInfo},
-                      {eKZPMessage::MatchStart, MatchStart},
-                      {eKZPMessage::AutoMatch, AutoMatch}}};
+            .calls = {{eKZPMessage::MatchStart, MatchStart}, {eKZPMessage::AutoMatch, AutoMatch}}};
 }
 
 } // namespace prxm2::server

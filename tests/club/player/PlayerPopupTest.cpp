@@ -266,7 +266,11 @@ TEST_F(PlayerPopup, RenamesAndNumbersKeepToTheirRulesAndKeepThePlayerShown) {
         UntilQuiet();
         EXPECT_EQ(Record(id).Int(Field::No), kept) << typed;
         EXPECT_EQ(VisibleText(RequireTarget("inpNumber")), std::to_string(kept)) << typed;
-        EXPECT_EQ(IsShown(R"("Shirt numbers run from 1 to 30.")"), warned) << typed;
+        // The chat ticker repeats every toast, so the toast itself is looked at.
+        EXPECT_EQ(IsShown("SystemMsg/lblMessage") &&
+                      VisibleText(RequireTarget("SystemMsg/lblMessage")) == "Shirt numbers run from 1 to 30.",
+                  warned)
+            << typed;
         RunFor(4);
     }
     EXPECT_EQ(Shown(), id);

@@ -1,0 +1,82 @@
+#include "lobby/mail/KZPCtrlItemMail.h"
+
+#include "core/KZPColorManager.h"
+#include "core/KZPDataManager.h"
+#include "core/KZPGlobal.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Reflect.h"
+#include "ui/KZPButtonMessage.h"
+
+namespace prxm2 {
+namespace {
+
+constexpr int kLastCurrency = 9; ///< items below 10 are currencies, each in a colour of its own
+
+std::string MailTitle(int title) {
+    return KZPDataManager::GetMailString("mail", title);
+}
+
+/// What the mail carries, as the row shows it.
+std::string ItemText(const KZPCtrlItemMail& row) {
+    if (row.sItem.iType == KZPCtrlItemMail::kNoticeType)
+        return MailTitle(row.m_iMailKey);
+    const KZPColorManager& colours = KZPColorManager::inst();
+    const std::string name = KZPDataManager::GetString("item", row.sitemDesc.keyName);
+    std::string text =
+        row.m_itemID <= kLastCurrency
+            ? colours.SetColor(static_cast<eCLR>(row.m_itemID), Format("{0} {1}", row.m_iItemCount, name))
+            : Format("{0} x{1}", colours.SetColor(eCLR::item, name), row.m_iItemCount);
+    const KZPDataManager& data = KZPDataManager::inst();
+    if (row.sItem.iType == KZPCtrlItemMail::kCardType && row.m_iParam != 0 &&
+        data.m_mapPlayerName.Find(row.m_iParam))
+        text = Format("{0} ({1})", text, data.GetPlayerName(row.m_iParam, eNameType::display));
+    return text;
+}
+
+/// The sender, or in its place the title of the mail.
+std::string Sender(const KZPCtrlItemMail& row) {
+    if (row.sItem.iType == KZPCtrlItemMail::kNoticeType || row.m_iMailKey == 0)
+        return row.m_szSendName;
+    if (row.m_iMailKey == KZPCtrlItemMail::kPresentTitle)
+        return Format("{0} ({1})", MailTitle(row.m_iMailKey), row.m_szSendName);
+    return MailTitle(row.m_iMailKey);
+}
+
+void Carry(const Button& button, int mailID) {
+    if (auto* message = button.GetObject().Get<KZPButtonMessage>())
+        message->parameter = mailID;
+}
+
+} // namespace
+
+void KZPCtrlItemMail::SetData(const CMail& mail) {
+    using enum eKZPMSGMail;
+    m_iMailID = mail.Int(ID);
+    m_itemID = mail.Int(ItemID);
+    m_iItemCount = mail.Int(ItemCount);
+    m_szSendName = mail.Text(SendUserName);
+    m_iMailKey = mail.Int(Title);
+    m_iParam = mail.Int(Param);
+    // A mail of an item that this version does not know still lists, so that it can be deleted.
+    const KZPDataManager& data = KZPDataManager::inst();
+    sItem = data.m_mapItem.Find(m_itemID) ? data.GetItem(m_itemID) : sDataItem{};
+    sitemDesc = data.m_mapItemDesc.Find(m_itemID) ? data.GetItemDesc(m_itemID) : sDataItemDesc{};
+    m_sprIcon->SetSprite(sitemDesc.szIconName.empty() ? std::string("icon:mail") : sitemDesc.szIconName);
+
+    m_szItemName = ItemText(*this);
+    m_lblContent1->SetText(Format("{0}", m_szItemName));
+    m_szSender = Sender(*this);
+    m_lblContent2->SetText(Format("- {0}", m_szSender));
+    const int remaining = mail.Int(RemainTime);
+    m_lblLimit->SetText(KZPGlobal::TimeString(remaining));
+    for (const Ref<Button>& button : {m_btnGet, m_btnDel})
+        Carry(*button, m_iMailID);
+    m_btnGet->GetObject().Show(remaining != 0);
+    m_btnDel->GetObject().Show();
+}
+
+ENGINE_COMPONENT(KZPCtrlItemMail, KZPCtrl) {
+    ENGINE_FIELDS(m_lblContent1, m_lblContent2, m_lblLimit, m_sprIcon, m_btnGet, m_btnDel);
+}
+
+} // namespace prxm2
