@@ -59,7 +59,8 @@ TEST(ChatCommand, EachLineAsksForWhatItSays) {
 TEST(ChatCommand, AssociationChatOnlyChangesPlainLines) {
     EXPECT_EQ(ReadChatLine("hello", "Me", true, "/qelvo").type, Association);
     EXPECT_EQ(ReadChatLine("/w You  hi", "Me", true, "/qelvo").type, Whisper);
-    EXPECT_EQ(ReadChatLine("/qelvo", "Me", false, "").kind, Kind::ClearInput) << "no moderator command is set";
+    EXPECT_EQ(ReadChatLine("/qelvo", "Me", false, "").kind, Kind::ClearInput)
+        << "no moderator command is set";
 }
 
 } // namespace

@@ -41,8 +41,8 @@ protected:
         server.Game().Edit([&](server::World& world) {
             const auto row = world.db.FirstRow(
                 "SELECT ChatType, SendClubName, ReceiveClubName, ChatMsg FROM chat ORDER BY ChatID DESC LIMIT 1");
-            line = row->Text("ChatType") + ":" + row->Text("SendClubName") + ">" + row->Text("ReceiveClubName") +
-                   ":" + row->Text("ChatMsg");
+            line = row->Text("ChatType") + ":" + row->Text("SendClubName") + ">" +
+                   row->Text("ReceiveClubName") + ":" + row->Text("ChatMsg");
         });
         return line;
     }
@@ -50,7 +50,8 @@ protected:
     std::string ComputerClub() {
         std::string name;
         server.Game().Edit([&](server::World& world) {
-            name = world.db.FirstRow("SELECT Name FROM club WHERE is_computer ORDER BY ID LIMIT 1")->Text("Name");
+            name = world.db.FirstRow("SELECT Name FROM club WHERE is_computer ORDER BY ID LIMIT 1")
+                       ->Text("Name");
         });
         return name;
     }
@@ -158,8 +159,8 @@ TEST_F(ChatWindow, TheWindowKeepsTheNewest200Rows) {
 }
 
 TEST_F(ChatWindow, HostileLinesKeepTheirRowsSmall) {
-    Receive({"(KOR)Alpha FC:" + std::string(10000, 'W'), "(KOR)Beta:{0} {1:D2} [FF00 [-][-]", "(KOR)Gamma:\xFF\xFE\xC3",
-             std::string(10000, ':')});
+    Receive({"(KOR)Alpha FC:" + std::string(10000, 'W'), "(KOR)Beta:{0} {1:D2} [FF00 [-][-]",
+             "(KOR)Gamma:\xFF\xFE\xC3", std::string(10000, ':')});
     for (const auto& row : Window().m_ctrlView->GetGridRoot().ChildList())
         EXPECT_LE(SizeOf(*row).y, 120) << row->Name();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
