@@ -681,6 +681,8 @@ TEST_F(Association, SearchRowsAndTheShopFollowTheirRecords) {
     UntilQuiet();
     EXPECT_EQ(server.CountCalls(eKZPMessage::ShortClubInfo), calls + 1);
     TakeErrors();
+    // The server knows no such club, and its toast says so first.
+    RunFor(4);
 
     // An empty search is refused with its reason.
     TapWhenReady("btnFind");
