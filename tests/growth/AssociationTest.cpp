@@ -684,8 +684,6 @@ TEST_F(Association, SearchRowsAndTheShopFollowTheirRecords) {
     EXPECT_EQ(Toast(), KZPDataManager::GetServerErrorMessage(28'000'001));
     RunFor(4);
     TakeErrors();
-    // The server knows no such club, and its toast says so first.
-    RunFor(4);
 
     // An empty search is refused with its reason.
     TapWhenReady("btnFind");
