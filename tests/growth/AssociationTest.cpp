@@ -680,6 +680,9 @@ TEST_F(Association, SearchRowsAndTheShopFollowTheirRecords) {
     Tap("tabSearch/502/btnContact");
     UntilQuiet();
     EXPECT_EQ(server.CountCalls(eKZPMessage::ShortClubInfo), calls + 1);
+    // The local server keeps no association, so it knows no such club.
+    EXPECT_EQ(Toast(), KZPDataManager::GetServerErrorMessage(28'000'001));
+    RunFor(4);
     TakeErrors();
 
     // An empty search is refused with its reason.

@@ -275,9 +275,13 @@ void AnswerRequests(World& world, int clubId) {
         Relate(world, clubId, row.Int("other"), Complete, Complete);
 }
 
-/// Now and then a computer club that has no relation with the club asks it to be friends.
+/// Now and then a computer club that has no relation with the club asks it to be friends; not on the day that
+/// the club is founded, whose home screen starts without marks.
 void SendComputerRequest(World& world, int clubId, int /*attendanceDay*/) {
     if (world.random.Value() >= kComputerRequestChance || IsComputerClub(world, clubId))
+        return;
+    if (world.db.Int("SELECT count(*) FROM club WHERE ID = ? AND CreateTime = ?",
+                     {clubId, DateText(world.now)}) > 0)
         return;
     const auto candidate = world.db.FirstRow(R"(
         SELECT ID FROM club c WHERE is_computer
