@@ -51,8 +51,9 @@ TEST(ChatCommand, EachLineAsksForWhatItSays) {
             EXPECT_EQ(command.type, each.type) << each.line;
             EXPECT_EQ(command.message, each.message) << each.line;
         }
-        if (each.kind == Kind::Send || each.kind == Kind::ToggleBlock)
+        if (each.kind == Kind::Send || each.kind == Kind::ToggleBlock) {
             EXPECT_EQ(command.receiver, each.receiver) << each.line;
+        }
     }
 }
 
