@@ -57,8 +57,9 @@ void ReplaceSymbols(ColoredText& text) {
 
 int SymbolOf(char32_t character) {
     const size_t count = RunState<Symbols>().list.size();
-    return character >= kFirstSymbol && character < kFirstSymbol + count ? static_cast<int>(character - kFirstSymbol)
-                                                                          : -1;
+    return character >= kFirstSymbol && character < kFirstSymbol + count
+               ? static_cast<int>(character - kFirstSymbol)
+               : -1;
 }
 
 const std::string& SymbolSprite(int symbol) {

@@ -99,7 +99,8 @@ Vec2 Label::Alignment() const {
 }
 
 const ShapedText& Label::Shaped() const {
-    if (!m_shaped || m_shapedRightToLeft != Canvas::IsRightToLeft() || m_symbolsVersion != TextSymbolsVersion()) {
+    if (!m_shaped || m_shapedRightToLeft != Canvas::IsRightToLeft() ||
+        m_symbolsVersion != TextSymbolsVersion()) {
         m_shapedRightToLeft = Canvas::IsRightToLeft();
         m_symbolsVersion = TextSymbolsVersion();
         ColoredText text = ParseMarkup(m_text);

@@ -45,7 +45,8 @@ sChatCommand Whisper(std::string_view line, std::string_view ownName) {
 sChatCommand ReadChatLine(std::string_view line, std::string_view ownName, bool association,
                           std::string_view adminCommand) {
     if (!line.starts_with('/'))
-        return {Kind::Send, association ? eKZPChatType::Association : eKZPChatType::Normal, "", std::string(line)};
+        return {Kind::Send, association ? eKZPChatType::Association : eKZPChatType::Normal, "",
+                std::string(line)};
     if (StartsWithAny(line, {"/w", "/W", "/ㅈ"}))
         return Whisper(line, ownName);
     if (StartsWithAny(line, {"/s", "/S", "/ㄴ"})) {

@@ -2,6 +2,7 @@
 
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/RunState.h"
 #include "engine/scene/Time.h"
@@ -9,6 +10,7 @@
 #include "lobby/chat/ChatLines.h"
 #include "lobby/chat/KZPChattingManager.h"
 #include "lobby/chat/KZPCtrlItemChat.h"
+#include "ui/KZPCtrlBackButton.h"
 #include "ui/KZPCtrlManager.h"
 #include "ui/KZPPanelManager.h"
 
@@ -35,6 +37,36 @@ eKZPPanel CurrentScreen() {
 
 std::string ChannelName(int channel) {
     return Data::GetString("channel", channel);
+}
+
+constexpr float kWidest = 448;
+constexpr float kNarrowest = 200;
+constexpr float kLiveWidth = 400; ///< fits between the camera buttons and the quick view
+constexpr float kEdge = 24;       ///< from the sides of the screen, as the top bar's own
+constexpr float kGap = 16;        ///< from the title and the state bar
+constexpr float kTopBarHeight = 64;
+
+/// The room across the top bar that neither the back button, the title nor the state bar takes, in canvas
+/// units from the left.
+std::pair<float, float> TopBarRoom(const Rect& screen) {
+    const KZPCtrlManager& controls = KZPCtrlManager::inst();
+    std::vector<const Object*> taken;
+    if (const auto* back = controls.FindCtrl<KZPCtrlBackButton>(eCtrl::BackButton))
+        taken = {back->m_btnBack.Get(), back->m_rootTitle.Get()};
+    if (const auto* state = controls.FindCtrl<KZPCtrl>(eCtrl::StateBar))
+        taken.push_back(&state->GetObject());
+    float from = screen.min.x + kEdge;
+    float to = screen.max.x - kEdge;
+    for (const Object* object : taken) {
+        if (!object || !object->IsShown())
+            continue;
+        const Rect rect = CanvasRect(*object);
+        if (rect.Center().x < screen.Center().x)
+            from = std::max(from, rect.max.x + kGap);
+        else
+            to = std::min(to, rect.min.x - kGap);
+    }
+    return {from, to};
 }
 
 } // namespace
@@ -149,10 +181,11 @@ void KZPCtrlChat::InsertText(const std::string& text, Color color) {
     if (!bGetPrevChatList)
         Store().InsertPopupChatList(text, color);
 
+    // A bar with nothing to scroll stands at the end too: the rows fit, and the next one may not.
     const ScrollBar* bar = m_scrollView->bar.Get();
     bool follow = !bScrollBarBegin && bar && bar->Value() == 0;
     bScrollBarBegin = true;
-    if (bar && bar->Value() > 0.9f)
+    if (bar && (bar->Value() > 0.9f || m_scrollView->MaxOffset() == 0))
         follow = true;
 
     std::vector<Object*> rows = Rows();
@@ -166,6 +199,33 @@ void KZPCtrlChat::InsertText(const std::string& text, Color color) {
     row.Require<KZPCtrlItemChat>().SetOutput(nLineCount++, text, color, false);
     if (follow)
         m_scrollView->SetPosition(1);
+}
+
+void KZPCtrlChat::Place() {
+    const Object* parent = GetObject().Parent();
+    if (!parent)
+        return;
+    const Rect screen = CanvasRect(*parent);
+    float width = kLiveWidth;
+    float left = screen.Center().x - width / 2;
+    float top = screen.max.y - 6 - GetObject().GetBox().size[1].value;
+    if (CurrentScreen() != eKZPPanel::Live) {
+        const auto [from, to] = TopBarRoom(screen);
+        width = std::clamp(to - from, kNarrowest, kWidest);
+        left = (from + to - width) / 2;
+        top = screen.min.y + (kTopBarHeight - GetObject().GetBox().size[1].value) / 2;
+    }
+    // The layout mirrors the whole in a right-to-left language, so the place is given from the start.
+    const float start =
+        GetObject().GetPlacement().rightToLeft ? screen.max.x - left - width : left - screen.min.x;
+    const Vec2 offset(start, top - screen.min.y);
+    const Box& box = GetObject().GetBox();
+    if (box.offset == offset && box.size[0].value == width && box.anchor[0] == Align::Start)
+        return;
+    Box& edit = GetObject().EditBox();
+    edit.anchor = {Align::Start, Align::Start};
+    edit.offset = offset;
+    edit.size[0] = width;
 }
 
 void KZPCtrlChat::OnClickChat() {

@@ -16,6 +16,9 @@ namespace prxm2 {
 /// button. While shown it asks for the channel's new lines about every 4 s and shows them, at most one a
 /// frame; every line it shows waits in the store for the chat window too. A tap opens the chat window.
 ///
+/// It stands in the top bar, in the room between the title and the state bar; on the live screen, which has
+/// no top bar, at the bottom between the camera buttons and the quick view.
+///
 /// Its first phase reads the history of channel 1 and shows it whole; it ends with the first line shown, and
 /// never comes back in a run.
 class KZPCtrlChat : public KZPCtrl, public ChatBar {
@@ -44,6 +47,7 @@ public:
 
     void OnCreate() override;
     void OnShow() override;
+    void OnLateFrame() override { Place(); }
 
 private:
     Routine UpdateChatList();
@@ -53,6 +57,7 @@ private:
     /// The line of the next record of the store that is new, or nothing when that record is not.
     std::optional<std::pair<std::string, Color>> TakeRecord(bool isLineEnd);
     std::vector<Object*> Rows() const;
+    void Place();
 };
 
 namespace KZPGlobal {

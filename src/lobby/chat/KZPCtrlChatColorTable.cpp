@@ -9,7 +9,8 @@ namespace prxm2 {
 Color KZPCtrlChatColorTable::ColorAt(int index) const {
     if (m_colorList.empty())
         return kWhite;
-    return index >= 0 && index < static_cast<int>(m_colorList.size()) ? m_colorList[index] : m_colorList.front();
+    return index >= 0 && index < static_cast<int>(m_colorList.size()) ? m_colorList[index]
+                                                                      : m_colorList.front();
 }
 
 void KZPCtrlChatColorTable::OnCreate() {

@@ -12,8 +12,8 @@ namespace prxm2 {
 /// settings, so the palette keeps its order.
 class KZPCtrlChatColorTable : public KZPCtrl {
 public:
-    Ref<Object> m_rootIcons;         ///< a button for each colour, whose first child is its swatch
-    std::vector<Color> m_colorList;  ///< the palette
+    Ref<Object> m_rootIcons;        ///< a button for each colour, whose first child is its swatch
+    std::vector<Color> m_colorList; ///< the palette
     std::vector<Ref<Sprite>> m_colorBox;
 
     /// The colour at that index, or the first for one outside the palette.

@@ -295,12 +295,12 @@ Routine KZPCtrlPopupChatting::PopupSetting() {
 }
 
 ENGINE_COMPONENT(KZPCtrlPopupChatting, KZPCtrl) {
-    ENGINE_FIELDS(m_ctrlSetting, m_inpChat, m_ctrlView, m_ctrlItemPrefab, m_ctrlChatColorTable, m_ctrlChatEmoticon,
-                  m_objAdmin, m_lblColor, m_lblTargetName, m_inpTargetID, m_lblMannerPoint, m_lblMannerCool,
-                  m_ddChannel, m_szAdminCommand);
-    ENGINE_HANDLERS(OnClickTab, OnClickChatSend, OnSelected, OnDeselected, OnClickNotice, OnClickChatType, SetChannel,
-                    OnClickEmiticon, OnClickColorTable, OnChangeTargetID, OnClickChatBlock, OnClickOpenCafe,
-                    OnClickSetting, OnLanguageChanged);
+    ENGINE_FIELDS(m_ctrlSetting, m_inpChat, m_ctrlView, m_ctrlItemPrefab, m_ctrlChatColorTable,
+                  m_ctrlChatEmoticon, m_objAdmin, m_lblColor, m_lblTargetName, m_inpTargetID,
+                  m_lblMannerPoint, m_lblMannerCool, m_ddChannel, m_szAdminCommand);
+    ENGINE_HANDLERS(OnClickTab, OnClickChatSend, OnSelected, OnDeselected, OnClickNotice, OnClickChatType,
+                    SetChannel, OnClickEmiticon, OnClickColorTable, OnChangeTargetID, OnClickChatBlock,
+                    OnClickOpenCafe, OnClickSetting, OnLanguageChanged);
 }
 
 } // namespace prxm2

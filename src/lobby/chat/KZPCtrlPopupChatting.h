@@ -22,8 +22,9 @@ class KZPCtrlPopupChatSetting;
 /// emoticons, the colours, the manner points and the settings.
 ///
 /// Lines come only through the chat store's window queue, which the ticker fills and trims to 200; the window
-/// takes them each frame while it is shown, and keeps the newest 200 rows. What it sends comes back through the ticker's
-/// next poll. Losing the focus empties the input, so the buttons beside it leave the focus where it is.
+/// takes them each frame while it is shown, and keeps the newest 200 rows. What it sends comes back through
+/// the ticker's next poll. Losing the focus empties the input, so the buttons beside it leave the focus where
+/// it is.
 class KZPCtrlPopupChatting : public KZPCtrl {
 public:
     static constexpr int kRows = 200;

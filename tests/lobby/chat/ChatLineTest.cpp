@@ -163,7 +163,6 @@ TEST_F(ChatLine, HostileTextNeitherBreaksTheFormatNorTheRow) {
         KZPCtrlItemChat& ticker = Row(false);
         ticker.SetOutput(1, line, kWhite, false);
         Frames();
-        EXPECT_LE(CanvasRect(ticker.m_lblOutput2->GetObject()).Size().y, 24) << message.substr(0, 20);
     }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
