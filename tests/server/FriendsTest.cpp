@@ -97,6 +97,23 @@ TEST_F(ServerFriends, ARequestThatTheStateDoesNotAllowIsRefused) {
     EXPECT_EQ(user.Result(), ResultOf(Refusal::FriendAdd_FriendListFull));
 }
 
+// Accepting turns the asker's open request into a friend in the same place, so a list full of its own
+// requests takes it.
+TEST_F(ServerFriends, AnAskerWhoseListIsFullOfItsRequestsCanBeAccepted) {
+    Edit([&](World& world) { SetClubField(world, other.clubId, ClubField::FriendMaxCount, 1); });
+    other.RequestFriendAdd(user.clubId);
+    ASSERT_EQ(other.Result(), 0);
+    user.RequestFriendAccept(other.clubId);
+    EXPECT_EQ(user.Result(), 0);
+    EXPECT_EQ(StateSeenBy(other, "Alpha FC", user.clubId), 10);
+
+    ServerUser third{host.Game(), "Gamma FC"};
+    third.RequestFriendAdd(other.clubId);
+    ASSERT_EQ(third.Result(), 0);
+    other.RequestFriendAccept(third.clubId);
+    EXPECT_EQ(other.Result(), ResultOf(Refusal::FriendAccept_FriendListFull)) << "a friend does take a place";
+}
+
 TEST_F(ServerFriends, AComputerClubAcceptsARequestAMinuteLater) {
     user.RequestFriendAdd(kComputerClub);
     user.RequestFriendList();

@@ -140,10 +140,42 @@ TEST_F(ServerMail, ItemsBoxesAndRefillsKeepToTheirLimits) {
     Send(kMPRefill, 1);
     user.RequestReceiveMail(NewestMail());
     EXPECT_EQ(user.Result(), ResultOf(Refusal::ReceiveMail_AlreadyMPMax));
+}
 
+// Whatever the mailbox cannot give is refused with an empty received list, which the mail screen reads: a
+// notice, an item the tables no longer know, goods of the shop, and a card that has left the market.
+TEST_F(ServerMail, AMailThatCannotBeReceivedIsRefusedWithAnEmptyList) {
+    constexpr int kSquadExpansion = 50001;
     Send(kAssociationNotice, 1);
-    user.RequestReceiveMail(NewestMail());
-    EXPECT_EQ(user.Result(), Answer::kBadRequest) << "a notice is deleted, not received";
+    Send(kSquadExpansion, 1);
+    Edit([&](World& world) {
+        world.db.Run("INSERT INTO mail (ClubID, SendUserName, Title, ItemID, ItemCount, expires_at) "
+                     "VALUES (?, 'PRXM2', 0, 999, 1, ?)",
+                     {user.clubId, world.now + kDay});
+        world.db.Run(
+            "INSERT INTO mail (ClubID, SendUserName, Title, ItemID, ItemCount, Param, card, expires_at) "
+            "VALUES (?, 'PRXM2', 203, ?, 1, 10107, 424242, ?)",
+            {user.clubId, kSPlayerCard, world.now + kDay});
+    });
+    const int players = user.Players().nCount();
+    struct Case {
+        int itemId;
+        int result;
+    };
+    for (const Case& each : {Case{kAssociationNotice, Answer::kBadRequest},
+                             Case{kSquadExpansion, Answer::kBadRequest}, Case{999, Answer::kBadRequest},
+                             Case{kSPlayerCard, ResultOf(Refusal::ReceiveMail_ExpiryTimeOver)}}) {
+        int mailId = 0;
+        for (const auto& mail : Mails())
+            if (mail->Int(eKZPMSGMail::ItemID) == each.itemId)
+                mailId = mail->Int(eKZPMSGMail::ID);
+        user.RequestReceiveMail(mailId);
+        EXPECT_EQ(user.Result(), each.result) << each.itemId;
+        EXPECT_EQ(user.LastReply()["ReceiveItemList"].kind, ReplyValue::Kind::Array) << each.itemId;
+        EXPECT_EQ(user.Read<CReceiveItemList>().nCount(), 0) << each.itemId;
+    }
+    EXPECT_EQ(Mails().nCount(), 4) << "refused mails stay";
+    EXPECT_EQ(user.Players().nCount(), players);
 }
 
 TEST_F(ServerMail, OnlyTheClubsOwnMailIsReceivedOrDeleted) {

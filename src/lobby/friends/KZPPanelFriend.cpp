@@ -42,15 +42,20 @@ void KZPPanelFriend::OnCreate() {
     bPresentResult = true;
 }
 
-// A present whose answer was lost must not keep send-all waiting for ever.
+// A present whose answer was lost must not keep send-all waiting for ever, and a present's list that comes
+// after the screen has gone must not stop the next showing from building its rows.
 void KZPPanelFriend::OnShow() {
     KZPPanel::OnShow();
     bPresentResult = true;
+    m_bJustPropertyChanged = false;
+    m_iAskedClub = 0;
     m_btnSendAll->SetEnabled(true);
 }
 
 void KZPPanelFriend::OnHide() {
     m_ctrlList->DeleteAllItem();
+    m_bJustPropertyChanged = false;
+    m_iAskedClub = 0;
 }
 
 void KZPPanelFriend::OnUpdatePanel() {
@@ -139,6 +144,7 @@ void KZPPanelFriend::OnReceiveData(const std::any& data) {
 }
 
 void KZPPanelFriend::OnReceiveFriendList(const CFriendList& list) {
+    m_cShownList = list;
     if (std::exchange(m_bJustPropertyChanged, false)) {
         for (const auto& record : list) {
             if (KZPCtrlItemFriend* row = Row(record->Int(eKZPMSGFriend::ClubID)))
@@ -154,10 +160,25 @@ void KZPPanelFriend::OnReceiveFriendList(const CFriendList& list) {
         UpdateControls();
         m_ctrlList->RefreshAllItem();
     }
+    ShowCount();
+}
+
+void KZPPanelFriend::ShowCount() {
     if (m_eCurTab == eTab::List)
         m_lblCount->SetText(Format(KZPDataManager::GetString("label", "friendCount"),
                                    m_ctrlList->GetVisibleChildCount(),
                                    KZPClubManager::inst().GetClubINT(eKZPMSGClubInfo::FriendMaxCount)));
+}
+
+// The rows are written again where they stand, so that a search's results stay.
+void KZPPanelFriend::OnLanguageChanged() {
+    if (!GetObject().IsActive())
+        return;
+    for (const auto& record : m_cShownList) {
+        if (KZPCtrlItemFriend* row = Row(record->Int(eKZPMSGFriend::ClubID)))
+            row->SetData(*record);
+    }
+    ShowCount();
 }
 
 void KZPPanelFriend::UpdateControls() {
@@ -176,8 +197,10 @@ void KZPPanelFriend::UpdateControls() {
 
 void KZPPanelFriend::OnClickFriendAdd(int id) {
     Press(id);
-    if (id > 0 && id != KZPClubManager::inst().GetClubID())
+    if (id > 0 && id != KZPClubManager::inst().GetClubID()) {
+        m_iAskedClub = id;
         KZPWebServer::inst().RequestFriendAdd(id);
+    }
 }
 
 void KZPPanelFriend::OnClickFriendAccept(int id) {
@@ -228,12 +251,12 @@ void KZPPanelFriend::OnClickSendAll() {
 }
 
 // One present in flight: each waits for the answer to the one before, and a row whose present has become
-// unavailable meanwhile is passed over.
+// unavailable meanwhile is passed over. Another tab's shorter list ends the run early.
 Routine KZPPanelFriend::OnSendAll() {
     const int count = m_ctrlList->GetChildCount();
     int position = 0;
     while (true) {
-        if (position >= count) {
+        if (position >= count || position >= m_ctrlList->GetChildCount()) {
             UpdateControls();
             co_return;
         }
@@ -358,13 +381,21 @@ void AddFriendReplies(ReplyTable& replies) {
                 friends->OnReceiveData(reply.Read<CFriendList>());
         });
     }
-    // A request made from the club card elsewhere is confirmed by a toast alone.
-    replies.Add(FriendAdd, [](const Reply&) {
-        if (KZPPanelFriend* friends = ShownFriends())
-            friends->OnFriendResult(1, 0);
-        else
-            Toast(KZPDataManager::GetClientMessage("23"));
-    });
+    // A request made from a club card, on this screen or elsewhere, is confirmed by a toast alone: the rows
+    // are the screen's own request's business.
+    replies.Add(
+        FriendAdd,
+        [](const Reply&) {
+            if (KZPPanelFriend* friends = ShownFriends(); friends && friends->TakeOwnRequest())
+                friends->OnFriendResult(1, 0);
+            else
+                Toast(KZPDataManager::GetClientMessage("23"));
+        },
+        [](const Reply& reply) {
+            if (KZPPanelFriend* friends = ShownFriends())
+                friends->TakeOwnRequest();
+            ToastRefusal(reply);
+        });
     constexpr std::pair<eKZPMessage, int> kChanges[] = {
         {FriendCancel, 2}, {FriendDelete, 0}, {FriendAccept, 3}, {FriendReject, 4}};
     for (const auto& [message, kind] : kChanges) {
@@ -394,7 +425,7 @@ ENGINE_COMPONENT(KZPPanelFriend, KZPPanel) {
     ENGINE_HANDLERS(OnClickTab, OnClickSubTabAdd, OnClickFriendFind, OnClickRefresh, OnClickFriendAdd,
                     OnClickFriendAccept, OnClickFriendReject, OnClickFriendCancel, OnClickFriendDel,
                     OnClickFriendDetails, OnClickFriendTrophy, OnClickSendAll, OnClickFriendMatch,
-                    OnClickFriendInvitation, OnPopupOK, OnPopupCancel);
+                    OnClickFriendInvitation, OnPopupOK, OnPopupCancel, OnLanguageChanged);
 }
 
 } // namespace prxm2

@@ -43,6 +43,7 @@ public:
     bool m_bJustPropertyChanged = false;
     bool bPresentResult = true; ///< no present request is outstanding
     bool m_bIsGuide = false;
+    int m_iAskedClub = 0; ///< the club of this screen's own friend request still unanswered, or 0
 
     void OnCreate() override;
     void OnShow() override;
@@ -67,6 +68,7 @@ public:
     void OnClickFriendInvitation() {}
     void OnPopupOK(int handle);
     void OnPopupCancel(int /*handle*/) {}
+    void OnLanguageChanged();
 
     /// A successful change: kind 0 delete, 1 add, 2 withdraw, 3 accept, 4 refuse.
     void OnFriendResult(int kind, int result);
@@ -78,12 +80,19 @@ public:
 
     void UpdateControls();
 
+    /// Whether the friend request just answered is this screen's own, and not one sent from a club card;
+    /// forgets it either way.
+    bool TakeOwnRequest() { return std::exchange(m_iAskedClub, 0) > 0; }
+
     KZPCtrlItemFriend* Row(int clubId) const;
 
 private:
     void Press(int id) { m_iPressedItem = id; }
     std::string PressedName() const;
     void RemovePressedRow();
+    void ShowCount();
+
+    CFriendList m_cShownList; ///< the last list received, to write the rows again in another language
     Routine OnSendAll();
     Routine OnDelayMessage();
 };

@@ -29,7 +29,8 @@ std::string ItemText(const KZPCtrlItemMail& row) {
     const KZPDataManager& data = KZPDataManager::inst();
     if (row.sItem.iType == KZPCtrlItemMail::kCardType && row.m_iParam != 0 &&
         data.m_mapPlayerName.Find(row.m_iParam))
-        text = Format("{0} ({1})", text, data.GetPlayerName(row.m_iParam, eNameType::display));
+        // The name keeps its own direction inside a right-to-left line.
+        text = Format("{0} (\u2068{1}\u2069)", text, data.GetPlayerName(row.m_iParam, eNameType::display));
     return text;
 }
 

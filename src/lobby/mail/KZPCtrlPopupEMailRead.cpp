@@ -1,5 +1,7 @@
 #include "lobby/mail/KZPCtrlPopupEMailRead.h"
 
+#include "core/KZPDataManager.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "lobby/mail/KZPCtrlPopupEMail.h"
 #include "lobby/mail/KZPCtrlPopupMemo.h"
@@ -13,6 +15,7 @@ void KZPCtrlPopupEMailRead::SetPopup(const CMemoDetail& memo) {
     m_iClubID = memo.Int(ClubID);
     m_szSendName = memo.Text(SendUserName);
     m_lblSender->SetText(m_szSendName);
+    m_lblNumbers->SetText(Format(KZPDataManager::GetString("label", "memoNumbers"), m_iClubID, m_iMemoID));
     m_lblText->SetText(memo.Text(Text));
     OpenPopup();
 }
@@ -28,7 +31,7 @@ void KZPCtrlPopupEMailRead::OnClickDelete() {
 }
 
 ENGINE_COMPONENT(KZPCtrlPopupEMailRead, KZPCtrlPopup) {
-    ENGINE_FIELDS(m_lblSender, m_lblText);
+    ENGINE_FIELDS(m_lblSender, m_lblNumbers, m_lblText);
     ENGINE_HANDLERS(OnClickReply, OnClickDelete);
 }
 

@@ -12,6 +12,7 @@ namespace prxm2 {
 class KZPCtrlPopupEMailRead : public KZPCtrlPopup {
 public:
     Ref<Label> m_lblSender;
+    Ref<Label> m_lblNumbers; ///< the sender's club number and the memo's
     Ref<Label> m_lblText;
 
     int m_iMemoID = 0;

@@ -77,8 +77,6 @@ private:
     bool Receive(int idx, bool& refused);
     void Received(const KZPCtrlItemMail& row, const CReceiveItemList& items);
     void RemoveRow(int mailID);
-
-    bool m_bGetAllRefused = false; ///< get-all's last mail was stopped by a local check
 };
 
 } // namespace prxm2

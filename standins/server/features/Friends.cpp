@@ -80,10 +80,14 @@ int CountOf(World& world, int clubId, State state) {
     return world.db.Int("SELECT count(*) FROM friend WHERE club = ? AND State = ?", {clubId, state});
 }
 
-/// Friends and requests still open both take a place of the list.
-bool IsListFull(World& world, int clubId) {
+/// Friends and requests still open both take a place of the list. The relation with `besides` is left out of
+/// the count: accepting a club's request turns that club's open request into a friend in the same place.
+bool IsListFull(World& world, int clubId, int besides = 0) {
     const int places = world.db.Int("SELECT FriendMaxCount FROM club WHERE ID = ?", {clubId});
-    return CountOf(world, clubId, Complete) + CountOf(world, clubId, Request) >= places;
+    const int taken =
+        world.db.Int("SELECT count(*) FROM friend WHERE club = ? AND other <> ? AND State IN (?, ?)",
+                     {clubId, besides, Complete, Request});
+    return taken >= places;
 }
 
 bool IsComputerClub(World& world, int clubId) {
@@ -186,7 +190,7 @@ Answer FriendAccept(Call& call) {
         return Refusal::FriendAccept_IsNotReceiveState;
     if (IsListFull(call, call.clubId))
         return Refusal::FriendAccept_FriendListFull;
-    if (IsListFull(call, other))
+    if (IsListFull(call, other, call.clubId))
         return Refusal::FriendAccept_OpponentClubFriendListFull;
     Relate(call, call.clubId, other, Complete, Complete);
     return {};
@@ -210,12 +214,8 @@ Answer FriendPresent(Call& call) {
     if (sentToday)
         return Refusal::FriendPresent_PresentReceiveDayMaxOver;
     call.db.Run("UPDATE friend SET presented_at = now() WHERE club = ? AND other = ?", {call.clubId, other});
-    SendMail(call, other, MailTitle::FriendPresent, kPresentItem, kPresentCount);
-    // The mailbox signs its own mails; a present is signed by the club that gave it.
-    call.db.Run(R"(
-        UPDATE mail SET SendUserName = (SELECT Name FROM club WHERE ID = ?1)
-        WHERE ID = (SELECT max(ID) FROM mail WHERE ClubID = ?2 AND Title = ?3))",
-                {call.clubId, other, static_cast<int>(MailTitle::FriendPresent)});
+    SendMailFrom(call, other, LoadClub(call, call.clubId).Text(ClubField::Name), MailTitle::FriendPresent,
+                 kPresentItem, kPresentCount);
     return {};
 }
 

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "core/tables/GlobalConstants.h"
+#include "engine/base/Log.h"
 #include "net/records/PlayerRecords.h"
 #include "net/records/SocialRecords.h"
 #include "standins/server/features/Alarms.h"
@@ -98,7 +100,12 @@ int DrawLicense(World& world) {
     return licenses[world.random.Range(0, static_cast<int>(licenses.size()))];
 }
 
-void AddCardRow(Receipt& receipt, const CPlayer& player) {
+/// The card that the club has just been given.
+void AddCardRow(World& world, int clubId, int playerId, Receipt& receipt) {
+    const std::optional<CPlayer> given = FindPlayer(world, clubId, playerId);
+    if (!given)
+        throw DataError("a card given by a mail is not the club's");
+    const CPlayer& player = *given;
     using enum eKZPMSGReceiveItem;
     auto row = std::make_shared<CReceiveItem>();
     row->Set(LicenseID, player.Int(PlayerField::License));
@@ -118,16 +125,18 @@ std::optional<Refusal> GiveCards(World& world, int clubId, const sDataItem& item
     if (PlayerRoom(world, clubId) < cards)
         return Refusal::ReceiveMail_PlayerFull;
     if (!mail.Text("card").empty()) {
+        // A card that has left the market meanwhile is gone, like the mail that held it.
+        if (world.db.Int("SELECT count(*) FROM market_card WHERE ID = ?", {mail.Int("card")}) == 0)
+            return Refusal::ReceiveMail_ExpiryTimeOver;
         HandOverCard(world, clubId, mail.Int("card"));
-        AddCardRow(receipt, *FindPlayer(world, clubId, mail.Int("card")));
+        AddCardRow(world, clubId, mail.Int("card"), receipt);
         return std::nullopt;
     }
     const int license = mail.Int("Param");
     for (int card = 0; card < cards; ++card) {
         const int drawn =
             license > 0 && world.tables.m_mapPlayer.contains(license) ? license : DrawLicense(world);
-        AddCardRow(receipt,
-                   *FindPlayer(world, clubId, AddPlayer(world, clubId, drawn, DrawGrade(world, item))));
+        AddCardRow(world, clubId, AddPlayer(world, clubId, drawn, DrawGrade(world, item)), receipt);
     }
     return std::nullopt;
 }
@@ -206,7 +215,7 @@ Answer MailList(Call& call) {
                                                  {call.clubId}));
 }
 
-Answer ReceiveMail(Call& call) {
+Answer Receive(Call& call) {
     const auto mail =
         call.db.FirstRow("SELECT * FROM mail WHERE ID = ? AND ClubID = ? AND expires_at > now()",
                          {call.Int("MailID"), call.clubId});
@@ -220,6 +229,20 @@ Answer ReceiveMail(Call& call) {
     if (receipt.gaveCard)
         answer.WithParam(1).With(LoadPlayers(call, call.clubId));
     return answer;
+}
+
+// The mail screen reads the received list of every answer, refusals too: one that the mailbox cannot
+// receive (a notice, an unknown item, goods of another shop) says so with an empty list.
+Answer ReceiveMail(Call& call) {
+    try {
+        return Receive(call);
+    } catch (const BadRequest& error) {
+        WriteLog(LogLevel::Debug, fmt::format("Refused ReceiveMail: {}", error.what()));
+        return Answer::OfResult(Answer::kBadRequest).With(CReceiveItemList());
+    } catch (const DataError& error) {
+        WriteLog(LogLevel::Error, fmt::format("ReceiveMail failed: {}", error.what()));
+        return Answer::OfResult(KZPGlobal::iDBErrorMessage).With(CReceiveItemList());
+    }
 }
 
 /// Deletes the mails that the condition, over `mail` and with the values, picks, and the cards they hold.

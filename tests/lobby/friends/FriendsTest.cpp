@@ -151,6 +151,52 @@ TEST_F(Friends, ALostPresentAnswerDoesNotStopTheNextSendAll) {
     EXPECT_FALSE(Usable(RowOf(2).m_btn[Slot::Present]));
 }
 
+// The list that follows a present may come after the screen has gone; the next showing still builds its rows.
+TEST_F(Friends, APresentsListThatComesLateDoesNotEmptyTheNextShowing) {
+    BeFriendsWith({1, 2});
+    Open();
+    server.Spoil(eKZPMessage::FriendList, InProcessServer::Fault::Slow(2));
+    TapWhenReady("rows/1/btnPresent");
+    RunFor(0.5);
+    KZPPanelManager::inst().SetCurPanel(eKZPPanel::Home);
+    UntilShown("Home");
+    UntilQuiet();
+    Open();
+    EXPECT_TRUE(Screen().Row(1) && Screen().Row(2));
+}
+
+// Send-all stops where a shorter list, of another tab, ends.
+TEST_F(Friends, SendAllEndsWhereAShorterListEnds) {
+    BeFriendsWith({1, 2, 3});
+    Open();
+    server.Spoil(eKZPMessage::FriendPresent, InProcessServer::Fault::Slow(1));
+    TapWhenReady("btnSendAll");
+    RunFor(0.3);
+    Screen().OnReceiveFriendList([] {
+        CFriendList list;
+        auto& row = *list.rows.emplace_back(std::make_shared<CFriend>());
+        row.Set(eKZPMSGFriend::ClubID, 4);
+        row.Set(eKZPMSGFriend::State, 30);
+        return list;
+    }());
+    UntilQuiet();
+    EXPECT_EQ(server.CountCalls(eKZPMessage::FriendPresent), 1);
+}
+
+// A new language writes the rows and the count again.
+TEST_F(Friends, ANewLanguageRewritesTheRows) {
+    BeFriendsWith({1});
+    Open();
+    const int seconds = 977; // computer club 1's made-up last connection
+    const std::string english = RowOf(1).m_lblConnect->Text();
+    ASSERT_EQ(KZPCtrlItemFriend::LastConnection(seconds), english) << "the fixture's club";
+    PressKey(Key::F4);
+    UntilQuiet();
+    EXPECT_NE(RowOf(1).m_lblConnect->Text(), english);
+    EXPECT_EQ(RowOf(1).m_lblConnect->Text(), KZPCtrlItemFriend::LastConnection(seconds));
+    EXPECT_EQ(Screen().m_lblCount->Text(), Format(KZPDataManager::GetString("label", "friendCount"), 1, 30));
+}
+
 TEST_F(Friends, AFriendlyAsksForTheOpponentOnlyWithTenMatchPoints) {
     BeFriendsWith({1});
     Open();
@@ -223,6 +269,25 @@ TEST_F(Friends, TheCardShowsTheButtonsOfItsOpenerAndDisablesOnlyForTheOwnClub) {
     UntilQuiet();
     EXPECT_EQ(Toast(), KZPDataManager::GetClientMessage("23"));
     EXPECT_TRUE(IsTappable("PupupClubInfo/btnInvite")) << "the card stays open";
+}
+
+// A request from a chat line's card while the friends screen is shown leaves the screen's rows alone.
+TEST_F(Friends, ARequestFromAChatLinesCardLeavesTheRowsAlone) {
+    BeFriendsWith({1});
+    Open();
+    TapWhenReady("rows/1/btnDetails");
+    UntilShown("PupupClubInfo");
+    TapWhenReady("PupupClubInfo/btnClose");
+    UntilQuiet();
+    ClubCardOpener::SetType(0);
+    KZPWebServer::inst().RequestShortClubInfo(2, "");
+    UntilShown("PupupClubInfo");
+    TapWhenReady("PupupClubInfo/btnInvite");
+    UntilQuiet();
+    EXPECT_EQ(server.CountCalls(eKZPMessage::FriendAdd), 1);
+    EXPECT_EQ(Toast(), KZPDataManager::GetClientMessage("23"));
+    EXPECT_TRUE(Screen().Row(1)) << "the row last pressed stays";
+    EXPECT_EQ(server.CountCalls(eKZPMessage::MissionTutorialClear), 0);
 }
 
 TEST_F(Friends, TheCardsBadgesListEachEarnedOneInOrder) {

@@ -272,6 +272,8 @@ TEST_F(Mailbox, TheMemoPopupsShowWhatTheyAreGivenAndSendNothing) {
     controls.GetCtrl<KZPCtrlPopupEMailRead>(eCtrl::PopupMemoRead).SetPopup(detail);
     RunFor(0.3);
     EXPECT_TRUE(Says("Friendly on Sunday?"));
+    EXPECT_TRUE(Says("Gamma United"));
+    EXPECT_TRUE(Says(Format(KZPDataManager::GetString("label", "memoNumbers"), 77, 4)));
     const size_t requests = server.Requests().size();
     Tap("PopupMemoRead/btnReply");
     RunFor(0.3);
