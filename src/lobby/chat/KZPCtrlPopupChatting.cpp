@@ -276,7 +276,15 @@ void KZPCtrlPopupChatting::OnClickChatBlock(int time) {
         return;
     }
     KZPWebServer::inst().RequestChatBlock(target, time);
-    KZPCtrlManager::inst().ActiveMessage(Format("{0} - Chat Block {1}H", m_szTargetName, time));
+    m_blocksAsked.push_back(Format("{0} - Chat Block {1}H", m_szTargetName, time));
+}
+
+void KZPCtrlPopupChatting::OnChatBlockAnswered(bool done) {
+    if (m_blocksAsked.empty())
+        return;
+    if (done)
+        KZPCtrlManager::inst().ActiveMessage(m_blocksAsked.front());
+    m_blocksAsked.pop_front();
 }
 
 void KZPCtrlPopupChatting::OnClickOpenCafe() {

@@ -1,9 +1,11 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
+#include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/TextInput.h"
 #include "lobby/chat/KZPChattingManager.h"
+#include "lobby/chat/KZPCtrlChat.h"
 #include "lobby/chat/KZPCtrlChatEmoticon.h"
 #include "lobby/chat/KZPCtrlPopupChatSetting.h"
 #include "lobby/chat/KZPCtrlPopupChatting.h"
@@ -90,6 +92,20 @@ TEST_F(ChatWindow, TheSendAndEmoticonButtonsSendWhatIsTyped) {
     EXPECT_FALSE(IsShown("ChatEmoticon"));
     EXPECT_EQ(Window().m_ctrlChatEmoticon->GetEmoticon(5), "@05");
     EXPECT_EQ(Window().m_ctrlChatEmoticon->GetEmoticon(37), "");
+}
+
+// The whole strip is the ticker's button, its text as much as its icon.
+TEST_F(ChatWindow, ATapOnTheTickersTextOpensTheWindow) {
+    Window().OnClickExit();
+    Frames(2);
+    const auto& ticker = KZPCtrlManager::inst().GetCtrl<KZPCtrlChat>(eCtrl::Chat);
+    const Vec2 text = CanvasRect(ticker.m_scrollView->GetObject()).Center();
+    const std::vector<Object*> under = engine::Input::ObjectsAt(text);
+    ASSERT_FALSE(under.empty());
+    EXPECT_EQ(under.front(), &ticker.GetObject());
+    HoldAt(text, 0);
+    Frames(2);
+    EXPECT_TRUE(Window().GetObject().IsShown());
 }
 
 TEST_F(ChatWindow, AWhisperKeepsItsTargetForTheNextLine) {
@@ -185,11 +201,18 @@ TEST_F(ChatWindow, TheModeratorPanelSendsABlockForATypedClub) {
     ASSERT_TRUE(IsShown("PopupChatting/admin"));
     Tap("btnBlock24");
     EXPECT_TRUE(Toasted("Target None"));
+    // The server carries out a block only for a moderator, and the toast says what it did.
     Type("inpTargetID", "65");
+    Tap("btnBlock24");
+    EXPECT_TRUE(Toasted(KZPDataManager::GetString("serverMsg", 165)));
+    server.Game().Edit([&](server::World& world) {
+        world.db.Run("INSERT INTO chat_moderator (ClubID) SELECT ID FROM club WHERE Name = ?",
+                     {"Harbour City"});
+    });
     Tap("btnBlock24");
     EXPECT_TRUE(Toasted("#65 - Chat Block 24H"));
     UntilQuiet();
-    EXPECT_EQ(server.CountCalls(eKZPMessage::ChatBlock), 1);
+    EXPECT_EQ(server.CountCalls(eKZPMessage::ChatBlock), 2);
     TakeErrors();
 }
 
