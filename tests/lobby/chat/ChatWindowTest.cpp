@@ -108,6 +108,46 @@ TEST_F(ChatWindow, ATapOnTheTickersTextOpensTheWindow) {
     EXPECT_TRUE(Window().GetObject().IsShown());
 }
 
+// The buttons and Enter keep the focus, whose loss alone would end a syllable the input method is composing.
+TEST_F(ChatWindow, ASyllableBeingComposedGoesWithTheLine) {
+    Type("PopupChatting/inpChat", "안녕");
+    GetWindow().Send(TextEvent{"하", true});
+    Frames();
+    Tap("PopupChatting/btnSend");
+    UntilQuiet();
+    EXPECT_EQ(NewestLine(), "0:Harbour City>:안녕하");
+    EXPECT_EQ(Input().ShownText(), "");
+
+    GetWindow().Send(TextEvent{"요", true});
+    Frames();
+    PressKey(Key::Enter);
+    UntilQuiet();
+    EXPECT_EQ(NewestLine(), "0:Harbour City>:요");
+
+    GetWindow().Send(TextEvent{"네", true});
+    Frames();
+    Tap("PopupChatting/btnEmoticon");
+    Tap("emoticon01");
+    UntilQuiet();
+    EXPECT_EQ(NewestLine(), "0:Harbour City>:네@01");
+}
+
+// An emoticon that does not fit is left out, and never cut into a broken code.
+TEST_F(ChatWindow, AFullInputSendsItsTextWithoutAnEmoticonThatDoesNotFit) {
+    const std::string full(99, 'a');
+    Type("PopupChatting/inpChat", full);
+    Tap("PopupChatting/btnEmoticon");
+    Tap("emoticon05");
+    UntilQuiet();
+    EXPECT_EQ(NewestLine(), "0:Harbour City>:" + full);
+
+    // The settings take the place of the picker.
+    Tap("PopupChatting/btnEmoticon");
+    ASSERT_TRUE(IsShown("ChatEmoticon"));
+    Tap("PopupChatting/btnSetting");
+    EXPECT_FALSE(IsShown("ChatEmoticon"));
+}
+
 TEST_F(ChatWindow, AWhisperKeepsItsTargetForTheNextLine) {
     const std::string club = ComputerClub();
     Type("PopupChatting/inpChat", "/w " + club + "  good game");
