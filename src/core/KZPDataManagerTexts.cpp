@@ -20,7 +20,9 @@ constexpr std::pair<int, int> kServerErrors[] = {
     {20'000'701, 2},    // ReceiveMail_AlreadyMPMax
     {20'000'801, 2},    // ReceiveMail_AlreadyCPMax
     {23'000'001, 7},    // SendChat_ChatProhibition
+    {23'000'003, 166},  // SendChat_IsNotEnoughManner
     {23'000'004, 6},    // SendChat_IsNotExistWhisperClub
+    {24'000'001, 165},  // ChatBlock: the sender is no moderator
     {28'000'001, 6},    // ShortClubInfo_IsNotExistWhisperClub
     {29'000'001, 6},    // ShortPlayerList_IsNotExistWhisperClub
     {30'000'001, 65},   // ChangeClubName_AlreadyExist

@@ -21,6 +21,9 @@ bool IsOneOf(char32_t c, std::u32string_view set) {
 Fault CheckName(std::string_view name, bool anyScript) {
     if (name.empty() || (!anyScript && TrevinString::RemoveUnvalidatedCharacters(name) != name))
         return Fault::Unusable;
+    // A chat line begins with its sender's name, and these beginnings mark a notice or a badge line.
+    if (name.starts_with("#N@") || name.starts_with("/"))
+        return Fault::Unusable;
     const std::u32string characters = DecodeUtf8(name);
     for (size_t at = 0; at < characters.size(); ++at) {
         if (characters[at] < U' ' || IsUnavailableCharByName(characters[at]))

@@ -63,7 +63,6 @@ void AddPlainReplies(ReplyTable& replies) {
     const std::pair<eKZPMessage, std::vector<Step>> rows[] = {
         {UpdateMyClubAlarm, {}},
         {UpdateTotalStatsSum, {}},
-        {ChatBlock, {}},
         {ShortPlayerList, {Check<CShortPlayerList>}},
 
         {ChangeEmblem, {Toast("save"), clubInfo}},

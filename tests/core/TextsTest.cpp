@@ -76,9 +76,9 @@ TEST_F(Texts, EveryRefusalOfTheSeasonModesAndTournamentsSaysWhy) {
 
 TEST_F(Texts, NamesAreRefusedWithTheRightMessage) {
     LastToast toast;
-    const std::pair<const char*, int> cases[] = {{"Real 서울 1.", 0}, {"", 1},    {"a,b", 1},
-                                                 {"a\nb", 1},         {"a😀", 1},  {"نادي", 1},
-                                                 {" a", 16},          {"a ", 16}, {"a  b", 16}};
+    const std::pair<const char*, int> cases[] = {
+        {"Real 서울 1.", 0}, {"", 1},    {"a,b", 1},   {"a\nb", 1},        {"a😀", 1},    {"نادي", 1},
+        {" a", 16},          {"a ", 16}, {"a  b", 16}, {"#N@Official", 1}, {"/w FC", 1}, {"FC #N@", 0}};
     for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name);
         std::string error;

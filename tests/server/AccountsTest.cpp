@@ -53,6 +53,10 @@ TEST_F(ServerAccounts, AnAccountFoundsOneClubUnderAFreeName) {
         EXPECT_EQ(visitor.Result(), 0);
         EXPECT_EQ(visitor.LastReply().Param(), isTaken);
     }
+    for (const char* name : {"#N@Official", "/w FC"}) {
+        visitor.RequestCreateClub(name, 0);
+        EXPECT_EQ(visitor.Result(), Answer::kBadRequest) << name;
+    }
     visitor.RequestCreateClub("alpha fc", 0);
     EXPECT_EQ(visitor.Result(), ResultOf(Refusal::CreateClub_AlreadyExist));
 

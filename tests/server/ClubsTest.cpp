@@ -130,6 +130,8 @@ TEST_F(ServerClubs, BadInputIsRefusedAndChangesNothing) {
         {ChangeClubName, {{"ChangeClubName", ""}}},
         {ChangeClubName, {{"ChangeClubName", "Two\nLines"}}},
         {ChangeClubName, {{"ChangeClubName", std::string(25, 'a')}}},
+        {ChangeClubName, {{"ChangeClubName", "#N@Official"}}},
+        {ChangeClubName, {{"ChangeClubName", "/w FC"}}},
         {UpdateMyClubAlarm, {{"UpdateAlarmType", 10}}},
         {MissionTutorialClear, {{"MissionTutorialClearID", 999'999}}},
         {MyClubTotalData, {{"ClubID", 1}}},

@@ -99,6 +99,17 @@ void TextInput::OnPress(bool pressed) {
     m_pressGaveFocus = false;
 }
 
+void TextInput::CommitComposition() {
+    if (m_composing.empty())
+        return;
+    FinishComposing();
+    if (HasFocus()) {
+        Window& window = Engine::GetWindow();
+        window.StopTextInput();
+        window.StartTextInput(Canvas::ToPixels()(CanvasRect(GetObject())));
+    }
+}
+
 void TextInput::FinishComposing() {
     if (!m_composing.empty())
         Apply([this] { m_editor.Insert(std::exchange(m_composing, {})); });
@@ -113,9 +124,14 @@ void TextInput::OnText(const TextEvent& event) {
 }
 
 bool TextInput::OnKey(const KeyEvent& event) {
-    // While it composes, the keys are the input method's.
-    if (!m_composing.empty())
+    // While it composes, the keys are the input method's; but Enter on one line ends the syllable and sends.
+    if (!m_composing.empty()) {
+        if (event.key == Key::Enter && !m_editor.multiline) {
+            CommitComposition();
+            submit.Raise();
+        }
         return true;
+    }
     if (event.key == Key::Escape)
         Blur();
     else if (event.key == Key::Enter && !m_editor.multiline)

@@ -35,6 +35,11 @@ public:
     void SetDigitsOnly(bool digitsOnly) { m_editor.digitsOnly = digitsOnly; }
     void SetMultiline(bool multiline) { m_editor.multiline = multiline; }
 
+    /// Takes the input method's unfinished text into the value, and lets the input method start afresh, so
+    /// that the text comes back neither lost nor twice. For whoever reads or empties the value while the
+    /// focus stays here.
+    void CommitComposition();
+
     bool HasFocus() const;
     void Focus();
     void Blur();

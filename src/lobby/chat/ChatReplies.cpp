@@ -4,6 +4,7 @@
 #include "core/KZPDataManager.h"
 #include "lobby/chat/ChatLines.h"
 #include "lobby/chat/KZPCtrlChat.h"
+#include "lobby/chat/KZPCtrlPopupChatting.h"
 #include "ui/KZPCtrlManager.h"
 
 namespace prxm2 {
@@ -30,10 +31,21 @@ void OnChatList(const Reply& reply) {
     }
 }
 
+/// A refused block says why; the window toasts only one that was carried out.
+ReplyTable::Handler OnChatBlock(bool done) {
+    return [done](const Reply& reply) {
+        if (auto* window = KZPCtrlManager::inst().FindCtrl<KZPCtrlPopupChatting>(eCtrl::PopupChatting))
+            window->OnChatBlockAnswered(done);
+        if (!done)
+            ToastRefusal(reply);
+    };
+}
+
 } // namespace
 
 void AddChatReplies(ReplyTable& replies) {
     replies.Add(eKZPMessage::ChatList, OnChatList);
+    replies.Add(eKZPMessage::ChatBlock, OnChatBlock(true), OnChatBlock(false));
 }
 
 } // namespace prxm2

@@ -81,6 +81,10 @@ void KZPCtrlChat::OnCreate() {
 }
 
 void KZPCtrlChat::OnShow() {
+    // The whole strip is one button: the view, which makes itself a drag target when it is created, must let
+    // a press on the text through to it. It is created before the strip first shows.
+    m_scrollView->GetObject().sense.touch = Touch::Ignore;
+    m_scrollView->GetObject().sense.drags = DragAxes::None;
     StartRoutine(UpdateChatList(), "UpdateChatList");
     StartRoutine(AddChatList(), "AddChatList");
 }

@@ -158,6 +158,8 @@ void KZPCtrlPopupChatting::OnClickChatSend() {
         KZPCtrlManager::inst().ActiveMessage(KZPDataManager::GetClientMessage("notEnoughChatPoint"));
         return;
     }
+    // The buttons keep the focus, so a syllable still being composed is taken in here.
+    m_inpChat->CommitComposition();
     const std::string line = KZPDataManager::inst().ChatFiltering(m_inpChat->Value());
     // A line that fails the check stays in the input, unsent, for the user to mend.
     if (line.empty() || !KZPGlobal::IsValidString(line, false, false, "silent"))
@@ -241,8 +243,13 @@ void KZPCtrlPopupChatting::ChangeChannel(int nChannel) {
     KZPCtrlManager::inst().IncreseChatTimer();
 }
 
+// An emoticon that no longer fits the input is left out, rather than cut into a code nobody can read.
 void KZPCtrlPopupChatting::EmoticonSend(const std::string& str) {
-    m_inpChat->SetValue(m_inpChat->Value() + str);
+    m_inpChat->CommitComposition();
+    const std::string typed = m_inpChat->Value();
+    m_inpChat->SetValue(typed + str);
+    if (m_inpChat->Value() != typed + str)
+        m_inpChat->SetValue(typed);
     OnClickChatSend();
 }
 
@@ -276,7 +283,15 @@ void KZPCtrlPopupChatting::OnClickChatBlock(int time) {
         return;
     }
     KZPWebServer::inst().RequestChatBlock(target, time);
-    KZPCtrlManager::inst().ActiveMessage(Format("{0} - Chat Block {1}H", m_szTargetName, time));
+    m_blocksAsked.push_back(Format("{0} - Chat Block {1}H", m_szTargetName, time));
+}
+
+void KZPCtrlPopupChatting::OnChatBlockAnswered(bool done) {
+    if (m_blocksAsked.empty())
+        return;
+    if (done)
+        KZPCtrlManager::inst().ActiveMessage(m_blocksAsked.front());
+    m_blocksAsked.pop_front();
 }
 
 void KZPCtrlPopupChatting::OnClickOpenCafe() {
@@ -284,6 +299,8 @@ void KZPCtrlPopupChatting::OnClickOpenCafe() {
 }
 
 void KZPCtrlPopupChatting::OnClickSetting() {
+    m_ctrlChatColorTable->GetObject().Hide();
+    m_ctrlChatEmoticon->GetObject().Hide();
     StartRoutine(PopupSetting());
 }
 

@@ -86,6 +86,8 @@ public:
     void ChangeChatColor(int index);
     void OnChangeTargetID();
     void OnClickChatBlock(int time);
+    /// The server's answer to the oldest block still waiting for one: only a block it carried out is toasted.
+    void OnChatBlockAnswered(bool done);
     void OnClickOpenCafe();
     void OnClickSetting();
     void OnLanguageChanged() { FillChannels(); }
@@ -103,7 +105,8 @@ private:
     Routine SetDragAmountLineEnd();
     Routine PopupSetting();
 
-    std::deque<uint32_t> m_lines; ///< the rows' names, the oldest first
+    std::deque<uint32_t> m_lines;          ///< the rows' names, the oldest first
+    std::deque<std::string> m_blocksAsked; ///< the toast of each block sent and not yet answered
 };
 
 } // namespace prxm2

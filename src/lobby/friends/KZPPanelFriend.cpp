@@ -150,6 +150,7 @@ void KZPPanelFriend::OnReceiveFriendList(const CFriendList& list) {
             if (KZPCtrlItemFriend* row = Row(record->Int(eKZPMSGFriend::ClubID)))
                 row->SetData(*record);
         }
+        UpdateSendAll();
     } else {
         m_ctrlList->DeleteAllItem();
         m_ctrlList->BeginAdd();
@@ -184,15 +185,20 @@ void KZPPanelFriend::OnLanguageChanged() {
 void KZPPanelFriend::UpdateControls() {
     if (m_eCurTab == eTab::Add && m_ctrlList->GetVisibleChildCount() == 0)
         Toast(KZPDataManager::GetClientMessage("noResult"));
-    if (m_eCurTab == eTab::List) {
-        bool anyPresent = false;
-        for (int position = 0; position < m_ctrlList->GetChildCount(); ++position) {
-            const KZPCtrlItemFriend* row = RowAt(*m_ctrlList, position);
-            anyPresent = anyPresent || (row && row->CanSendPresent());
-        }
-        m_btnSendAll->SetEnabled(anyPresent);
-    }
+    UpdateSendAll();
     KZPClubManager::inst().UpdateMyAlarm(eKZPMSGClubAlarm::Friend);
+}
+
+// Send-all is there while some friend can still be given a present today.
+void KZPPanelFriend::UpdateSendAll() {
+    if (m_eCurTab != eTab::List)
+        return;
+    bool anyPresent = false;
+    for (int position = 0; position < m_ctrlList->GetChildCount(); ++position) {
+        const KZPCtrlItemFriend* row = RowAt(*m_ctrlList, position);
+        anyPresent = anyPresent || (row && row->CanSendPresent());
+    }
+    m_btnSendAll->SetEnabled(anyPresent);
 }
 
 void KZPPanelFriend::OnClickFriendAdd(int id) {

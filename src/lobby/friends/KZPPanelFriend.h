@@ -79,6 +79,7 @@ public:
     void SetGuideEnter(int tab);
 
     void UpdateControls();
+    void UpdateSendAll();
 
     /// Whether the friend request just answered is this screen's own, and not one sent from a club card;
     /// forgets it either way.

@@ -127,6 +127,8 @@ const std::string& ClubNameArgument(const Call& call, std::string_view field) {
     Require(!name.empty() && Trim(name) == name && !Contains(name, "  ") &&
                 name.find_first_of(R"("()+-:<=>[\]{},)") == std::string::npos,
             "not a name for a club");
+    // A chat line begins with its sender's name, and these beginnings mark a notice or a badge line.
+    Require(!name.starts_with("#N@") && !name.starts_with("/"), "a name that reads as a notice or a badge");
     return name;
 }
 

@@ -1,9 +1,11 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
+#include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/TextInput.h"
 #include "lobby/chat/KZPChattingManager.h"
+#include "lobby/chat/KZPCtrlChat.h"
 #include "lobby/chat/KZPCtrlChatEmoticon.h"
 #include "lobby/chat/KZPCtrlPopupChatSetting.h"
 #include "lobby/chat/KZPCtrlPopupChatting.h"
@@ -90,6 +92,60 @@ TEST_F(ChatWindow, TheSendAndEmoticonButtonsSendWhatIsTyped) {
     EXPECT_FALSE(IsShown("ChatEmoticon"));
     EXPECT_EQ(Window().m_ctrlChatEmoticon->GetEmoticon(5), "@05");
     EXPECT_EQ(Window().m_ctrlChatEmoticon->GetEmoticon(37), "");
+}
+
+// The whole strip is the ticker's button, its text as much as its icon.
+TEST_F(ChatWindow, ATapOnTheTickersTextOpensTheWindow) {
+    Window().OnClickExit();
+    Frames(2);
+    const auto& ticker = KZPCtrlManager::inst().GetCtrl<KZPCtrlChat>(eCtrl::Chat);
+    const Vec2 text = CanvasRect(ticker.m_scrollView->GetObject()).Center();
+    const std::vector<Object*> under = engine::Input::ObjectsAt(text);
+    ASSERT_FALSE(under.empty());
+    EXPECT_EQ(under.front(), &ticker.GetObject());
+    HoldAt(text, 0);
+    Frames(2);
+    EXPECT_TRUE(Window().GetObject().IsShown());
+}
+
+// The buttons and Enter keep the focus, whose loss alone would end a syllable the input method is composing.
+TEST_F(ChatWindow, ASyllableBeingComposedGoesWithTheLine) {
+    Type("PopupChatting/inpChat", "안녕");
+    GetWindow().Send(TextEvent{"하", true});
+    Frames();
+    Tap("PopupChatting/btnSend");
+    UntilQuiet();
+    EXPECT_EQ(NewestLine(), "0:Harbour City>:안녕하");
+    EXPECT_EQ(Input().ShownText(), "");
+
+    GetWindow().Send(TextEvent{"요", true});
+    Frames();
+    PressKey(Key::Enter);
+    UntilQuiet();
+    EXPECT_EQ(NewestLine(), "0:Harbour City>:요");
+
+    GetWindow().Send(TextEvent{"네", true});
+    Frames();
+    Tap("PopupChatting/btnEmoticon");
+    Tap("emoticon01");
+    UntilQuiet();
+    EXPECT_EQ(NewestLine(), "0:Harbour City>:네@01");
+}
+
+// An emoticon that does not fit is left out, and never cut into a broken code.
+TEST_F(ChatWindow, AFullInputSendsItsTextWithoutAnEmoticonThatDoesNotFit) {
+    const std::string full(99, 'a');
+    Type("PopupChatting/inpChat", full);
+    Tap("PopupChatting/btnEmoticon");
+    Tap("emoticon05");
+    UntilQuiet();
+    EXPECT_EQ(NewestLine(), "0:Harbour City>:" + full);
+
+    // The settings take the place of the picker.
+    Tap("PopupChatting/btnEmoticon");
+    ASSERT_TRUE(IsShown("ChatEmoticon"));
+    Tap("PopupChatting/btnSetting");
+    EXPECT_FALSE(IsShown("ChatEmoticon"));
 }
 
 TEST_F(ChatWindow, AWhisperKeepsItsTargetForTheNextLine) {
@@ -185,11 +241,18 @@ TEST_F(ChatWindow, TheModeratorPanelSendsABlockForATypedClub) {
     ASSERT_TRUE(IsShown("PopupChatting/admin"));
     Tap("btnBlock24");
     EXPECT_TRUE(Toasted("Target None"));
+    // The server carries out a block only for a moderator, and the toast says what it did.
     Type("inpTargetID", "65");
+    Tap("btnBlock24");
+    EXPECT_TRUE(Toasted(KZPDataManager::GetString("serverMsg", 165)));
+    server.Game().Edit([&](server::World& world) {
+        world.db.Run("INSERT INTO chat_moderator (ClubID) SELECT ID FROM club WHERE Name = ?",
+                     {"Harbour City"});
+    });
     Tap("btnBlock24");
     EXPECT_TRUE(Toasted("#65 - Chat Block 24H"));
     UntilQuiet();
-    EXPECT_EQ(server.CountCalls(eKZPMessage::ChatBlock), 1);
+    EXPECT_EQ(server.CountCalls(eKZPMessage::ChatBlock), 2);
     TakeErrors();
 }
 

@@ -131,6 +131,7 @@ TEST_F(Friends, SendAllGivesOnePresentAtATimeAndUpdatesTheRowsInPlace) {
     for (const int club : {1, 2, 3})
         EXPECT_FALSE(Usable(RowOf(club).m_btn[Slot::Present])) << club;
     EXPECT_EQ(&RowOf(1).GetObject(), firstRow) << "the list is not rebuilt";
+    EXPECT_FALSE(Screen().m_btnSendAll->IsEnabled()) << "nothing is left to give";
     EXPECT_EQ(Toast(), KZPDataManager::GetClientMessage("send"));
 }
 
