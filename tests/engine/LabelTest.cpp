@@ -112,5 +112,29 @@ TEST_F(Text, SymbolsStandInTheLineAsSquares) {
     EXPECT_FALSE(label.HasMissingGlyph());
 }
 
+// A symbol takes the direction of the text around it, as the sequence that it stands for would.
+TEST_F(Text, SymbolsAreNeutralInDirection) {
+    SetTextSymbols({{"@01", "badge"}, {"@05", "tabOn"}});
+    const auto shape = [](std::string_view source, bool canvasRightToLeft) {
+        ColoredText text = ParseMarkup(source);
+        ReplaceSymbols(text);
+        return ShapedText(text, Font::Named("text"), canvasRightToLeft);
+    };
+    const auto symbolsLeftToRight = [](const ShapedText& shaped) {
+        std::vector<int> symbols;
+        for (const Glyph& glyph : shaped.Shape({0, shaped.Text().characters.size()}).glyphs) {
+            if (glyph.symbol >= 0)
+                symbols.push_back(glyph.symbol);
+        }
+        return symbols;
+    };
+    // Read from the right, the first emoticon comes first.
+    const ShapedText arabic = shape("مرحبا @01 @05", true);
+    EXPECT_TRUE(arabic.IsRightToLeft());
+    EXPECT_THAT(symbolsLeftToRight(arabic), ElementsAre(1, 0));
+    EXPECT_TRUE(shape("@01 مرحبا", false).IsRightToLeft());
+    EXPECT_THAT(symbolsLeftToRight(shape("hello @01 @05", false)), ElementsAre(0, 1));
+}
+
 } // namespace
 } // namespace engine

@@ -16,9 +16,17 @@ constexpr float kSymbolEms = 1.3f;
 constexpr float kSlack = 0.01f;
 constexpr float kEllipsisWidth = 0.8f;
 
+/// What the shaper is given for a symbol: a neutral character, so that a symbol takes the direction of the
+/// text around it as the sequence that it stands for would.
+constexpr char32_t kNeutralStandIn = U'\uFFFC';
+
+Direction DirectionWithSymbols(char32_t character) {
+    return SymbolOf(character) >= 0 ? Direction::Neutral : DirectionOf(character);
+}
+
 bool RunsRightToLeft(std::u32string_view text, bool canvasRightToLeft) {
     for (const char32_t character : text) {
-        const Direction direction = DirectionOf(character);
+        const Direction direction = DirectionWithSymbols(character);
         if (direction == Direction::RightToLeft)
             return true;
         if (direction == Direction::LeftToRight && !canvasRightToLeft)
@@ -116,8 +124,9 @@ ShapedLine ShapedText::ShapeCut(LineSpan span, float width) const {
 }
 
 ShapedLine ShapedText::ShapeWith(const LineSpan& span, std::u32string_view suffix) const {
-    const std::u32string characters =
-        m_text.characters.substr(span.begin, span.end - span.begin).append(suffix);
+    std::u32string characters = m_text.characters.substr(span.begin, span.end - span.begin).append(suffix);
+    std::ranges::replace_if(
+        characters, [](char32_t c) { return SymbolOf(c) >= 0; }, kNeutralStandIn);
     ShapedLine line{span, m_font->Shape(characters, m_rightToLeft)};
     for (Glyph& glyph : line.glyphs) {
         glyph.cluster += span.begin;
