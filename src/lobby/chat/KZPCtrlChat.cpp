@@ -226,10 +226,14 @@ void KZPCtrlChat::Place() {
     const Box& box = GetObject().GetBox();
     if (box.offset == offset && box.size[0].value == width && box.anchor[0] == Align::Start)
         return;
+    // A narrower strip wraps the newest line again, and its end must stay in view.
+    const bool atEnd = m_scrollView->MaxOffset() == 0 || m_scrollView->Position() > 0.9f;
     Box& edit = GetObject().EditBox();
     edit.anchor = {Align::Start, Align::Start};
     edit.offset = offset;
     edit.size[0] = width;
+    if (atEnd)
+        m_scrollView->SetPosition(1);
 }
 
 void KZPCtrlChat::OnClickChat() {

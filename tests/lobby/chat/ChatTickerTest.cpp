@@ -8,6 +8,7 @@
 #include "lobby/chat/KZPCtrlChat.h"
 #include "lobby/chat/KZPCtrlItemChat.h"
 #include "tests/support/UiTest.h"
+#include "ui/KZPCtrlBackButton.h"
 
 namespace prxm2 {
 namespace {
@@ -132,6 +133,27 @@ TEST_F(ChatTicker, LongAndHostileLinesWrapInsideTheStrip) {
     }
     EXPECT_THAT(Rows(), testing::SizeIs(2));
     TakeThePolls();
+}
+
+TEST_F(ChatTicker, TheNewestLineStaysInViewWhereTheStripIsNarrower) {
+    Register(eCtrl::BackButton, Layouts::Load("ui/top_bar.xml", Controls().GetObject()));
+    Register(eCtrl::StateBar, Layouts::Load("home/state_bar.xml", Controls().GetObject()));
+    AddScreen(eKZPPanel::Mail);
+    GoTo(eKZPPanel::Home);
+    const float homeWidth = CanvasRect(Ticker().GetObject()).Size().x;
+    // Where the strip is narrower, the newest line wraps once more.
+    Ticker().InsertText("(KR)Alpha:hello", kWhite);
+    Ticker().InsertText(
+        "Welcome to the chat. Be kind and have fun, everyone! Good luck in the league this week.", kWhite);
+    Frames(2);
+    GoTo(eKZPPanel::Mail);
+    Frames(2);
+    Controls().FindCtrl<KZPCtrlBackButton>(eCtrl::BackButton)->m_lblTitle->SetText("A long title");
+    Frames(2);
+    ASSERT_LT(CanvasRect(Ticker().GetObject()).Size().x, homeWidth) << "the mail screen's title takes room";
+    const Object& newest = *Ticker().m_grdOutput->GetObject().Children().back();
+    EXPECT_NEAR(CanvasRect(newest).max.y, CanvasRect(Ticker().m_scrollView->GetObject()).max.y, 1);
+    TakeErrors();
 }
 
 } // namespace
