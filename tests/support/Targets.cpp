@@ -53,6 +53,13 @@ std::string Obstacle(const Object& object, Vec2 point) {
     return top.sense.touch == Touch::Accept ? "" : "is disabled";
 }
 
+/// Whether a touch at `point` is taken by something inside the object that is not the object.
+bool TakenByAPart(const Object& object, Vec2 point) {
+    const std::vector<Object*> under = Input::ObjectsAt(point);
+    return !under.empty() && under.front() != &object && under.front()->IsInside(object) &&
+           !Obstacle(object, point).empty();
+}
+
 } // namespace
 
 std::string VisibleText(const Object& object) {
@@ -90,6 +97,10 @@ Vec2 TouchPoint(std::string_view target) {
     for (const Object* object : FindTargets(target)) {
         const auto entry = std::ranges::find(visible, object, &VisibleObject::object);
         const Rect inView = entry == visible.end() ? Rect() : entry->clip.Intersection(CanvasRect(*object));
+        // A part of its own that takes the touch at its middle is a fault that a player meets, not a cover.
+        if (!inView.IsEmpty() && TakenByAPart(*object, inView.Center()))
+            throw DataError(fmt::format("{}'s middle is taken by a part of its own, {}", target,
+                                        Input::ObjectsAt(inView.Center()).front()->Path()));
         for (const Vec2 spot : kSpots) {
             const std::string obstacle =
                 inView.IsEmpty() ? "is off the screen" : Obstacle(*object, inView.PointAt(spot));
