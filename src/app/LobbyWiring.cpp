@@ -32,6 +32,18 @@ void ConnectFriends() {
 // here once those popups exist; until then the screen tells what arrived in a toast.
 void ConnectMail() {}
 
+/// The shop's replies, and its rewarded adverts.
+void ConnectShop() {}
+
+/// The inventory's replies, and the reveals of cards and reward boxes.
+void ConnectInventory() {}
+
+/// The event window's replies, and Home's menu badge of the events.
+void ConnectEvents() {}
+
+/// The missions' replies.
+void ConnectMissions() {}
+
 } // namespace
 
 void ConnectLobby() {
@@ -39,6 +51,10 @@ void ConnectLobby() {
     ConnectChatWindow();
     ConnectFriends();
     ConnectMail();
+    ConnectShop();
+    ConnectInventory();
+    ConnectEvents();
+    ConnectMissions();
 }
 
 } // namespace prxm2

@@ -2,6 +2,7 @@
 
 #include "standins/server/Answer.h"
 #include "standins/server/Call.h"
+#include "standins/server/Deeds.h"
 
 namespace prxm2::server {
 
@@ -27,6 +28,9 @@ struct Feature {
 
     /// Before each in-game call. Nothing runs between calls, so this is where time takes effect.
     void (*onCatchUp)(World&, int clubId) = nullptr;
+
+    /// When a club has done something that missions or events count (see Deeds.h).
+    void (*onDeed)(World&, int clubId, Deed deed, int amount) = nullptr;
 };
 
 const std::vector<Feature>& AllFeatures();

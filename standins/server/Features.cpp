@@ -44,6 +44,9 @@ Feature ComputerTradersFeature();
 Feature ChatFeature();
 // Friends
 Feature FriendsFeature();
+// The shop and the events
+Feature ShopFeature();
+Feature EventsFeature();
 
 const std::vector<Feature>& AllFeatures() {
     // clang-format off
@@ -90,9 +93,17 @@ const std::vector<Feature>& AllFeatures() {
         ChatFeature(),
         // Friends
         FriendsFeature(),
+        // The shop and the events
+        ShopFeature(),
+        EventsFeature(),
     };
     // clang-format on
     return features;
+}
+
+void Report(World& world, int clubId, Deed deed, int amount) {
+    if (amount > 0)
+        Announce(&Feature::onDeed, world, clubId, deed, amount);
 }
 
 } // namespace prxm2::server
