@@ -7,6 +7,7 @@
 #include "lobby/chat/KZPCtrlChatEmoticon.h"
 #include "lobby/friends/KZPCtrlPopupClubInfo.h"
 #include "lobby/friends/KZPPanelFriend.h"
+#include "lobby/missions/MissionReplies.h"
 #include "net/KZPWebServer.h"
 
 namespace prxm2 {
@@ -42,7 +43,9 @@ void ConnectInventory() {}
 void ConnectEvents() {}
 
 /// The missions' replies.
-void ConnectMissions() {}
+void ConnectMissions() {
+    AddMissionReplies(KZPWebServer::inst().m_replies);
+}
 
 } // namespace
 

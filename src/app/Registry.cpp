@@ -53,6 +53,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Friend, "lobby/friends/friends.xml"},
     // The mailbox
     {eKZPPanel::Mail, "lobby/mail/mail.xml"},
+    // The missions
+    {eKZPPanel::Mission, "lobby/missions/missions.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {

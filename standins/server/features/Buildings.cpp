@@ -77,6 +77,7 @@ Answer BuildingUpgrade(Call& call) {
     Require(TakeItem(call, call.clubId, kPermit, next.iExpantion), "too few permits");
     call.db.Run("UPDATE building SET built_at = ? WHERE club = ? AND ID = ?",
                 {call.now + next.iDuration * kMinute, call.clubId, id});
+    Report(call, call.clubId, Deed::Building);
     return {};
 }
 

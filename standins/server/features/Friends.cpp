@@ -216,6 +216,7 @@ Answer FriendPresent(Call& call) {
     call.db.Run("UPDATE friend SET presented_at = now() WHERE club = ? AND other = ?", {call.clubId, other});
     SendMailFrom(call, other, LoadClub(call, call.clubId).Text(ClubField::Name), MailTitle::FriendPresent,
                  kPresentItem, kPresentCount);
+    Report(call, call.clubId, Deed::Present);
     return {};
 }
 

@@ -26,6 +26,8 @@ enum class MailTitle {
     CollectionComplete = 301,
     NationalTeamBonus = 401,
     FriendPresent = 405, ///< signed by the friend who gave it
+    // The missions
+    MissionReward = 501,
 };
 
 /// Puts a mail that carries one item, or an amount of GP, SP or TP, in the club's mailbox, and marks the

@@ -103,6 +103,7 @@ Answer PotentialBreakthrough(Call& call) {
         return Refusal::PotentialBreakthrough_IsNotEnoughUpgrade;
     const int playerId = player.Int(PlayerField::ID);
     SetPlayerField(call, playerId, PlayerField::Potential, level + 1);
+    Report(call, call.clubId, Deed::Breakthrough);
 
     return Answer().With(LoadPlayersWithFirst(call, call.clubId, playerId));
 }

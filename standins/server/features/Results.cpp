@@ -76,6 +76,23 @@ void RecordScorers(Call& call, int resultId, eKZPMatchType type, int clubGoals) 
     }
 }
 
+/// What the missions and events count of a match, once it is closed.
+void ReportMatch(Call& call, eKZPMatchType type, int home, int away) {
+    const bool won = home > away;
+    Report(call, call.clubId, Deed::MatchPlayed);
+    if (won)
+        Report(call, call.clubId, Deed::MatchWon);
+    Report(call, call.clubId, Deed::Goal, home);
+    if (won && type == eKZPMatchType::Arcade)
+        Report(call, call.clubId, Deed::ArcadeWon);
+    if (won && type == eKZPMatchType::AMatch)
+        Report(call, call.clubId, Deed::NationalWon);
+    if (type == eKZPMatchType::WorldRanking)
+        Report(call, call.clubId, Deed::RankingPlayed);
+    if (type == eKZPMatchType::NimbraLeague)
+        Report(call, call.clubId, Deed::LeaguePlayed);
+}
+
 /// Param 1 tells a report that arrives again, such as a stored result sent after a restart, that the match
 /// was closed before. It is no error, so that the client goes on to ask for a win's reward.
 Answer MatchResult(Call& call) {
@@ -95,6 +112,7 @@ Answer MatchResult(Call& call) {
         WinArcadeStage(call, call.clubId, match.Int("AwayClubID"));
     if (home > away && type == eKZPMatchType::AMatch)
         WinNationalTeam(call, call.clubId, match.Int("AwayClubID"));
+    ReportMatch(call, type, home, away);
     return Answer().With(LoadClub(call, call.clubId)).With(LoadPlayers(call, call.clubId)).WithParam(0);
 }
 

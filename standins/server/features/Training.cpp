@@ -93,6 +93,7 @@ Answer TrainingSelect(Call& call) {
     const Timestamp duration = Timestamp{camp.iPerid} * kHour * (100 - CampTimeCut(call, call.clubId)) / 100;
     call.db.Run("UPDATE player SET Formation = ?, training_until = ? WHERE ID = ?",
                 {kTrainingSlot, call.now + duration, playerId});
+    Report(call, call.clubId, Deed::Training);
     return {};
 }
 
