@@ -46,6 +46,7 @@ void KZPPanelMission::OnCreate() {
 void KZPPanelMission::OnHide() {
     m_ctrlView->DeleteAllItem();
     m_bJustPropertyChanged = false;
+    m_bListed = false;
 }
 
 void KZPPanelMission::OnUpdatePanel() {
@@ -68,8 +69,11 @@ void KZPPanelMission::RequestList(eTab tab) const {
 
 void KZPPanelMission::SetMissionListAll(const CMissionDailyList& daily, const CMissionList& achieve,
                                         const CMissionTutorialList& tutorial) {
+    m_bListed = true;
     OnSetList(true, &daily, &achieve, &tutorial);
-    OnSetList(false, &daily, nullptr, nullptr);
+    // The refresh made the daily tab current, but a tab chosen since keeps its own rows.
+    if (m_eCurTab == eTab::Daily)
+        OnSetList(false, &daily, nullptr, nullptr);
 }
 
 void KZPPanelMission::SetMissionList(const CMissionDailyList& list) {
@@ -106,7 +110,10 @@ void KZPPanelMission::OnSetList(bool bCheck, const CMissionDailyList* daily, con
         else
             StartRoutine(KZPGridController::ArrangeGrid(m_ctrlView));
     }
-    if (std::ranges::none_of(m_tabIcon, [](const Ref<Object>& badge) { return badge->IsActive(); }))
+    // Until all three lists have come the badges are not known, and a tab's list alone must not clear the
+    // alarm of a reward that waits in another.
+    if (m_bListed &&
+        std::ranges::none_of(m_tabIcon, [](const Ref<Object>& badge) { return badge->IsActive(); }))
         KZPClubManager::inst().UpdateMyAlarm(eKZPMSGClubAlarm::Mission);
 }
 

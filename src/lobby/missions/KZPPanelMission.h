@@ -31,6 +31,7 @@ public:
     eTab m_eCurTab = eTab::Daily;
     int m_selectedMission = 0;           ///< whose reward was asked for
     bool m_bJustPropertyChanged = false; ///< the next list of the current tab refreshes its rows in place
+    bool m_bListed = false;              ///< all three lists have arrived since the screen was shown
 
     /// The tab of a mission, by its id.
     static eTab TabOf(int missionId);

@@ -129,6 +129,20 @@ TEST_F(Missions, AnAchievementRowMovesOnToTheNextMissionOfItsChainInPlace) {
     EXPECT_EQ(KZPClubManager::inst().m_cMyAlram->Int(eKZPMSGClubAlarm::Mission), 0);
 }
 
+// The daily list that comes first knows nothing of the other tabs, so it must not clear the alarm that an
+// achievement to collect has raised.
+TEST_F(Missions, OpeningTheScreenKeepsTheAlarmOfARewardThatIsWaiting) {
+    Do(Deed::MatchPlayed);
+    Open();
+    EXPECT_TRUE(Badge(KZPPanelMission::eTab::Achieve));
+    int alarms = 0;
+    server.Game().Edit([&](server::World& world) {
+        alarms = world.db.Int("SELECT count(*) FROM alarm WHERE club = ? AND position = ?",
+                              {KZPClubManager::inst().GetClubID(), static_cast<int>(eKZPMSGClubAlarm::Mission)});
+    });
+    EXPECT_EQ(alarms, 1);
+}
+
 // A tutorial mission reported from elsewhere brings the tutorial list while another tab is shown: it goes to
 // its own tab's badge and leaves the rows shown alone.
 TEST_F(Missions, AListOfAnotherTabLeavesTheShownRowsAndMarksItsOwnTab) {
