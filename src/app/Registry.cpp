@@ -53,6 +53,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Friend, "lobby/friends/friends.xml"},
     // The mailbox
     {eKZPPanel::Mail, "lobby/mail/mail.xml"},
+    // The inventory
+    {eKZPPanel::Inventory, "lobby/inventory/inventory.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -117,6 +119,9 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupMemoSend, "lobby/mail/popup_memo_send.xml"},
     // The chat window
     {eCtrl::PopupChatting, "lobby/chat/chat_window.xml"},
+    // The reveals of cards and reward boxes
+    {eCtrl::PopupCardGet, "lobby/reveals/card_get.xml"},
+    {eCtrl::PopupEventBox3D, "lobby/reveals/event_box.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},
