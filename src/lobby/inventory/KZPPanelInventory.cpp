@@ -107,11 +107,10 @@ void KZPPanelInventory::OnClickSlotItem(int index) {
     m_iCurSlotIndex = index;
     const KZPCtrlInvenSlotItem* slot = m_ctrlSlot->GetListItem(index);
     const KZPCtrlInvenItem* item = slot ? slot->GetAttached() : nullptr;
-    if (!item) {
-        m_ctrlSlot->InitSelected();
-        return m_contents->Hide();
-    }
-    m_contents->Show();
+    m_contents->Show(item != nullptr);
+    m_trmNoSelection->Show(item == nullptr);
+    if (!item)
+        return m_ctrlSlot->InitSelected();
     m_ctrlSlot->SetSelected(index);
 
     const sDataItemDesc& desc = KZPDataManager::inst().GetItemDesc(item->m_itemID);
@@ -165,8 +164,8 @@ void KZPPanelInventory::OnClickCombine() {
 }
 
 ENGINE_COMPONENT(KZPPanelInventory, KZPPanel) {
-    ENGINE_FIELDS(m_ctrlSlot, m_prefItem, m_trmEmpty, m_contents, m_sprIcon, m_lblName, m_lblCountInfo,
-                  m_lblDesc, m_lblDesc2, m_lblCount, m_btnUnion, m_btnUnionAll, m_btnCombine);
+    ENGINE_FIELDS(m_ctrlSlot, m_prefItem, m_trmEmpty, m_contents, m_trmNoSelection, m_sprIcon, m_lblName,
+                  m_lblCountInfo, m_lblDesc, m_lblDesc2, m_lblCount, m_btnUnion, m_btnUnionAll, m_btnCombine);
     ENGINE_HANDLERS(OnClickSlotItem, OnClickUnion, OnClickUnionAll, OnClickCombine);
 }
 

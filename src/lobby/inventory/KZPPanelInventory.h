@@ -23,6 +23,7 @@ public:
     Ref<Object> m_prefItem;
     Ref<Object> m_trmEmpty; ///< stands over the board while the club holds nothing
     Ref<Object> m_contents;
+    Ref<Object> m_trmNoSelection; ///< stands in the details' place while no item is selected
     Ref<Sprite> m_sprIcon;
     Ref<Label> m_lblName;
     Ref<Label> m_lblCountInfo;

@@ -105,6 +105,7 @@ void KZPCtrlPopupCardGet::AddRows() {
     for (int index = 0; index < static_cast<int>(m_plyerlist->rows.size()); ++index) {
         auto& card = m_ctrlView->Adding<KZPCtrlCard>(pattern, index);
         card.SetPlayerData(*m_plyerlist->rows[index], true);
+        card.GetObject().SetName(std::to_string(index)); // the card names itself after the player
         card.GetObject().Hide();
         if (card.m_lblState)
             card.m_lblState->GetObject().Hide();
