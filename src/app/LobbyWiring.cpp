@@ -8,7 +8,13 @@
 #include "lobby/friends/KZPCtrlPopupClubInfo.h"
 #include "lobby/friends/KZPPanelFriend.h"
 #include "lobby/missions/MissionReplies.h"
+#include "lobby/inventory/InventoryReplies.h"
+#include "lobby/mail/KZPPanelMail.h"
+#include "lobby/reveals/KZPCtrlPopupCardGet.h"
+#include "lobby/reveals/KZPCtrlPopupEventBox.h"
 #include "net/KZPWebServer.h"
+#include "ui/KZPCtrlManager.h"
+#include "ui/KZPPanelManager.h"
 
 namespace prxm2 {
 namespace {
@@ -29,15 +35,28 @@ void ConnectFriends() {
     ClubCardOpener::Connect([](int type) { KZPCtrlPopupClubInfo::m_iType = type; });
 }
 
-// The mail screen opens the card reveal and the reward box through `KZPPanelMail::links`, which are connected
-// here once those popups exist; until then the screen tells what arrived in a toast.
-void ConnectMail() {}
+/// The mail screen's receipts open the card reveal and the box opening.
+void ConnectMail() {
+    auto* mail = KZPPanelManager::inst().GetPanel<KZPPanelMail>(eKZPPanel::Mail);
+    if (!mail)
+        return;
+    mail->links.openCardReveal = [](std::shared_ptr<CPlayerList> cards, bool bExchange) {
+        KZPCtrlManager::inst()
+            .GetCtrl<KZPCtrlPopupCardGet>(eCtrl::PopupCardGet)
+            .SetPopup(std::move(cards), bExchange);
+    };
+    mail->links.openRewardBox = [](const CReceiveItemList& items) {
+        KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupEventBox>(eCtrl::PopupEventBox3D).SetPopup(items);
+    };
+}
 
 /// The shop's replies, and its rewarded adverts.
 void ConnectShop() {}
 
 /// The inventory's replies, and the reveals of cards and reward boxes.
-void ConnectInventory() {}
+void ConnectInventory() {
+    AddInventoryReplies(KZPWebServer::inst().m_replies);
+}
 
 /// The event window's replies, and Home's menu badge of the events.
 void ConnectEvents() {}

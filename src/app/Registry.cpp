@@ -55,6 +55,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Mail, "lobby/mail/mail.xml"},
     // The missions
     {eKZPPanel::Mission, "lobby/missions/missions.xml"},
+    // The inventory
+    {eKZPPanel::Inventory, "lobby/inventory/inventory.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -119,6 +121,9 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupMemoSend, "lobby/mail/popup_memo_send.xml"},
     // The chat window
     {eCtrl::PopupChatting, "lobby/chat/chat_window.xml"},
+    // The reveals of cards and reward boxes
+    {eCtrl::PopupCardGet, "lobby/reveals/card_get.xml"},
+    {eCtrl::PopupEventBox3D, "lobby/reveals/event_box.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

@@ -15,7 +15,6 @@ using Step = ReplyTable::Handler;
 constexpr int kAllItems = 0;
 constexpr int kAutoPlayTicket = 202;
 constexpr int kNationalTicket = 204;
-constexpr int kEngravingPiece = 131;
 constexpr int kChatBanned = 2;
 
 /// Shows the client message with that key.
@@ -36,11 +35,6 @@ Step ClearMission(int tutorialMission) {
 template <typename Record>
 void Check(const Reply& reply) {
     reply.Read<Record>();
-}
-
-void ClearEngravingMission(const Reply& reply) {
-    if (reply.Param() == kEngravingPiece)
-        KZPWebServer::inst().RequestMissionTutorialClear(100012);
 }
 
 void OnChatRefused(const Reply& reply) {
@@ -85,7 +79,6 @@ void AddPlainReplies(ReplyTable& replies) {
         {BuildingUpgrade, {inventory, clubInfo, buildings, Toast("progressBuild"), ClearMission(100013)}},
         {BuildingUpgradeComplete, {buildings, Toast("completeBuild")}},
         {BuildingReward, {buildings, Toast("receiveMail")}},
-        {InventoryPieceCombine, {inventory, clubData, ClearEngravingMission}},
         {SellInventoryItem, {inventory, clubData}},
         {CollectionPlayerRegister,
          {clubData, Ask(&ServerCalls::RequestCollectionInfo), ClearMission(100014)}},

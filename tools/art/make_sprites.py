@@ -14,7 +14,8 @@ import menu_icons
 import modes
 import notices
 import regions
+import reveals
 
 if __name__ == "__main__":
-    for module in (logos, kits, emblem_frames, emblem_symbols, menu_icons, notices, badges, modes, items, cards, regions, buildings, emoticons):
+    for module in (logos, kits, emblem_frames, emblem_symbols, menu_icons, notices, badges, modes, items, cards, regions, buildings, emoticons, reveals):
         module.draw()

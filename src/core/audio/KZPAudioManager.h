@@ -51,6 +51,7 @@ public:
 
     /// Mutes the music for a while, without touching the user's setting.
     void SetBGMEnable(bool bEnable);
+    bool IsBGMEnable() const { return !m_bMuted; }
 
     /// Null when nothing is played.
     AudioSource* PlayAudioClip(eKZPAudioClip eAudioClip, float volume = 1, float pitch = 1);

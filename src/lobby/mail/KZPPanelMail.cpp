@@ -31,24 +31,6 @@ constexpr Notice kNotices[] = {
     {163, "assosiationMailJoin", true},
 };
 
-std::string ItemName(int itemID) {
-    const KZPDataManager& data = KZPDataManager::inst();
-    const sDataItemDesc* desc = data.m_mapItemDesc.Find(itemID);
-    return desc ? KZPDataManager::GetItemString(desc->keyName) : std::to_string(itemID);
-}
-
-/// What a box gave, for the toast that stands in for its opening.
-std::string BoxContents(const CReceiveItemList& items) {
-    std::string text;
-    for (const auto& item : items) {
-        const int itemID = item->Int(eKZPMSGReceiveItem::ItemID);
-        if (itemID != 0)
-            text += (text.empty() ? "" : ", ") +
-                    Format("{0} x{1}", ItemName(itemID), item->Int(eKZPMSGReceiveItem::Count));
-    }
-    return text;
-}
-
 void ToastReceived(const std::string& sender, const std::string& what) {
     Toasts::Post(Format(KZPDataManager::GetClientMessage(kReceiveToast), sender, what));
 }
@@ -261,8 +243,6 @@ void KZPPanelMail::Received(const KZPCtrlItemMail& row, const CReceiveItemList& 
             return ToastReceived(row.m_szSender, row.m_szItemName);
         if (links.openRewardBox)
             links.openRewardBox(items);
-        else
-            ToastReceived(row.m_szSender, BoxContents(items));
         RequestList();
         return;
     }
@@ -275,12 +255,7 @@ void KZPPanelMail::Received(const KZPCtrlItemMail& row, const CReceiveItemList& 
     list->rows.push_back(card);
     // A reply that hands over a card always carries the whole player list (its Param 1).
     if (links.openCardReveal)
-        return links.openCardReveal(list, true);
-    const KZPDataManager& data = KZPDataManager::inst();
-    const int licence = first->Int(eKZPMSGReceiveItem::LicenseID);
-    ToastReceived(row.m_szSender, data.m_mapPlayerName.Find(licence)
-                                      ? data.GetPlayerName(licence, eNameType::display)
-                                      : row.m_szItemName);
+        links.openCardReveal(list, true);
 }
 
 void KZPPanelMail::RemoveRow(int mailID) {

@@ -26,7 +26,7 @@ public:
     static constexpr int kNotEnoughSlot = 105; ///< its OK opens the shop's page of squad places
     static constexpr int kOrderGroup = 18;
 
-    /// What a receipt opens. Until a reveal is connected the screen toasts what arrived.
+    /// What a receipt opens: the card reveal and the box opening.
     struct Links {
         std::function<void(std::shared_ptr<CPlayerList> card, bool bWithPlayers)> openCardReveal;
         std::function<void(const CReceiveItemList& items)> openRewardBox;

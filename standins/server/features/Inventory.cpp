@@ -4,6 +4,7 @@
 
 #include "net/records/ClubRecords.h"
 #include "standins/server/features/Clubs.h"
+#include "standins/server/features/Mail.h"
 
 namespace prxm2::server {
 namespace {
@@ -32,6 +33,38 @@ Answer InventoryItemList(Call& call) {
         FROM inventory WHERE club = ?2 AND (item = ?3 OR (?3 = 0 AND (amount > 0 OR item IN (?4, ?5))))
         ORDER BY item)",
         {kItemCountLimit, call.clubId, itemId, kAutoMatchTicket, kNationalTeamTicket}));
+}
+
+constexpr int kPiecesPerItem = 10;
+constexpr int kEngravingPiece = 131;
+constexpr int kFirstPlusOneEngraving = 132; // the five groups' +1 engravings follow one another
+constexpr int kEngravingGroups = 5;
+constexpr int kPlayerCardType = 11;
+
+/// The pieces of 131 make +1 engravings of any group, each drawn on its own.
+void GiveEngravings(World& world, int clubId, int count) {
+    for (int made = 0; made < count; ++made)
+        AddItem(world, clubId, kFirstPlusOneEngraving + world.random.Range(0, kEngravingGroups), 1);
+}
+
+// Ten pieces make the item of the next id. A card is no inventory item, so it comes as a card mail, which
+// the mailbox turns into a card of the item's grades.
+Answer InventoryPieceCombine(Call& call) {
+    const int pieceId = call.Int("InventoryID");
+    const int count = call.Int("Count", 1, kItemCountLimit / kPiecesPerItem);
+    const int wholeId = pieceId + 1;
+    if (!call.tables.GetItemDesc(pieceId).isSeperatly ||
+        (pieceId != kEngravingPiece && !call.tables.m_mapItem.contains(wholeId)))
+        return Refusal::InventoryPieceCombine_IsNotPiece;
+    if (!TakeItem(call, call.clubId, pieceId, count * kPiecesPerItem))
+        return Refusal::InventoryPieceCombine_IsNotEnoughPiece;
+    if (pieceId == kEngravingPiece)
+        GiveEngravings(call, call.clubId, count);
+    else if (call.tables.GetItem(wholeId).iType == kPlayerCardType)
+        SendMail(call, call.clubId, MailTitle::None, wholeId, count);
+    else
+        AddItem(call, call.clubId, wholeId, count);
+    return Answer().WithParam(pieceId);
 }
 
 void GiveStartingItems(World& world, int clubId) {
@@ -73,7 +106,8 @@ void Grant(World& world, int clubId, int itemId, int count) {
 
 Feature InventoryFeature() {
     return {.schema = kSchema,
-            .calls = {{eKZPMessage::InventoryItemList, InventoryItemList}},
+            .calls = {{eKZPMessage::InventoryItemList, InventoryItemList},
+                      {eKZPMessage::InventoryPieceCombine, InventoryPieceCombine}},
             .onClubFounded = GiveStartingItems};
 }
 

@@ -8,6 +8,7 @@
 #include "lobby/mail/KZPCtrlPopupEMailRead.h"
 #include "lobby/mail/KZPCtrlPopupMemo.h"
 #include "lobby/mail/KZPPanelMail.h"
+#include "lobby/reveals/KZPCtrlPopupCardGet.h"
 #include "standins/server/features/Clubs.h"
 #include "tests/support/GameTest.h"
 #include "ui/KZPCtrlManager.h"
@@ -211,7 +212,7 @@ TEST_F(Mailbox, AMailWithoutTimeLeftCanOnlyBeDeleted) {
     EXPECT_TRUE(IsTappable("Mail/7/btnDel"));
 }
 
-TEST_F(Mailbox, ABoxReloadsInTheChosenOrderAndACardIsNamed) {
+TEST_F(Mailbox, ABoxOpensAndReloadsInTheChosenOrderAndACardIsRevealed) {
     Send(kGiftBox, 1);
     Send(kSPlayerCard, 1);
     Open();
@@ -222,13 +223,17 @@ TEST_F(Mailbox, ABoxReloadsInTheChosenOrderAndACardIsNamed) {
     EXPECT_EQ(server.CountCalls(MailList), lists + 1);
     EXPECT_THAT(Arguments(MailList), testing::HasSubstr(R"("Reverse":1)"));
     EXPECT_EQ(Listed(), std::vector<int>{kSPlayerCard});
+    KZPCtrlManager& controls = KZPCtrlManager::inst();
+    EXPECT_TRUE(controls.IsActive(eCtrl::PopupEventBox3D));
+    RunFor(2);
+    Tap("PopupEventBox3D/btnExit");
+    Settle();
 
     const int players = KZPClubManager::inst().m_cMyPlayerList->nCount();
     TapRow(kSPlayerCard, "btnGet");
     EXPECT_EQ(KZPClubManager::inst().m_cMyPlayerList->nCount(), players + 1) << "the whole list came with it";
     const int licence = KZPClubManager::inst().m_cMyPlayerList->rows.back()->Int(eKZPMSGPlayer::License);
-    EXPECT_TRUE(Toasted(
-        Format("{0} received. (PRXM2)", KZPDataManager::inst().GetPlayerName(licence, eNameType::display))));
+    EXPECT_EQ(controls.GetCtrl<KZPCtrlPopupCardGet>(eCtrl::PopupCardGet).mLicence, licence);
 }
 
 // A receipt answered with nothing in it reveals nothing, and takes the row away all the same.
