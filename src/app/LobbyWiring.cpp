@@ -53,7 +53,7 @@ void ConnectMail() {
 /// The shop's replies, and its rewarded adverts.
 void ConnectShop() {}
 
-/// The inventory's replies, and the reveals of cards and reward boxes.
+/// The inventory's replies: piece combining.
 void ConnectInventory() {
     AddInventoryReplies(KZPWebServer::inst().m_replies);
 }

@@ -50,6 +50,13 @@ TEST_F(ServerInventory, TenPiecesMakeTheNextItemAndTheReplyNamesThePiece) {
     EXPECT_EQ(Items(kResetPiece), 5) << "a refusal takes nothing";
     user.RequestInventoryPieceCombine(kResetItem, 1);
     EXPECT_EQ(user.Result(), ResultOf(Refusal::InventoryPieceCombine_IsNotPiece));
+
+    // The whole items would pass the limit, so the pieces stay.
+    Give(kResetItem, kItemCountLimit);
+    Give(kResetPiece, 5);
+    user.RequestInventoryPieceCombine(kResetPiece, 1);
+    EXPECT_NE(user.Result(), 0);
+    EXPECT_EQ(Items(kResetPiece), 10);
 }
 
 // A card is no inventory item, so card pieces make a card mail; engraving pieces make +1 engravings.

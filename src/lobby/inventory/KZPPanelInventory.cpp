@@ -44,8 +44,10 @@ int& KZPPanelInventory::PendingCombine() {
 }
 
 void KZPPanelInventory::OnPieceCombined(int pieceID, int count) {
+    // The toast names the item of the next id, also where the details name what the pieces really make.
+    const std::string name = KZPColorManager::inst().SetColor(eCLR::item, ShortName(pieceID + 1));
     if (count > 0)
-        Toasts::Post(Format(KZPDataManager::GetClientMessage("gainItem"), WholeItemName(pieceID), count));
+        Toasts::Post(Format(KZPDataManager::GetClientMessage("gainItem"), name, count));
 }
 
 void KZPPanelInventory::OnCreate() {
@@ -63,7 +65,7 @@ void KZPPanelInventory::OnUpdatePanel() {
     StartRoutine(UpdataSelected(), "UpdataSelected");
 }
 
-// Items beyond the last place are not shown; the count tells how many are.
+// Items beyond the last place are not shown, and the count tells how many places are taken.
 void KZPPanelInventory::FillBoard() {
     using enum eKZPMSGInventory;
     m_ctrlSlot->DeleteAllItem();

@@ -73,10 +73,9 @@ Routine KZPCtrlPopupCardGet::BeginEffectScene() {
     if (Tween* tween = Tween::Find(spinner, "ScaleFrom"))
         tween->Play();
     const CPlayer& top = *m_plyerlist->rows[m_iTopIndex];
-    if (KZPEffectUI* effect = EffectOf(effectGrade, top.Int(Grade))) {
+    if (KZPEffectUI* effect = EffectOf(effectGrade, top.Int(Grade)))
         effect->PlayEffect();
-        co_await Seconds(kGradeFlash);
-    }
+    co_await Seconds(kGradeFlash);
 
     spinner.Hide();
     m_trmContent->Show();

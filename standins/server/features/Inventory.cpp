@@ -47,6 +47,10 @@ void GiveEngravings(World& world, int clubId, int count) {
         AddItem(world, clubId, kFirstPlusOneEngraving + world.random.Range(0, kEngravingGroups), 1);
 }
 
+void RequireRoom(Call& call, int itemId, int count) {
+    Require(CountItem(call, call.clubId, itemId) + count <= kItemCountLimit, "no room for the whole items");
+}
+
 // Ten pieces make the item of the next id. A card is no inventory item, so it comes as a card mail, which
 // the mailbox turns into a card of the item's grades.
 Answer InventoryPieceCombine(Call& call) {
@@ -56,6 +60,13 @@ Answer InventoryPieceCombine(Call& call) {
     if (!call.tables.GetItemDesc(pieceId).isSeperatly ||
         (pieceId != kEngravingPiece && !call.tables.m_mapItem.contains(wholeId)))
         return Refusal::InventoryPieceCombine_IsNotPiece;
+    // A whole item beyond the limit would be lost with its pieces. Engravings may come of any group.
+    if (pieceId == kEngravingPiece) {
+        for (int group = 0; group < kEngravingGroups; ++group)
+            RequireRoom(call, kFirstPlusOneEngraving + group, count);
+    } else if (call.tables.GetItem(wholeId).iType != kPlayerCardType) {
+        RequireRoom(call, wholeId, count);
+    }
     if (!TakeItem(call, call.clubId, pieceId, count * kPiecesPerItem))
         return Refusal::InventoryPieceCombine_IsNotEnoughPiece;
     if (pieceId == kEngravingPiece)
