@@ -7,6 +7,7 @@
 #include "lobby/chat/KZPCtrlChatEmoticon.h"
 #include "lobby/friends/KZPCtrlPopupClubInfo.h"
 #include "lobby/friends/KZPPanelFriend.h"
+#include "lobby/shop/ShopReplies.h"
 #include "net/KZPWebServer.h"
 
 namespace prxm2 {
@@ -33,7 +34,9 @@ void ConnectFriends() {
 void ConnectMail() {}
 
 /// The shop's replies, and its rewarded adverts.
-void ConnectShop() {}
+void ConnectShop() {
+    AddShopReplies(KZPWebServer::inst().m_replies);
+}
 
 /// The inventory's replies, and the reveals of cards and reward boxes.
 void ConnectInventory() {}

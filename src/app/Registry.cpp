@@ -53,6 +53,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Friend, "lobby/friends/friends.xml"},
     // The mailbox
     {eKZPPanel::Mail, "lobby/mail/mail.xml"},
+    // The shop
+    {eKZPPanel::Shop, "lobby/shop/shop.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -117,6 +119,9 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupMemoSend, "lobby/mail/popup_memo_send.xml"},
     // The chat window
     {eCtrl::PopupChatting, "lobby/chat/chat_window.xml"},
+    // The shop
+    {eCtrl::PopupShopDesc, "lobby/shop/popup_shop_desc.xml"},
+    {eCtrl::PopupCoupon, "lobby/shop/popup_coupon.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

@@ -114,6 +114,7 @@ TEST_F(ServerShop, LimitsCountInTheirPeriod) {
     user.RequestBuyPlayer(kStarOfMonth, 1);
     EXPECT_EQ(user.Result(), ResultOf(Refusal::BuyPlayer_DayMaxOver));
 
+    const int expCards = CountOf(106);
     user.RequestBuyETC(kGrowthDeal);
     ASSERT_EQ(user.Result(), 0);
     user.RequestBuyETC(kGrowthDeal);
@@ -123,7 +124,7 @@ TEST_F(ServerShop, LimitsCountInTheirPeriod) {
     EXPECT_EQ(Entry(kGrowthDeal)->Int(eKZPMSGShop::BuyCount), 0);
     user.RequestBuyETC(kGrowthDeal);
     EXPECT_EQ(user.Result(), 0);
-    EXPECT_EQ(CountOf(106), 6);
+    EXPECT_EQ(CountOf(106), expCards + 6);
 }
 
 TEST_F(ServerShop, SPIsBoughtWithGP) {
