@@ -107,7 +107,7 @@ TEST_F(Shop, TheFreeCardComesAfterTheAdvertAndThenWaits) {
     EXPECT_EQ(KZPClubManager::inst().GetClubINT(eKZPMSGClubInfo::PlayerCount), players + 1);
     const KZPCtrlItemShop& row = *Row(3, kFreeCard);
     EXPECT_FALSE(row.m_btnPurchase->IsEnabled());
-    EXPECT_EQ(row.m_lblNotice->Text(), "Free again in 3:59:59");
+    EXPECT_EQ(row.m_lblNotice->Text(), "Free again in 4:00:00");
     EXPECT_FALSE(IsShown("btnTab3/sprFree"));
 }
 
@@ -176,7 +176,7 @@ TEST_F(Shop, AKitIsTriedOnBoughtAndThenOwned) {
     // Ids that no row or owned-kit flag has are shown, never read past the flags.
     Screen().OnClickUniformItem(40);
     EXPECT_TRUE(Screen().m_btnUniformPurchase->IsEnabled());
-    Tap("list6/2");
+    Tap("list6/60002");
     Settle();
     EXPECT_EQ(Screen().m_curUniformID, 2);
 }
