@@ -318,6 +318,11 @@ void KZPPanelShop::AfterPurchase(const std::any& kObject) {
         controls.ActivePopup(kUseMP, &GetObject(), ePopupType::Confirm, question);
 }
 
+void KZPPanelShop::OnLanguageChanged() {
+    if (GetObject().IsActive())
+        KZPWebServer::inst().RequestShopList();
+}
+
 void KZPPanelShop::OnPopupOK(int handle) {
     if (handle != kUseMP && handle != kUseCP)
         return;
@@ -342,7 +347,7 @@ ENGINE_COMPONENT(KZPPanelShop, KZPPanel) {
     ENGINE_FIELDS(m_ctrlView, m_pfItem, m_prefabRoot, m_objFreeAlarm, m_objUniform, m_ctrlPreview,
                   m_btnUniformPurchase, m_lblUniformTitle, m_lblUniformNotice);
     ENGINE_HANDLERS(OnClickTab, OnClickPurchase, OnClickUniformItem, OnClickUniformPurchase, OnClickViewGlove,
-                    OnPopupOK);
+                    OnPopupOK, OnLanguageChanged);
 }
 
 } // namespace prxm2

@@ -71,6 +71,8 @@ public:
     /// `kObject`: the players bought (a shared CPlayerList), the items (a shared CReceiveItemList) or nothing.
     void OnSuccessBuy(int iResult, const std::any& kObject);
     void OnPopupOK(int handle);
+    /// The rows' texts are in the language of their list, so the list is asked for again.
+    void OnLanguageChanged();
 
     /// The rows of a tab, in their order.
     std::vector<KZPCtrlItemShop*> Rows(int tab) const;
