@@ -7,12 +7,12 @@
 namespace prxm2::server {
 namespace {
 
-constexpr int kFreeCard = 30001;  // free, 4 hours apart
-constexpr int kBronzeFive = 30003; // 5 cards for 18,000 SP
-constexpr int kGoldPack = 30005;   // 100 GP
+constexpr int kFreeCard = 30001;    // free, 4 hours apart
+constexpr int kBronzeFive = 30003;  // 5 cards for 18,000 SP
+constexpr int kGoldPack = 30005;    // 100 GP
 constexpr int kStarOfMonth = 10103; // one a month
 constexpr int kSubscription = 10101;
-constexpr int kSP10000 = 40001;    // 30 GP
+constexpr int kSP10000 = 40001;     // 30 GP
 constexpr int kSquadPlaces = 50001; // +10 places
 constexpr int kMPRefill = 50004;    // 20 MP for 6,000 SP
 constexpr int kQuickView = 50008;

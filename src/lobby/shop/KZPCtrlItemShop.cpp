@@ -114,7 +114,8 @@ void KZPCtrlItemShop::ShowLimit(const sDataItemDesc& desc) {
         return showCount();
     m_lblNotice->GetObject().Show();
     if (desc.iLimitType == kWhileRunning) {
-        m_lblNotice->SetText(isSoldOut ? LabelText("buyDisable") : Format(LabelText("buySubscription"), kSubscriptionDays));
+        m_lblNotice->SetText(isSoldOut ? LabelText("buyDisable")
+                                       : Format(LabelText("buySubscription"), kSubscriptionDays));
         m_lblLimit->GetObject().Hide();
         return;
     }
@@ -148,8 +149,8 @@ Routine KZPCtrlItemShop::StartCoolTime() {
 }
 
 ENGINE_COMPONENT(KZPCtrlItemShop, KZPCtrl) {
-    ENGINE_FIELDS(m_lblTitle, m_lblPrice, m_sprPrice, m_lblDesc, m_lblNotice, m_lblLimit, m_sprIcon, m_trmModel,
-                  m_objActive, m_btnPurchase);
+    ENGINE_FIELDS(m_lblTitle, m_lblPrice, m_sprPrice, m_lblDesc, m_lblNotice, m_lblLimit, m_sprIcon,
+                  m_trmModel, m_objActive, m_btnPurchase);
 }
 
 } // namespace prxm2

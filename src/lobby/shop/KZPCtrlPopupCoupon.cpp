@@ -13,7 +13,8 @@ constexpr int kUnusableText = 1;
 } // namespace
 
 bool KZPCtrlPopupCoupon::IsValidCode(std::string_view code) {
-    return std::ranges::all_of(code, [](unsigned char letter) { return letter < 0x80 && std::isalnum(letter); });
+    return std::ranges::all_of(code,
+                               [](unsigned char letter) { return letter < 0x80 && std::isalnum(letter); });
 }
 
 void KZPCtrlPopupCoupon::SetPopup() {

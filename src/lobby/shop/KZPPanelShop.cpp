@@ -166,8 +166,8 @@ void KZPPanelShop::AddRow(const CShop& shop, int tab, eTemplate pattern) {
         return;
     bool hasCool = false;
     const int cool = FreeCoolOf(itemID, hasCool);
-    item->SetDataShop(m_prefabRoot, itemID, KZPDataManager::inst().m_mapItem.Get(itemID).iPrice, hasCool, cool,
-                      shop.Int(BuyLimitCount), shop.Int(BuyCount));
+    item->SetDataShop(m_prefabRoot, itemID, KZPDataManager::inst().m_mapItem.Get(itemID).iPrice, hasCool,
+                      cool, shop.Int(BuyLimitCount), shop.Int(BuyCount));
     row.Show();
 }
 
@@ -231,7 +231,9 @@ void KZPPanelShop::OnClickPurchase(int idx) {
             Toasts::Post(KZPDataManager::GetClientMessage("notEnoughSolt"));
         return;
     }
-    KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupShopDesc>(eCtrl::PopupShopDesc).SetPopupShopDesc(idx, item.iPrice);
+    KZPCtrlManager::inst()
+        .GetCtrl<KZPCtrlPopupShopDesc>(eCtrl::PopupShopDesc)
+        .SetPopupShopDesc(idx, item.iPrice);
 }
 
 void KZPPanelShop::OnClickUniformItem(int itemID) {

@@ -68,7 +68,8 @@ public:
     void OnClickUniformItem(int itemID);
     void OnClickUniformPurchase();
     void OnClickViewGlove();
-    /// `kObject`: the players bought (a shared CPlayerList), the items (a shared CReceiveItemList) or nothing.
+    /// `kObject`: the players bought (a shared CPlayerList), the items (a shared CReceiveItemList) or
+    /// nothing.
     void OnSuccessBuy(int iResult, const std::any& kObject);
     void OnPopupOK(int handle);
     /// The rows' texts are in the language of their list, so the list is asked for again.

@@ -103,8 +103,8 @@ bool IsSoldOut(World& world, int clubId, const sDataItem& item) {
 
 /// Seconds until the free item can be taken again.
 int FreeCool(World& world, int clubId, const sDataItem& item) {
-    const auto last = world.db.FirstRow("SELECT bought_at FROM shop_buy WHERE club = ? AND item = ?",
-                                        {clubId, item.iID});
+    const auto last =
+        world.db.FirstRow("SELECT bought_at FROM shop_buy WHERE club = ? AND item = ?", {clubId, item.iID});
     if (!last)
         return 0;
     return static_cast<int>(std::max<Timestamp>(0, last->Int64("bought_at") + item.P2 - world.now));
@@ -121,8 +121,7 @@ void CountPurchase(World& world, int clubId, const sDataItem& item, int count) {
 
 /// Takes the price of `count` of the item in its currency, and tells whether the club had it.
 bool Pay(World& world, int clubId, const sDataItem& item, int count) {
-    const auto payment =
-        std::ranges::find(kPayments, std::string_view(item.szKeyPay), &Payment::key);
+    const auto payment = std::ranges::find(kPayments, std::string_view(item.szKeyPay), &Payment::key);
     Require(payment != std::end(kPayments), "the item is not sold for money");
     const int price = item.iPrice * count;
     if (!Spend(world, clubId, payment->field, price))
@@ -161,9 +160,8 @@ Answer ShopList(Call& call) {
         if (IsOnSale(item))
             items.push_back(&item);
     }
-    std::ranges::stable_sort(items, {}, [](const sDataItem* item) {
-        return std::pair(item->iShopCategory, item->iShopIndex);
-    });
+    std::ranges::stable_sort(
+        items, {}, [](const sDataItem* item) { return std::pair(item->iShopCategory, item->iShopIndex); });
     CShopList shop;
     CShopFreeCoolList cools;
     for (const sDataItem* item : items) {
@@ -323,7 +321,8 @@ Answer ReceiveCoupon(Call& call) {
     if (call.db.Int("SELECT count(*) FROM coupon_used WHERE club = ? AND kind = ?",
                     {call.clubId, coupon->Int("kind")}) > 0)
         return Refusal::ReceiveCoupon_SameTypeReceiveOnce;
-    call.db.Run("INSERT INTO coupon_used VALUES (?, ?, ?)", {call.clubId, coupon->Text("code"), coupon->Int("kind")});
+    call.db.Run("INSERT INTO coupon_used VALUES (?, ?, ?)",
+                {call.clubId, coupon->Text("code"), coupon->Int("kind")});
     SendMail(call, call.clubId, MailTitle::None, coupon->Int("item"), coupon->Int("amount"));
     return {};
 }

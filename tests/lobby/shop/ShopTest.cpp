@@ -182,8 +182,9 @@ TEST_F(Shop, AKitIsTriedOnBoughtAndThenOwned) {
 }
 
 TEST_F(Shop, AnEmptyKitTabSelectsNothing) {
-    server.Spoil(ShopList, InProcessServer::Fault::Reply(
-                               server::Answer().With(CShopFreeCoolList()).With(CShopList()).ToJson(ShopList)));
+    server.Spoil(ShopList,
+                 InProcessServer::Fault::Reply(
+                     server::Answer().With(CShopFreeCoolList()).With(CShopList()).ToJson(ShopList)));
     Open(KZPPanelShop::kKitTab);
     EXPECT_TRUE(Screen().Rows(3).empty());
     EXPECT_EQ(Screen().m_curUniformID, 0);
