@@ -1,6 +1,7 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "lobby/shop/KZPCtrlItemShop.h"
 #include "lobby/shop/KZPCtrlPopupCoupon.h"
@@ -118,8 +119,10 @@ TEST_F(Shop, AFreeCardCountsDownAndAFullSquadWatchesNoAdvert) {
     Frames(2);
     EXPECT_EQ(row.m_lblNotice->Text(), "Free again in 1:02:05");
     EXPECT_FALSE(row.m_btnPurchase->IsEnabled());
+    row.SetDataShop(Screen().m_prefabRoot, kFreeCard, 0, true, 3, 0, 0);
+    RunFor(1);
     row.UpdateData(); // a redraw keeps the end time
-    RunFor(3725);
+    RunFor(2.5);
     EXPECT_EQ(row.m_lblNotice->Text(), KZPDataManager::GetString("label", "buyEnable"));
     EXPECT_TRUE(row.m_btnPurchase->IsEnabled());
     EXPECT_TRUE(row.m_objActive->IsActive());
@@ -128,6 +131,22 @@ TEST_F(Shop, AFreeCardCountsDownAndAFullSquadWatchesNoAdvert) {
     Buy(3, kFreeCard);
     EXPECT_TRUE(Toasted(KZPDataManager::GetClientMessage("notEnoughSolt")));
     EXPECT_FALSE(IsShown("btnCollect"));
+}
+
+TEST_F(Shop, RowsShowTheirModelsWhichFilmOnlyWhileShown) {
+    Open(3);
+    const KZPCtrlItemShop& row = *Row(3, 30002);
+    ASSERT_EQ(row.m_trmModel->ChildCount(), 1);
+    EXPECT_FALSE(row.m_sprIcon->GetObject().IsActive());
+    const auto stand = [] {
+        const Object* studio = Scenes::Active().FindChild("ShopModelStudio");
+        const Object* pack = studio ? studio->FindChild("Pack2") : nullptr;
+        return pack && pack->IsActive();
+    };
+    EXPECT_TRUE(stand());
+    Tap("btnBack");
+    Settle();
+    EXPECT_FALSE(stand()) << "nobody shows it";
 }
 
 TEST_F(Shop, LimitsShowOnTheRow) {
