@@ -78,8 +78,9 @@ TEST_F(Shop, EveryTabIsStockedAndAHotItemCountsItsPurchaseOnBothRows) {
     SetClub(ClubField::GP, 1000);
     Open();
     for (int tab = 0; tab < KZPPanelShop::kTabs; ++tab) {
-        if (tab != KZPPanelShop::kKitTab)
+        if (tab != KZPPanelShop::kKitTab) {
             EXPECT_FALSE(Screen().Rows(tab).empty()) << tab;
+        }
     }
     ASSERT_TRUE(Row(0, kGoldPackTen) && Row(3, kGoldPackTen));
     const int players = KZPClubManager::inst().GetClubINT(eKZPMSGClubInfo::PlayerCount);
@@ -110,6 +111,22 @@ TEST_F(Shop, TheFreeCardComesAfterTheAdvertAndThenWaits) {
     EXPECT_FALSE(row.m_btnPurchase->IsEnabled());
     EXPECT_EQ(row.m_lblNotice->Text(), "Free again in 4:00:00");
     EXPECT_FALSE(IsShown("btnTab3/sprFree"));
+}
+
+TEST_F(Shop, ASubscriptionGivesTheFreeCardWithoutAnAdvert) {
+    server.Game().Edit([](server::World& world) {
+        world.db.Run("UPDATE club SET subscription_until = ? WHERE ID = ?",
+                     {world.now + server::kDay, KZPClubManager::inst().GetClubID()});
+    });
+    KZPWebServer::inst().RequestMyClubData();
+    UntilQuiet();
+    ASSERT_TRUE(KZPGlobal::IsAdsPass());
+    Open(3);
+    EXPECT_EQ(Row(3, kFreeCard)->m_lblPrice->Text(), KZPDataManager::GetString("label", "FREE"));
+    const int players = KZPClubManager::inst().GetClubINT(eKZPMSGClubInfo::PlayerCount);
+    Buy(3, kFreeCard);
+    EXPECT_FALSE(IsShown("btnCollect"));
+    EXPECT_EQ(KZPClubManager::inst().GetClubINT(eKZPMSGClubInfo::PlayerCount), players + 1);
 }
 
 TEST_F(Shop, AFreeCardCountsDownAndAFullSquadWatchesNoAdvert) {
