@@ -12,6 +12,7 @@
 #include "lobby/missions/MissionReplies.h"
 #include "lobby/reveals/KZPCtrlPopupCardGet.h"
 #include "lobby/reveals/KZPCtrlPopupEventBox.h"
+#include "lobby/shop/ShopReplies.h"
 #include "net/KZPWebServer.h"
 #include "ui/KZPCtrlManager.h"
 #include "ui/KZPPanelManager.h"
@@ -51,7 +52,9 @@ void ConnectMail() {
 }
 
 /// The shop's replies, and its rewarded adverts.
-void ConnectShop() {}
+void ConnectShop() {
+    AddShopReplies(KZPWebServer::inst().m_replies);
+}
 
 /// The inventory's replies: piece combining.
 void ConnectInventory() {

@@ -57,6 +57,8 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
     {eKZPPanel::Mission, "lobby/missions/missions.xml"},
     // The inventory
     {eKZPPanel::Inventory, "lobby/inventory/inventory.xml"},
+    // The shop
+    {eKZPPanel::Shop, "lobby/shop/shop.xml"},
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
@@ -121,6 +123,9 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupMemoSend, "lobby/mail/popup_memo_send.xml"},
     // The chat window
     {eCtrl::PopupChatting, "lobby/chat/chat_window.xml"},
+    // The shop
+    {eCtrl::PopupShopDesc, "lobby/shop/popup_shop_desc.xml"},
+    {eCtrl::PopupCoupon, "lobby/shop/popup_coupon.xml"},
     // The reveals of cards and reward boxes
     {eCtrl::PopupCardGet, "lobby/reveals/card_get.xml"},
     {eCtrl::PopupEventBox3D, "lobby/reveals/event_box.xml"},

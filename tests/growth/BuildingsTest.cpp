@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "growth/buildings/KZPCtrlItemUpgrade.h"
 #include "growth/buildings/KZPPanelClub.h"
+#include "lobby/shop/KZPPanelShop.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Targets.h"
 #include "ui/KZPPanelManager.h"
@@ -152,8 +153,13 @@ TEST_F(BuildingRows, AnUpgradeChecksTheBuildingSiteThenPermitsThenSP) {
     UntilShown("PopupMsg/btnOK");
     EXPECT_TRUE(Says(KZPDataManager::GetPopupMessage("notEnoughSP")));
     Tap("PopupMsg/btnOK");
-    Frames(2);
+    // Its OK opens the shop's page of SP.
+    UntilShown("Shop");
+    EXPECT_EQ(KZPPanelManager::inst().GetPanel<KZPPanelShop>(eKZPPanel::Shop)->m_iCurTab, 4);
     EXPECT_EQ(server.CountCalls(eKZPMessage::BuildingUpgrade), 0);
+    KZPPanelManager::inst().SetCurPanel(eKZPPanel::Club);
+    UntilShown("upgrades/6");
+    UntilQuiet();
 
     Inventory(1, 9000);
     Tap("upgrades/0/btnUpgrade");

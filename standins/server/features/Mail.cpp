@@ -77,29 +77,6 @@ void AddItemRow(Receipt& receipt, int itemId, int count) {
     receipt.items.rows.push_back(std::move(row));
 }
 
-/// A grade from 1 (D) to 5 (S), by the percentages of an item's G1 to G5.
-int DrawGrade(World& world, const sDataItem& item) {
-    const int shares[kGrades] = {item.G1, item.G2, item.G3, item.G4, item.G5};
-    int roll = world.random.Range(0, 100);
-    for (int grade = 1; grade <= kGrades; ++grade) {
-        roll -= shares[grade - 1];
-        if (roll < 0)
-            return grade;
-    }
-    return 1;
-}
-
-int DrawLicense(World& world) {
-    std::vector<int> licenses;
-    for (const sDataPlayer& player : world.tables.m_mapPlayer) {
-        if (player.iLicenseID > 0)
-            licenses.push_back(player.iLicenseID);
-    }
-    if (licenses.empty())
-        throw DataError("the player table is empty");
-    return licenses[world.random.Range(0, static_cast<int>(licenses.size()))];
-}
-
 /// The card that the club has just been given.
 void AddCardRow(World& world, int clubId, int playerId, Receipt& receipt) {
     const std::optional<CPlayer> given = FindPlayer(world, clubId, playerId);

@@ -10,6 +10,7 @@ namespace prxm2::server {
 namespace {
 
 constexpr int kBonusAGrade = 3;
+constexpr int kCardGrades = 5;
 
 // Ids start above the one that the client gives to a card which it only previews.
 constexpr const char* kSchema = R"(
@@ -92,6 +93,28 @@ void RemovePlayer(World& world, int clubId, int playerId) {
 
 Feature PlayersFeature() {
     return {.schema = kSchema};
+}
+
+int DrawGrade(World& world, const sDataItem& item) {
+    const int shares[kCardGrades] = {item.G1, item.G2, item.G3, item.G4, item.G5};
+    int roll = world.random.Range(0, 100);
+    for (int grade = 1; grade <= kCardGrades; ++grade) {
+        roll -= shares[grade - 1];
+        if (roll < 0)
+            return grade;
+    }
+    return 1;
+}
+
+int DrawLicense(World& world) {
+    std::vector<int> licenses;
+    for (const sDataPlayer& player : world.tables.m_mapPlayer) {
+        if (player.iLicenseID > 0)
+            licenses.push_back(player.iLicenseID);
+    }
+    if (licenses.empty())
+        throw DataError("the player table is empty");
+    return licenses[world.random.Range(0, static_cast<int>(licenses.size()))];
 }
 
 } // namespace prxm2::server

@@ -39,4 +39,10 @@ CPlayer CallersPlayer(Call& call, std::string_view argument = "PlayerID");
 /// Takes a card out of its club for good, as when it is used up as a material. Its roles go to nobody.
 void RemovePlayer(World& world, int clubId, int playerId);
 
+/// A grade from 1 (D) to 5 (S), by the percentages of a player-card item's G1 to G5.
+int DrawGrade(World& world, const sDataItem& item);
+
+/// Any footballer of the player table.
+int DrawLicense(World& world);
+
 } // namespace prxm2::server
