@@ -65,7 +65,23 @@ protected:
             Tap("PopupShopDesc/btnBuy");
             Settle();
         }
+        CloseReveal();
     }
+
+    /// What was bought is revealed: the popup closes once its skip text shows.
+    void CloseReveal() {
+        m_revealed.clear();
+        for (const std::string popup : {"PopupCardGet", "PopupEventBox3D"}) {
+            if (!IsShown(popup))
+                continue;
+            m_revealed = popup;
+            ASSERT_TRUE(RunUntil([&] { return IsShown(popup + "/lblSkip"); }, 10));
+            Tap(popup + "/btnExit");
+            Settle();
+        }
+    }
+
+    std::string m_revealed; ///< the reveal that the last purchase opened
 
     static bool IsShown(std::string_view target) { return !FindTargets(target).empty(); }
     static bool Says(const std::string& text) { return !FindTargets(Format("\"{0}\"", text)).empty(); }
@@ -86,6 +102,7 @@ TEST_F(Shop, EveryTabIsStockedAndAHotItemCountsItsPurchaseOnBothRows) {
     const int players = KZPClubManager::inst().GetClubINT(eKZPMSGClubInfo::PlayerCount);
 
     Buy(0, kGoldPackTen);
+    EXPECT_EQ(m_revealed, "PopupCardGet");
     EXPECT_EQ(Row(0, kGoldPackTen)->m_iBuyCnt, 1);
     EXPECT_EQ(Row(3, kGoldPackTen)->m_iBuyCnt, 1);
     EXPECT_EQ(KZPClubManager::inst().GetGP(), 100);
@@ -106,10 +123,11 @@ TEST_F(Shop, TheFreeCardComesAfterTheAdvertAndThenWaits) {
     Buy(3, kFreeCard);
     TapWhenReady("btnCollect");
     Settle();
+    CloseReveal();
     EXPECT_EQ(KZPClubManager::inst().GetClubINT(eKZPMSGClubInfo::PlayerCount), players + 1);
     const KZPCtrlItemShop& row = *Row(3, kFreeCard);
     EXPECT_FALSE(row.m_btnPurchase->IsEnabled());
-    EXPECT_EQ(row.m_lblNotice->Text(), "Free again in 4:00:00");
+    EXPECT_THAT(row.m_lblNotice->Text(), testing::StartsWith("Free again in 3:59:5")) << "the reveal took seconds";
     EXPECT_FALSE(IsShown("btnTab3/sprFree"));
 }
 
