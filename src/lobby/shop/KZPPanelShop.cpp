@@ -112,10 +112,9 @@ void KZPPanelShop::OnReceiveData(const std::any& data) {
 
 Routine KZPPanelShop::OnSetList(std::shared_ptr<const CShopList> list) {
     m_cShopList = list;
+    // Rows are kept and redrawn in place; only hiding the screen removes them.
     for (const Ref<KZPCtrlList>& view : m_ctrlView)
         view->GetObject().Show();
-    for (const Ref<KZPCtrlList>& view : m_ctrlView)
-        view->BeginAdd();
     const KZPDataManager& data = KZPDataManager::inst();
     for (const auto& shop : *list) {
         const sDataItem* item = data.m_mapItem.Find(shop->Int(eKZPMSGShop::ItemID));

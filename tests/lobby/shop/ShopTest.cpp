@@ -120,12 +120,14 @@ TEST_F(Shop, TheFreeCardComesAfterTheAdvertAndThenWaits) {
     const int players = KZPClubManager::inst().GetClubINT(eKZPMSGClubInfo::PlayerCount);
     ASSERT_FALSE(KZPGlobal::IsAdsPass());
     EXPECT_TRUE(IsShown("btnTab3/sprFree")) << "the mark of a free card";
+    const KZPCtrlItemShop* before = Row(3, kFreeCard);
     Buy(3, kFreeCard);
     TapWhenReady("btnCollect");
     Settle();
     CloseReveal();
     EXPECT_EQ(KZPClubManager::inst().GetClubINT(eKZPMSGClubInfo::PlayerCount), players + 1);
     const KZPCtrlItemShop& row = *Row(3, kFreeCard);
+    EXPECT_EQ(&row, before) << "the list asked again redraws the same row";
     EXPECT_FALSE(row.m_btnPurchase->IsEnabled());
     EXPECT_THAT(row.m_lblNotice->Text(), testing::StartsWith("Free again in 3:59:5")) << "the reveal took seconds";
     EXPECT_FALSE(IsShown("btnTab3/sprFree"));
