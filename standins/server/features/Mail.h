@@ -26,6 +26,11 @@ enum class MailTitle {
     CollectionComplete = 301,
     NationalTeamBonus = 401,
     FriendPresent = 405, ///< signed by the friend who gave it
+    // The events' rewards
+    Attendance = 501,
+    BingoLine = 502,
+    ChargeReward = 503,
+    EventRanking = 504,
 };
 
 /// Puts a mail that carries one item, or an amount of GP, SP or TP, in the club's mailbox, and marks the
