@@ -78,6 +78,9 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     // Training camps and engravings
     {eCtrl::PopupTrainingSelector, "growth/training/selector.xml"},
     {eCtrl::PopupEngreveCombine, "growth/engrave/combine.xml"},
+    // The event window and the collect event's ranking
+    {eCtrl::PopupEvent, "lobby/events/popup_event.xml"},
+    {eCtrl::PopupEventMyRank, "lobby/events/popup_my_rank.xml"},
     // The road of a match
     {eCtrl::PopupGameStart, "match/game_start.xml"},
     {eCtrl::PopupFindOpponent, "match/find_opponent.xml"},
@@ -117,9 +120,6 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupMemoSend, "lobby/mail/popup_memo_send.xml"},
     // The chat window
     {eCtrl::PopupChatting, "lobby/chat/chat_window.xml"},
-    // The event window and the collect event's ranking
-    {eCtrl::PopupEvent, "lobby/events/popup_event.xml"},
-    {eCtrl::PopupEventMyRank, "lobby/events/popup_my_rank.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},
