@@ -12,7 +12,8 @@ constexpr int kRewardLimit = 9999;
 } // namespace
 
 void KZPCtrlItemEventCollectReward::SetRewardList(const sDataEvent_Reward& row) {
-    m_lblRank->SetText(Format(row.szRank));
+    // A band such as "101+" keeps its order inside a right-to-left line.
+    m_lblRank->SetText(Format("\u2066{0}\u2069", Format(row.szRank)));
     ShowRewardIcon(*m_ctrlReward[0], row.iRewardItem1, row.iRewardItemCount1, kRewardLimit);
     ShowRewardIcon(*m_ctrlReward[1], row.iRewardItem2, row.iRewardItemCount2, kRewardLimit);
 }

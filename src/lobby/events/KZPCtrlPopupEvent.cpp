@@ -179,9 +179,10 @@ void KZPCtrlPopupEvent::OnReceiveCharge(std::shared_ptr<const CChargeInfo> share
 // The labels count whole seconds; each tick takes one away, and a re-asked reply sets its tab's seconds
 // afresh.
 Routine KZPCtrlPopupEvent::OnCalcReamain() {
-    const std::string running = KZPDataManager::GetString("label", "progress");
-    const std::string after = KZPDataManager::GetString("label", "end");
     while (true) {
+        // Asked each tick, so that the labels follow a change of language.
+        const std::string running = KZPDataManager::GetString("label", "progress");
+        const std::string after = KZPDataManager::GetString("label", "end");
         for (int tab = 0; tab < kTabs; ++tab) {
             const bool left = m_fCool[tab] > 0;
             m_lblProgress[tab]->SetText(left ? Format("{0}: {1}", m_fProgress[tab] ? running : after,
