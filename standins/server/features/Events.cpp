@@ -129,7 +129,7 @@ void SeedPeriods(World& world) {
 
 // --- Attendance
 
-Answer AttendanceList(Call& call) {
+Answer AttendanceList(Call& /*call*/) {
     CAttendanceList days;
     for (int day = 1; day <= kAttendanceDays; ++day) {
         auto row = std::make_shared<CAttendance>();
