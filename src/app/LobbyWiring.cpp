@@ -5,8 +5,11 @@
 #include "lobby/chat/ChatLines.h"
 #include "lobby/chat/ChatReplies.h"
 #include "lobby/chat/KZPCtrlChatEmoticon.h"
+#include "lobby/events/EventReplies.h"
+#include "lobby/events/KZPCtrlPopupEvent.h"
 #include "lobby/friends/KZPCtrlPopupClubInfo.h"
 #include "lobby/friends/KZPPanelFriend.h"
+#include "lobby/home/KZPPanelHome.h"
 #include "lobby/inventory/InventoryReplies.h"
 #include "lobby/mail/KZPPanelMail.h"
 #include "lobby/missions/MissionReplies.h"
@@ -62,7 +65,12 @@ void ConnectInventory() {
 }
 
 /// The event window's replies, and Home's menu badge of the events.
-void ConnectEvents() {}
+void ConnectEvents() {
+    AddEventReplies(KZPWebServer::inst().m_replies);
+    if (auto* home = KZPPanelManager::inst().GetPanel<KZPPanelHome>(eKZPPanel::Home);
+        home && home->m_ctrlContext)
+        home->m_ctrlContext->hasEventProgress = [] { return KZPCtrlPopupEvent::mProgress; };
+}
 
 /// The missions' replies.
 void ConnectMissions() {

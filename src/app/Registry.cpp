@@ -84,6 +84,9 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     // Training camps and engravings
     {eCtrl::PopupTrainingSelector, "growth/training/selector.xml"},
     {eCtrl::PopupEngreveCombine, "growth/engrave/combine.xml"},
+    // The event window and the collect event's ranking
+    {eCtrl::PopupEvent, "lobby/events/popup_event.xml"},
+    {eCtrl::PopupEventMyRank, "lobby/events/popup_my_rank.xml"},
     // The road of a match
     {eCtrl::PopupGameStart, "match/game_start.xml"},
     {eCtrl::PopupFindOpponent, "match/find_opponent.xml"},

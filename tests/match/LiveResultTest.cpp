@@ -300,6 +300,7 @@ TEST_F(LiveResultTest, AStoredResultIsOfferedAtTheNextStartAndSentOnce) {
     server.Spoil(MatchResult, ClosedResult());
     server.Spoil(MatchReward, Reward({0, 0, 0, 0, 0, 0, 0, 0, 0}));
     TapWhenReady("btnOK");
+    TapWhenReady("PopupEvent/btnClose");
     UntilShown("PopupLiveResult/btnContinue");
     EXPECT_EQ(TextOf("lblAwayName"), "Alpha");
     EXPECT_EQ(TextOf("lblHomeScore"), "2");

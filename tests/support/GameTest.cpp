@@ -28,6 +28,9 @@ void GameTest::SignInNewClub(const std::string& name) {
         UntilQuiet();
     }
     UntilShown("Home");
+    // Home opens the event window on its first visit.
+    TapWhenReady("PopupEvent/btnClose");
+    UntilQuiet();
 }
 
 void GameTest::UntilShown(std::string_view target) {

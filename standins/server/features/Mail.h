@@ -28,6 +28,11 @@ enum class MailTitle {
     FriendPresent = 405, ///< signed by the friend who gave it
     // The missions
     MissionReward = 501,
+    // The events' rewards
+    Attendance = 601,
+    BingoLine = 602,
+    ChargeReward = 603,
+    EventRanking = 604,
 };
 
 /// Puts a mail that carries one item, or an amount of GP, SP or TP, in the club's mailbox, and marks the

@@ -30,6 +30,12 @@ constexpr int kNotice = 901;
 
 class Mailbox : public SignedInTest {
 protected:
+    /// The box starts empty: the first day's attendance reward is taken away.
+    void SetUp() override {
+        SignedInTest::SetUp();
+        server.Game().Edit([](server::World& world) { world.db.Run("DELETE FROM mail", {}); });
+    }
+
     static KZPPanelMail& Screen() { return *KZPPanelManager::inst().GetPanel<KZPPanelMail>(eKZPPanel::Mail); }
 
     void Send(int item, int count, MailTitle title = MailTitle::None, std::string_view sender = "") {
