@@ -175,11 +175,18 @@ TEST_F(EventWindow, TenPointsBuyAnExchangeAndTheRankingOpens) {
     EXPECT_EQ(Text(pane.m_lblCurrentCount), "25");
     EXPECT_FALSE(pane.m_btnGetReward->IsEnabled()) << "the event still runs";
 
-    Tap("PopupEvent/btnExchange");
-    UntilQuiet();
+    // Each exchange opens the box of what it brought, which closes once its skip text shows.
+    const auto exchange = [this] {
+        Tap("PopupEvent/btnExchange");
+        UntilQuiet();
+        ASSERT_TRUE(IsShown("PopupEventBox3D"));
+        ASSERT_TRUE(RunUntil([] { return IsShown("PopupEventBox3D/lblSkip"); }, 5));
+        Tap("PopupEventBox3D/btnExit");
+        UntilQuiet();
+    };
+    exchange();
     EXPECT_EQ(Text(pane.m_lblCurrentCount), "15");
-    Tap("PopupEvent/btnExchange");
-    UntilQuiet();
+    exchange();
     EXPECT_EQ(Text(pane.m_lblCurrentCount), "5");
     EXPECT_FALSE(pane.m_btnExchange->IsEnabled());
 

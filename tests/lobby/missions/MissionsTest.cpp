@@ -4,6 +4,7 @@
 #include "lobby/missions/KZPCtrlItemMission.h"
 #include "lobby/missions/KZPPanelMission.h"
 #include "standins/server/Deeds.h"
+#include "standins/server/features/Mail.h"
 #include "tests/support/GameTest.h"
 #include "ui/KZPPanelManager.h"
 
@@ -73,8 +74,9 @@ protected:
     int Mails(int item) {
         int count = 0;
         server.Game().Edit([&](server::World& world) {
-            count = world.db.Int("SELECT count(*) FROM mail WHERE ClubID = ? AND ItemID = ?",
-                                 {KZPClubManager::inst().GetClubID(), item});
+            count = world.db.Int("SELECT count(*) FROM mail WHERE ClubID = ? AND ItemID = ? AND Title = ?",
+                                 {KZPClubManager::inst().GetClubID(), item,
+                                  static_cast<int>(server::MailTitle::MissionReward)});
         });
         return count;
     }
@@ -137,8 +139,9 @@ TEST_F(Missions, OpeningTheScreenKeepsTheAlarmOfARewardThatIsWaiting) {
     EXPECT_TRUE(Badge(KZPPanelMission::eTab::Achieve));
     int alarms = 0;
     server.Game().Edit([&](server::World& world) {
-        alarms = world.db.Int("SELECT count(*) FROM alarm WHERE club = ? AND position = ?",
-                              {KZPClubManager::inst().GetClubID(), static_cast<int>(eKZPMSGClubAlarm::Mission)});
+        alarms =
+            world.db.Int("SELECT count(*) FROM alarm WHERE club = ? AND position = ?",
+                         {KZPClubManager::inst().GetClubID(), static_cast<int>(eKZPMSGClubAlarm::Mission)});
     });
     EXPECT_EQ(alarms, 1);
 }
