@@ -16,7 +16,7 @@ void KZPCtrlItemEventBingoReward::SetRewardList(const sDataEventBingo_Reward& ro
     const KZPColorManager& colours = KZPColorManager::inst();
     m_lblLine->SetText(Format(KZPDataManager::GetString("label", "bingoLineComp"), row.iIndex));
     if (row.szItemKey == kSPKey) {
-        m_lblReward->SetText(colours.SetColor(eCLR::SP, Format("{0:n0} SP", row.iCount)));
+        m_lblReward->SetText(colours.SetColor(eCLR::SP, Format("{0} SP", row.iCount)));
     } else {
         const std::string name = KZPDataManager::GetString("item", row.szItemKey);
         m_lblReward->SetText(Format("{0} x{1}", colours.SetColor(eCLR::item, name), row.iCount));
