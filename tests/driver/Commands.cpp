@@ -155,8 +155,7 @@ constexpr Command kCommands[] = {
     {"footballers",
      "film the footballer in several looks and kits, smiling, and at his four levels of detail",
      [](Journey& j, Words) { FilmFootballers(j, "."); }},
-    {"open CONTROL", "open a popup by its name, as PopupEngreveCombine",
-     OpenControl},
+    {"open CONTROL", "open a popup by its name, as PopupEngreveCombine", OpenControl},
     {"gallery LANGUAGE", "show every widget in place of the game: en, ko or ar", Gallery},
 };
 

@@ -49,7 +49,8 @@ void KZPCtrlEventBingo::BuildCards() {
         card.SetPlayerData(data.GetPlayer(square->Int(eKZPMSGBingoPlayer::License)));
         card.SetRolePosition(eKZPRolePos::None);
         if (card.m_lblMainStat)
-            card.m_lblMainStat->SetText(Format("{0:0.#}", ParseFloat(square->Text(eKZPMSGBingoPlayer::Stats))));
+            card.m_lblMainStat->SetText(
+                Format("{0:0.#}", ParseFloat(square->Text(eKZPMSGBingoPlayer::Stats))));
     }
 }
 

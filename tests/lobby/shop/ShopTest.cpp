@@ -129,7 +129,8 @@ TEST_F(Shop, TheFreeCardComesAfterTheAdvertAndThenWaits) {
     const KZPCtrlItemShop& row = *Row(3, kFreeCard);
     EXPECT_EQ(&row, before) << "the list asked again redraws the same row";
     EXPECT_FALSE(row.m_btnPurchase->IsEnabled());
-    EXPECT_THAT(row.m_lblNotice->Text(), testing::StartsWith("Free again in 3:59:5")) << "the reveal took seconds";
+    EXPECT_THAT(row.m_lblNotice->Text(), testing::StartsWith("Free again in 3:59:5"))
+        << "the reveal took seconds";
     EXPECT_FALSE(IsShown("btnTab3/sprFree"));
 }
 
