@@ -31,9 +31,8 @@ void KZPCtrlEventDaily::UpdateControl() {
     if (!m_cDailyList->rows.empty()) {
         const auto& last = m_cDailyList->rows.back();
         const int itemID = last->Int(eKZPMSGAttendance::ItemID);
-        m_lblFinalName->SetText(
-            KZPCtrlItemDaily::RewardName(itemID, last->Int(eKZPMSGAttendance::ItemCount)));
         const sDataItemDesc* desc = KZPDataManager::inst().m_mapItemDesc.Find(itemID);
+        m_lblFinalName->SetText(desc ? KZPDataManager::GetString("item", desc->keyName) : "");
         m_sprFinalIcon->SetSprite(desc && !desc->szIconName.empty() ? desc->szIconName : "icon:redeem");
     }
     m_ctrlFinalItem->Show(m_cDailyList->nCount() > 0);
