@@ -253,7 +253,7 @@ TEST_F(ServerSeasonEnds, AMonthOfTheComputersMatchesCatchesUpQuickly) {
     const auto start = std::chrono::steady_clock::now();
     user.RequestNimbraLeagueInfo();
     const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took, std::chrono::milliseconds(500));
+    EXPECT_LT(took, kQuickCatchUp);
     user.RequestNimbraLeagueOtherLeagueInfo(7, 1);
     int played = 0;
     for (const auto& row : user.Read<CNimbraLeagueClubList>())

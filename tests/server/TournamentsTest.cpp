@@ -18,14 +18,6 @@ using Result = eKZPMSGTournamentMatchResult;
 
 constexpr int kTicket = 203;
 
-// A day of the largest tournament takes some 30 ms in a plain build; the sanitizers make it many times
-// slower.
-#ifdef __SANITIZE_ADDRESS__
-constexpr auto kQuickCatchUp = std::chrono::seconds(5);
-#else
-constexpr auto kQuickCatchUp = std::chrono::milliseconds(500);
-#endif
-
 // The servers of the tests start on a Monday at noon. By then the Bronze Cup (1) has just closed its
 // registration, the Silver (2), Challenge (3) and Open (4) Cups take entries, the Gold Cup (5) is over and
 // the Masters Cup (6) is in its round of 4.

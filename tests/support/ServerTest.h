@@ -1,11 +1,21 @@
 #pragma once
 
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/InProcessServer.h"
 #include "tests/support/ServerUser.h"
 
 namespace prxm2::server {
+
+/// How long a catch-up after a long absence may keep a club waiting. The budget is for a plain build; the
+/// sanitizers make the server's code many times slower, so under them it only catches a catch-up that hangs.
+#ifdef __SANITIZE_ADDRESS__
+constexpr auto kQuickCatchUp = std::chrono::seconds(5);
+#else
+constexpr auto kQuickCatchUp = std::chrono::milliseconds(500);
+#endif
 
 /// A fresh server, and a user who has just founded a club on it.
 class ServerTest : public testing::Test {
