@@ -7,6 +7,7 @@
 #include "live/KZPLiveManager.h"
 #include "live/squad/KZPLiveSubstitutions.h"
 #include "live/teams/KZPLiveTeam.h"
+#include "tutorial/KZPCtrlPopupTutorial.h"
 #include "ui/KZPCtrlManager.h"
 
 namespace prxm2 {
@@ -40,6 +41,8 @@ void ConnectClub() {
     RunningMatch::Connect(&RunState<LiveHomeSide>());
 
     KZPTutorialManager::inst().m_alarm = &club;
+    KZPTutorialManager::inst().m_overlays =
+        KZPCtrlManager::inst().FindCtrl<KZPCtrlPopupTutorial>(eCtrl::PopupTutorial);
     KZPDataManager::inst().skipTutorialStage = [] { KZPTutorialManager::inst().Skip(); };
     KZPPanelManager::inst().beginTutorial = [](int stage) {
         return KZPTutorialManager::inst().BeginTutorial(static_cast<eTutorialStage>(stage));

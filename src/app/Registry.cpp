@@ -132,6 +132,8 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     // The reveals of cards and reward boxes
     {eCtrl::PopupCardGet, "lobby/reveals/card_get.xml"},
     {eCtrl::PopupEventBox3D, "lobby/reveals/event_box.xml"},
+    // The tutorial's overlays, over every popup
+    {eCtrl::PopupTutorial, "tutorial/popup_tutorial.xml"},
     {eCtrl::PopupMsg, "ui/message_box.xml"},
     {eCtrl::SystemMsg, "ui/toast.xml"},
     {eCtrl::SystemNotice, "ui/toast_notice.xml"},

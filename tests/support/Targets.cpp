@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Visible.h"
+#include "engine/scene/Paths.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
@@ -28,14 +29,6 @@ std::vector<Object*> ShownWhere(Predicate matches) {
     std::vector<Object*> found;
     CollectShown(World::Root(), matches, found);
     return found;
-}
-
-bool HasPath(const Object& object, std::span<const std::string> names) {
-    if (object.Name() != names.back())
-        return false;
-    for (const Object* above = &object; above && !names.empty(); above = above->Parent())
-        names = names.first(names.size() - (above->Name() == names.back() ? 1 : 0));
-    return names.empty();
 }
 
 /// Why a touch at `point` does not reach the object or the control that it is part of; empty when it does.
@@ -70,10 +63,8 @@ std::string VisibleText(const Object& object) {
 }
 
 std::vector<Object*> FindTargets(std::string_view target) {
-    if (target.size() < 2 || !target.starts_with('"') || !target.ends_with('"')) {
-        const std::vector<std::string> names = Split(target, '/');
-        return ShownWhere([&](const Object& each) { return HasPath(each, names); });
-    }
+    if (target.size() < 2 || !target.starts_with('"') || !target.ends_with('"'))
+        return FindShown(target);
     const std::string_view text = target.substr(1, target.size() - 2);
     const std::vector<Object*> whole =
         ShownWhere([&](const Object& each) { return VisibleText(each) == text; });
