@@ -55,6 +55,20 @@ TEST_F(Tutorial, TheBasicStagePlaysOnceAndIsRemembered) {
     EXPECT_THAT(KZPFile::Read("Tutorial.inl").value(), testing::StartsWith("1,0,"));
 }
 
+TEST(TutorialStages, StepNamesAndCounts) {
+    EXPECT_EQ(TutorialStepName(Club, 3), "eStepClub4");
+    EXPECT_EQ(TutorialStepName(Basic, 22), "eStep26");
+    EXPECT_EQ(TutorialStepName(MatchTournament, 0), "eStepMatchWorldTournament1");
+    EXPECT_EQ(TutorialStepName(PlayerEXP, 1), "eStepSubEnd");
+    EXPECT_EQ(TutorialStepName(Squad, 40), "40");
+    EXPECT_EQ(TutorialStepName(Squad, 100), "100");
+    constexpr int kCounts[] = {35, 6, 6, 3, 6, 4, 4, 6, 6, 5, 13, 4, 4, 4, 5, 2, 5};
+    for (int stage = 0; stage < Index(eNum); ++stage)
+        EXPECT_EQ(KZPTutorialManager::GetCount(static_cast<eTutorialStage>(stage)), kCounts[stage]) << stage;
+    EXPECT_EQ(KZPTutorialManager::GetCount(eNum), 0);
+    EXPECT_EQ(KZPTutorialManager::GetCount(static_cast<eTutorialStage>(-1)), 0);
+}
+
 TEST_F(Tutorial, LeavingAScreenAnswersAStepUnlessItIsTheMatch) {
     tutorial.StartTutorial();
     GoTo(eKZPPanel::Live);
