@@ -63,7 +63,7 @@ TEST(TutorialStages, StepNamesAndCounts) {
     EXPECT_EQ(TutorialStepName(Squad, 40), "40");
     EXPECT_EQ(TutorialStepName(Squad, 100), "100");
     constexpr int kCounts[] = {35, 6, 6, 3, 6, 4, 4, 6, 6, 5, 13, 4, 4, 4, 5, 2, 5};
-    for (int stage = 0; stage < Index(eNum); ++stage)
+    for (int stage = 0; stage < static_cast<int>(eNum); ++stage)
         EXPECT_EQ(KZPTutorialManager::GetCount(static_cast<eTutorialStage>(stage)), kCounts[stage]) << stage;
     EXPECT_EQ(KZPTutorialManager::GetCount(eNum), 0);
     EXPECT_EQ(KZPTutorialManager::GetCount(static_cast<eTutorialStage>(-1)), 0);
