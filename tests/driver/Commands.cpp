@@ -14,6 +14,7 @@
 #include "tests/gallery/Gallery.h"
 #include "tests/gallery/MotionSheets.h"
 #include "ui/KZPCtrlManager.h"
+#include "ui/KZPPanelManager.h"
 
 namespace prxm2 {
 namespace {
@@ -101,6 +102,14 @@ void OpenControl(Journey& journey, Words words) {
     journey.Frames();
 }
 
+/// Switches to a screen that no menu opens.
+void ShowScreen(Journey& journey, Words words) {
+    const std::optional<eKZPPanel> screen = EnumFromName<eKZPPanel>(words[0]);
+    Check(screen.has_value(), "there is no screen " + words[0]);
+    KZPPanelManager::inst().SetCurPanel(*screen);
+    journey.Frames();
+}
+
 void Gallery(Journey& journey, Words words) {
     journey.RestartEngine();
     ShowGallery(words[0]);
@@ -156,6 +165,7 @@ constexpr Command kCommands[] = {
      "film the footballer in several looks and kits, smiling, and at his four levels of detail",
      [](Journey& j, Words) { FilmFootballers(j, "."); }},
     {"open CONTROL", "open a popup by its name, as PopupEngreveCombine", OpenControl},
+    {"show SCREEN", "switch to a screen by its name, as MatchInfinity", ShowScreen},
     {"gallery LANGUAGE", "show every widget in place of the game: en, ko or ar", Gallery},
 };
 
