@@ -52,9 +52,7 @@ std::vector<SceneStep> LookEditorSteps() {
             steps.push_back(StepFor<KZPCtrlManager>(control));
     }
     steps.push_back([](Object&) {
-        KZPPanelManager& screens = KZPPanelManager::inst();
-        screens.SetCurPanel(eKZPPanel::None);
-        Layouts::Load("live/tool_customizing.xml", screens.GetObject());
+        Layouts::Load("live/tool_customizing.xml", KZPPanelManager::inst().GetObject());
     });
     return steps;
 }

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "live/KZPLiveManager.h"
 #include "live/model/KZPM3DModel.h"
@@ -26,6 +27,7 @@
 #include "ui/KZPButtonMessage.h"
 #include "ui/KZPCheckbox.h"
 #include "ui/KZPCtrlManager.h"
+#include "ui/KZPPanelManager.h"
 
 namespace prxm2 {
 namespace {
@@ -64,6 +66,15 @@ bool IsEdited(const sDataMorphInfo& row) {
     return row.bUse && (KZPM3DModel::g_bUseJCT || !row.isJCT);
 }
 
+/// A hair slider reads as its value, from 0 to 1.
+void ShowHairParameter(const Ref<KZPToolSlider>& slider, float value) {
+    if (!slider)
+        return;
+    slider->ShowValue(value);
+    if (slider->m_lblValue)
+        slider->m_lblValue->SetText(Format("{0:0.00}", slider->Value()));
+}
+
 int IndexOf(std::string_view text) {
     return TryParseInt(text).value_or(0);
 }
@@ -74,6 +85,12 @@ std::filesystem::path KZPToolCustomizingMain::PortraitFile(int id) {
     // The game's asset folder is the one that holds its tables.
     const std::filesystem::path assets = Data().TableFile("PlayerCustomize").parent_path().parent_path();
     return assets / "sprites" / "players" / fmt::format("{}.png", id);
+}
+
+void KZPToolCustomizingMain::OnCreate() {
+    // The editor lies where the screens would, and its scene has none: the Login screen is not asked for.
+    if (auto* screens = World::Find<KZPPanelManager>())
+        screens->SetCurPanel(eKZPPanel::None);
 }
 
 void KZPToolCustomizingMain::OnStart() {
@@ -199,8 +216,8 @@ void KZPToolCustomizingMain::BuildCards() {
         record.Set(Name, data.GetPlayerName(look.iID, eNameType::full));
         record.Set(Formation, kReserve);
         record.Set(PrivateTactics, kPlainTactics);
+        // The card names itself after its id.
         Object& object = grid.AddClone(*m_prefCard);
-        object.SetName(std::to_string(position));
         object.Show();
         KZPCtrlCard& card = object.Require<KZPCtrlCard>();
         card.SetPlayerData(record, true);
@@ -240,9 +257,10 @@ void KZPToolCustomizingMain::BuildSliders() {
     for (const sDataMorphInfo& row : Data().m_mapMorphInfo)
         if (IsEdited(row) && std::ranges::find(categories, row.szCategory1) == categories.end())
             categories.push_back(row.szCategory1);
-    if (m_popupSort[0])
+    if (m_popupSort[0] && m_popupSort[1]) {
         m_popupSort[0]->SetItems(categories);
-    OnChangeSort1();
+        m_popupSort[1]->SetItems({kAll});
+    }
 }
 
 void KZPToolCustomizingMain::BuildEntries(Object& view, const Object& prefab, std::vector<sEntry>& entries,
@@ -358,10 +376,8 @@ void KZPToolCustomizingMain::OnClickTab(int index) {
             m_ctrlColorPicker->SetValue(GetColorPicker());
     }
     if (curIndex == eEditTab::Hair && mModel) {
-        if (sliderHairGloss)
-            sliderHairGloss->ShowValue(mModel->GetHairParamGloss());
-        if (sliderHairCutOff)
-            sliderHairCutOff->ShowValue(mModel->GetHairParamCutOff() * 2);
+        ShowHairParameter(sliderHairGloss, mModel->GetHairParamGloss());
+        ShowHairParameter(sliderHairCutOff, mModel->GetHairParamCutOff() * 2);
     }
     if (curIndex == eEditTab::Morph)
         RefreshSliders();
@@ -392,7 +408,7 @@ void KZPToolCustomizingMain::RefreshMarks() {
 }
 
 void KZPToolCustomizingMain::OnChangeSort1() {
-    if (!m_popupSort[0] || !m_popupSort[1])
+    if (!bInitial || !m_popupSort[0] || !m_popupSort[1])
         return;
     const std::vector<std::string>& first = m_popupSort[0]->Items();
     const int chosen = m_popupSort[0]->Selected();
@@ -411,7 +427,8 @@ void KZPToolCustomizingMain::OnChangeSort1() {
 }
 
 void KZPToolCustomizingMain::OnChangeSort2() {
-    ShowMorphSliders();
+    if (bInitial)
+        ShowMorphSliders();
 }
 
 void KZPToolCustomizingMain::ShowMorphSliders() {
@@ -532,8 +549,7 @@ void KZPToolCustomizingMain::OnChangeSliderHairParamGloss() {
         return;
     const float gloss = sliderHairGloss->Value();
     mModel->SetHairParamGloss(gloss);
-    if (sliderHairGloss->m_lblValue)
-        sliderHairGloss->m_lblValue->SetText(Format("{0:0.00}", gloss));
+    ShowHairParameter(sliderHairGloss, gloss);
     ShowSave(0, true);
 }
 

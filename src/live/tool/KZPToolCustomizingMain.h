@@ -79,6 +79,7 @@ public:
     std::string tempCurHairName; ///< the hair put away while the hair is switched off
     Vec2 screenShot{0};          ///< the portrait camera's own resolution
 
+    void OnCreate() override;
     void OnStart() override;
     void OnFixedStep() override;
     void OnFrame() override;

@@ -38,8 +38,13 @@ protected:
     std::filesystem::path TableFile() const { return tables / "PlayerCustomize.txt"; }
     static const sDataPlayerCustomize& FirstLook() { return *KZPDataManager::inst().m_mapPlayerCustomize.begin(); }
 
+    /// The cards are named by their ids.
+    static std::string Card(int position) {
+        return "LookEditor/cards/" + std::to_string(KZPDataManager::inst().m_mapPlayerCustomize.Rows()[position].iID);
+    }
+
     void ChooseFirstCard() {
-        TapWhenReady("LookEditor/cards/0");
+        TapWhenReady(Card(0));
         Frames();
     }
 
@@ -132,7 +137,7 @@ TEST_F(LookEditor, AnUnsavedLookIsOfferedForKeepingBeforeTheNextCard) {
     ChooseFirstCard();
     const std::string name = FirstLook().szName;
     WidenTheHead();
-    TapWhenReady("LookEditor/cards/1");
+    TapWhenReady(Card(1));
     TapWhenReady("PopupMsg/btnOK");
     Frames();
     EXPECT_EQ(KZPDataManager::inst().m_mapPlayerCustomize.Find(name)->afMorphData[kFirstMorph], 100);
