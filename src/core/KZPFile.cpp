@@ -18,7 +18,8 @@ struct LocalFiles {
 bool WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
     const std::error_code error = WriteFileSafely(path, bytes);
     if (error)
-        Utils::LogError("KZPFile", fmt::format("cannot write {}: {}", path.filename().string(), error.message()));
+        Utils::LogError("KZPFile",
+                        fmt::format("cannot write {}: {}", path.filename().string(), error.message()));
     return !error;
 }
 

@@ -145,7 +145,8 @@ constexpr Command kCommands[] = {
     {"expect T", "it is shown", [](Journey&, Words w) { RequireTarget(w[0]); }},
 
     {"restart", "quit the game and start it again", [](Journey& j, Words) { j.RestartGame(); }},
-    {"restart in SCENE", "the same, in Scene_Main, Tool_Live (the match tool) or Tool_Customizing (the look editor)",
+    {"restart in SCENE",
+     "the same, in Scene_Main, Tool_Live (the match tool) or Tool_Customizing (the look editor)",
      [](Journey& j, Words w) { j.RestartIn(Unquoted(w[0])); }},
     {"copy tables", "from the next restart, read the tables from a copy, which the look editor writes",
      [](Journey& j, Words) { j.UseCopiedTables(); }},

@@ -64,7 +64,9 @@ void Journey::RestartIn(const std::string& scene) {
 void Journey::UseCopiedTables() {
     const std::filesystem::path copy = m_game.dataDir / "assets" / "tables";
     std::filesystem::create_directories(copy.parent_path());
-    std::filesystem::copy(AssetPath("tables"), copy, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(AssetPath("tables"), copy,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     m_game.tableDir = copy;
 }
 

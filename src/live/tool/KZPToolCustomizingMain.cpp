@@ -40,7 +40,7 @@ constexpr const char* kPlainTactics = "332522345233121321";
 // The level-of-detail camera runs from close by to past the farthest level.
 constexpr float kLODNear = 8;
 constexpr float kLODRange = 30;
-constexpr float kCameraTurn = 0.1f;    ///< degrees a unit of drag
+constexpr float kCameraTurn = 0.1f;     ///< degrees a unit of drag
 constexpr float kCameraLower = 0.0003f; ///< metres a unit of drag
 constexpr float kModelTurn = -0.1f;
 // The portrait's long lens, level with his eyes from before him, takes his head and shoulders.
@@ -124,38 +124,63 @@ void KZPToolCustomizingMain::OnFrame() {
 // Building the lists, in the first frame.
 
 void KZPToolCustomizingMain::BuildLists() {
+    bInitial = true;
+    if (!mModel)
+        return Utils::LogError(kTag, "there is no footballer to edit");
     for (const Ref<Object>& tab : m_TabContents)
         ShowIf(tab, true);
     SetUpStudio();
     BuildCards();
     BuildSliders();
 
-    std::vector<std::string> hair{KZPDataManager::GetString("label", "lookBald")};
-    std::vector<std::string> skins;
-    std::vector<std::string> beards;
+    // The entries are titled once they are all made.
+    std::vector<std::string> hair(1);
     if (mModel) {
         for (const CharacterItem* item : mModel->GetManager()->Items(ItemKind::Hair))
             hair.push_back(item->contentName);
-        for (int index = 0; index < std::ssize(mModel->texRegisterSkin); ++index)
-            skins.push_back(Format("{0}. {1}", index,
-                                   mModel->texRegisterSkin[index] ? Format(KZPDataManager::GetString("label", "lookFace"), index + 1) : "Null"));
-        for (int index = 0; index < std::ssize(mModel->texRegisterETC); ++index) {
-            const std::string name = KZPDataManager::GetString("label", Format("lookBeard{0}", index));
-            const bool named = mModel->texRegisterETC[index] && name != KZPDataManager::kMissingText;
-            beards.push_back(Format("{0}. {1}", index, named ? name : "Null"));
-        }
     }
+    const auto count = [](const auto& textures) { return std::vector<std::string>(textures.size()); };
     BuildEntries(*m_viewHairController, *m_prefHair, m_hair, hair, "OnClickHair", -1);
-    m_hair.front().name.clear();
-    BuildEntries(*m_viewSkinController, *m_prefSkin, m_skin, skins, "OnClickSkin", 0);
-    BuildEntries(*m_viewETCController, *m_prefETC, m_etc, beards, "OnClickETC", 0);
+    BuildEntries(*m_viewSkinController, *m_prefSkin, m_skin, count(mModel->texRegisterSkin), "OnClickSkin",
+                 0);
+    BuildEntries(*m_viewETCController, *m_prefETC, m_etc, count(mModel->texRegisterETC), "OnClickETC", 0);
+    TitleEntries();
 
     ShowSave(0, false);
     ShowSave(1, false);
     m_srcPlayer = nullptr;
     OnClickTab(static_cast<int>(eEditTab::Morph));
     RefreshUndo();
-    bInitial = true;
+}
+
+void KZPToolCustomizingMain::TitleEntries() {
+    const auto title = [](const sEntry& entry, const std::string& text) {
+        if (Object* label = entry.button ? entry.button->FindChild("title") : nullptr)
+            label->Require<Label>().SetText(text);
+    };
+    for (const sEntry& entry : m_hair)
+        title(entry, entry.name.empty() ? KZPDataManager::GetString("label", "lookBald") : entry.name);
+    for (int index = 0; index < std::ssize(m_skin); ++index) {
+        const bool has =
+            mModel && index < std::ssize(mModel->texRegisterSkin) && mModel->texRegisterSkin[index];
+        title(m_skin[index],
+              Format("{0}. {1}", index,
+                     has ? Format(KZPDataManager::GetString("label", "lookFace"), index + 1) : "Null"));
+    }
+    for (int index = 0; index < std::ssize(m_etc); ++index) {
+        const std::string name = KZPDataManager::GetString("label", Format("lookBeard{0}", index));
+        const bool has = mModel && index < std::ssize(mModel->texRegisterETC) &&
+                         mModel->texRegisterETC[index] && name != KZPDataManager::kMissingText;
+        title(m_etc[index], Format("{0}. {1}", index, has ? name : "Null"));
+    }
+}
+
+void KZPToolCustomizingMain::OnLanguageChanged() {
+    if (!bInitial)
+        return;
+    TitleEntries();
+    if (m_srcPlayer)
+        ShowPlayerInfo();
 }
 
 void KZPToolCustomizingMain::SetUpStudio() {
@@ -165,8 +190,8 @@ void KZPToolCustomizingMain::SetUpStudio() {
     model.Show();
     PreviewStudio::SetUpModel(*mModel);
 
-    // The turntable at his middle carries the view, the portrait's camera before his face and the camera whose
-    // distance picks his level of detail.
+    // The turntable at his middle carries the view, the portrait's camera before his face and the camera
+    // whose distance picks his level of detail.
     Object& live = KZPLiveManager::inst().GetObject();
     Object& turntable = live.AddChild("LookStudio");
     m_trmRenderCamRoot = turntable;
@@ -264,21 +289,19 @@ void KZPToolCustomizingMain::BuildSliders() {
 }
 
 void KZPToolCustomizingMain::BuildEntries(Object& view, const Object& prefab, std::vector<sEntry>& entries,
-                                          const std::vector<std::string>& titles, const std::string& handler,
+                                          const std::vector<std::string>& names, const std::string& handler,
                                           int first) {
-    for (int at = 0; at < std::ssize(titles); ++at) {
+    for (int at = 0; at < std::ssize(names); ++at) {
         Object& object = view.AddClone(prefab);
         object.SetName(std::to_string(first + at));
         object.Show();
-        if (Object* title = object.FindChild("title"))
-            title->Require<Label>().SetText(titles[at]);
         if (auto* button = object.Get<KZPButtonMessage>()) {
             button->target = GetObject();
             button->functionName = handler;
             button->parameter = first + at;
         }
         MarkEntry(object, false);
-        entries.push_back({titles[at], object});
+        entries.push_back({names[at], object});
     }
 }
 
@@ -289,7 +312,8 @@ void KZPToolCustomizingMain::OnClickCard(int position) {
         return;
     if (IsSaveShown(0) && m_srcPlayer) {
         m_pendingCard = position;
-        KZPCtrlManager::inst().ActivePopup(kSavePopup, &GetObject(), ePopupType::Confirm, KZPDataManager::GetString("label", "lookSaveChanges"));
+        KZPCtrlManager::inst().ActivePopup(kSavePopup, &GetObject(), ePopupType::Confirm,
+                                           KZPDataManager::GetString("label", "lookSaveChanges"));
         return;
     }
     SetCustomizing(position);
@@ -323,9 +347,7 @@ void KZPToolCustomizingMain::SetCustomizing(int position) {
 
     m_srcPlayer = m_cards[position];
     const int licence = m_srcPlayer->GetLicense();
-    const sDataPlayer& player = Data().GetPlayer(licence);
-    m_lblPlayerInfo[0]->SetText(Format("{0}. {1}", licence, Data().GetPlayerName(licence, eNameType::full)));
-    m_lblPlayerInfo[1]->SetText(Format("{0}cm/{1}kg", player.iHeight, player.iWeight));
+    ShowPlayerInfo();
 
     // A copy: keeping a look replaces the table's row.
     const sDataPlayerCustomize look = Data().GetPlayerCustomize(licence);
@@ -341,6 +363,16 @@ void KZPToolCustomizingMain::SetCustomizing(int position) {
 
     m_curData = look;
     mModel->GetMorphValueAll(m_curData.afMorphData);
+}
+
+void KZPToolCustomizingMain::ShowPlayerInfo() {
+    const int licence = m_srcPlayer->GetLicense();
+    const sDataPlayer& player = Data().GetPlayer(licence);
+    ShowIf(m_objNoCard, false);
+    for (const Ref<Label>& label : m_lblPlayerInfo)
+        label->GetObject().Show();
+    m_lblPlayerInfo[0]->SetText(Format("{0}. {1}", licence, Data().GetPlayerName(licence, eNameType::full)));
+    m_lblPlayerInfo[1]->SetText(Format("{0}cm/{1}kg", player.iHeight, player.iWeight));
 }
 
 void KZPToolCustomizingMain::ApplyLook(const sDataPlayerCustomize& look) {
@@ -440,7 +472,8 @@ void KZPToolCustomizingMain::ShowMorphSliders() {
     const std::string second = chosen(m_popupSort[1]);
     for (const auto& [id, slider] : m_mapSliders) {
         const sDataMorphInfo& row = Data().GetMorphInfo(id);
-        const bool shown = (first == kAll || row.szCategory1 == first) && (second == kAll || row.szCategory2 == second);
+        const bool shown =
+            (first == kAll || row.szCategory1 == first) && (second == kAll || row.szCategory2 == second);
         slider->GetObject().Show(shown);
     }
 }
@@ -525,7 +558,8 @@ void KZPToolCustomizingMain::OnClickHair(int index) {
 }
 
 void KZPToolCustomizingMain::OnClickSkin(int index) {
-    if (!mModel || index < 0 || index >= std::ssize(mModel->texRegisterSkin) || !mModel->texRegisterSkin[index])
+    if (!mModel || index < 0 || index >= std::ssize(mModel->texRegisterSkin) ||
+        !mModel->texRegisterSkin[index])
         return;
     mModel->SetSkinMaterial(index);
     if (m_ctrlColorPicker)
@@ -644,7 +678,8 @@ void KZPToolCustomizingMain::OnRenderTextureDrag(Vec2 delta) {
     if (!m_trmRenderCamRoot)
         return;
     Transform& turntable = m_trmRenderCamRoot->transform;
-    turntable.rotation = space::Normalized(space::AngleAxis(delta.x * kCameraTurn, space::kUp) * turntable.rotation);
+    turntable.rotation =
+        space::Normalized(space::AngleAxis(delta.x * kCameraTurn, space::kUp) * turntable.rotation);
     turntable.position.y -= delta.y * kCameraLower;
     if (KZPLiveLight* lights = KZPLiveManager::GetLights(); lights && lights->lightDirectionSub)
         PreviewStudio::PlaceLight(*lights->lightDirectionSub, *m_trmRenderCamRoot);
@@ -718,17 +753,18 @@ bool KZPToolCustomizingMain::IsSaveShown(int button) const {
 }
 
 ENGINE_COMPONENT(KZPToolCustomizingMain, Component) {
-    ENGINE_FIELDS(m_texView, m_viewCard, m_prefCard, m_lblPlayerInfo,
-                  m_viewMorphController, m_prefSlider, m_popupSort, m_viewHairController, m_prefHair,
-                  m_viewSkinController, m_prefSkin, m_viewETCController, m_prefETC, m_ctrlColorPicker,
-                  m_TabContents, m_btnSave, m_viewToggle, mBtnUndoMorph, m_lblLOD,
-                  sliderLOD, sliderAnim, sliderHairCutOff, sliderHairGloss);
+    ENGINE_FIELDS(m_texView, m_viewCard, m_prefCard, m_lblPlayerInfo, m_objNoCard, m_viewMorphController,
+                  m_prefSlider, m_popupSort, m_viewHairController, m_prefHair, m_viewSkinController,
+                  m_prefSkin, m_viewETCController, m_prefETC, m_ctrlColorPicker, m_TabContents, m_btnSave,
+                  m_viewToggle, mBtnUndoMorph, m_lblLOD, sliderLOD, sliderAnim, sliderHairCutOff,
+                  sliderHairGloss);
     ENGINE_HANDLERS(OnClickCard, OnPopupOK, OnPopupCancel, OnClickTab, OnChangeSort1, OnChangeSort2,
-                    OnChangeSliderMorph, OnPressedSliderMorph, OnClickUndoMorph, OnClickResetMorph, OnClickHair,
-                    OnClickSkin, OnClickETC, OnChangeSliderHairParamGloss, OnChangeSliderHairParamCutOff,
-                    OnChangeColorPicker, OnChangeSliderLOD, OnToggleViewClothing, OnToggleViewHair,
-                    OnToggleViewRuler, OnToggleVieShadow, OnTogglePlayAnim, OnChangeSliderAnim,
-                    OnRenderTextureDrag, On3DCharacterDrag, OnClickSave, OnClickFileSave, OnClickScreenShot);
+                    OnChangeSliderMorph, OnPressedSliderMorph, OnClickUndoMorph, OnClickResetMorph,
+                    OnClickHair, OnClickSkin, OnClickETC, OnChangeSliderHairParamGloss,
+                    OnChangeSliderHairParamCutOff, OnChangeColorPicker, OnChangeSliderLOD,
+                    OnToggleViewClothing, OnToggleViewHair, OnToggleViewRuler, OnToggleVieShadow,
+                    OnTogglePlayAnim, OnChangeSliderAnim, OnRenderTextureDrag, On3DCharacterDrag, OnClickSave,
+                    OnClickFileSave, OnClickScreenShot, OnLanguageChanged);
 }
 
 } // namespace prxm2

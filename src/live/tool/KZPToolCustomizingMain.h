@@ -44,6 +44,7 @@ public:
     Ref<Object> m_viewCard; ///< the grid of cards
     Ref<Object> m_prefCard;
     std::array<Ref<Label>, 2> m_lblPlayerInfo;
+    Ref<Object> m_objNoCard;      ///< the hint shown until a card is chosen
     Ref<KZPCtrlCard> m_srcPlayer; ///< the card being edited
     Ref<Object> m_viewMorphController;
     Ref<Object> m_prefSlider;
@@ -113,6 +114,8 @@ public:
     void OnClickSave();
     void OnClickFileSave();
     void OnClickScreenShot();
+    /// The entries' titles and the card's name are made in the language of their day.
+    void OnLanguageChanged();
 
     /// Where the portrait of the card with that id is written: among the players' pictures of the game's
     /// sprites, which the screens look up by licence.
@@ -125,11 +128,13 @@ private:
     };
 
     void BuildLists();
+    void TitleEntries();
+    void ShowPlayerInfo();
     void SetUpStudio();
     void BuildCards();
     void BuildSliders();
     void BuildEntries(Object& view, const Object& prefab, std::vector<sEntry>& entries,
-                      const std::vector<std::string>& titles, const std::string& handler, int first);
+                      const std::vector<std::string>& names, const std::string& handler, int first);
     void SetCustomizing(int position);
     void ApplyLook(const sDataPlayerCustomize& look);
     void RefreshSliders();

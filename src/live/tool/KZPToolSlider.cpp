@@ -25,8 +25,8 @@ float SliderPlace(float first, float second, bool bothSides, bool reverse) {
     return bothSides ? 0.5f + first * 0.005f - second * 0.005f : first * 0.01f;
 }
 
-void KZPToolSlider::InitSlider(Object* root, const std::string& methodName, int index, const std::string& title,
-                               const std::string& subTitle, int max) {
+void KZPToolSlider::InitSlider(Object* root, const std::string& methodName, int index,
+                               const std::string& title, const std::string& subTitle, int max) {
     m_trmRoot = root;
     m_methodName = methodName;
     m_index = index;

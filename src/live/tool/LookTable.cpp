@@ -8,9 +8,11 @@ namespace prxm2 {
 namespace {
 
 constexpr std::string_view kTable = "PlayerCustomize";
-constexpr std::string_view kHeader = "ID\tName\tBody\tBody Option\tHair\tHair Option\tHair Option2\tHair Option3\tETC";
+constexpr std::string_view kHeader =
+    "ID\tName\tBody\tBody Option\tHair\tHair Option\tHair Option2\tHair Option3\tETC";
 
-void AppendLook(std::string& text, const GameTables& tables, const sDataPlayerCustomize& look, int morphCount) {
+void AppendLook(std::string& text, const GameTables& tables, const sDataPlayerCustomize& look,
+                int morphCount) {
     // Numbers go out in the shortest text that reads back as the same number, whatever the locale.
     fmt::format_to(std::back_inserter(text), "\r\n{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", look.iID, look.szName,
                    look.szBodyType, look.szBodyOpt, look.szHairName, look.szHairOpt, look.fHairOpt2,
@@ -35,7 +37,8 @@ std::string WritePlayerCustomizeTable(const GameTables& tables, int morphCount) 
 }
 
 bool SavePlayerCustomizeTable(const GameTables& tables, int morphCount) {
-    return KZPFile::WriteFileByUnicode(tables.TableFile(kTable), WritePlayerCustomizeTable(tables, morphCount));
+    return KZPFile::WriteFileByUnicode(tables.TableFile(kTable),
+                                       WritePlayerCustomizeTable(tables, morphCount));
 }
 
 } // namespace prxm2

@@ -27,7 +27,9 @@ protected:
 
     void StartIn(const std::string& scene) {
         RestartEngine();
-        StartGame({.dataDir = dataFolder.Path(), .serverUrl = InProcessServer::BaseUrl(), .tableDir = tables,
+        StartGame({.dataDir = dataFolder.Path(),
+                   .serverUrl = InProcessServer::BaseUrl(),
+                   .tableDir = tables,
                    .scene = scene});
         Frames();
     }
@@ -36,11 +38,14 @@ protected:
     static KZPToolCustomizingMain* Tool() { return World::Find<KZPToolCustomizingMain>(); }
     static KZPM3DModel& Model() { return *Tool()->mModel; }
     std::filesystem::path TableFile() const { return tables / "PlayerCustomize.txt"; }
-    static const sDataPlayerCustomize& FirstLook() { return *KZPDataManager::inst().m_mapPlayerCustomize.begin(); }
+    static const sDataPlayerCustomize& FirstLook() {
+        return *KZPDataManager::inst().m_mapPlayerCustomize.begin();
+    }
 
     /// The cards are named by their ids.
     static std::string Card(int position) {
-        return "LookEditor/cards/" + std::to_string(KZPDataManager::inst().m_mapPlayerCustomize.Rows()[position].iID);
+        return "LookEditor/cards/" +
+               std::to_string(KZPDataManager::inst().m_mapPlayerCustomize.Rows()[position].iID);
     }
 
     void ChooseFirstCard() {
@@ -141,8 +146,9 @@ TEST_F(LookEditor, AnUnsavedLookIsOfferedForKeepingBeforeTheNextCard) {
     TapWhenReady("PopupMsg/btnOK");
     Frames();
     EXPECT_EQ(KZPDataManager::inst().m_mapPlayerCustomize.Find(name)->afMorphData[kFirstMorph], 100);
-    EXPECT_THAT(Tool()->m_lblPlayerInfo[0]->Text(),
-                testing::StartsWith(std::to_string(KZPDataManager::inst().m_mapPlayerCustomize.Rows()[1].iID)));
+    EXPECT_THAT(
+        Tool()->m_lblPlayerInfo[0]->Text(),
+        testing::StartsWith(std::to_string(KZPDataManager::inst().m_mapPlayerCustomize.Rows()[1].iID)));
     EXPECT_TRUE(IsTappable("btnWrite"));
 }
 

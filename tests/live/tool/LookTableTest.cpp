@@ -29,8 +29,14 @@ protected:
     std::string ReadBack() const { return DecodeText(ReadFile(tables.TableFile("PlayerCustomize")).value()); }
 
     static sDataPlayerCustomize Look(int id, std::string name) {
-        return {.iID = id, .szName = std::move(name), .szBodyType = "2", .szBodyOpt = "#E2AE85FF",
-                .szHairName = "Crop", .szHairOpt = "#16120FFF", .fHairOpt2 = 0.3f, .fHairOpt3 = 0.15f,
+        return {.iID = id,
+                .szName = std::move(name),
+                .szBodyType = "2",
+                .szBodyOpt = "#E2AE85FF",
+                .szHairName = "Crop",
+                .szHairOpt = "#16120FFF",
+                .fHairOpt2 = 0.3f,
+                .fHairOpt3 = 0.15f,
                 .szEtc = "1"};
     }
 

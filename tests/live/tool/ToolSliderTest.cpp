@@ -15,8 +15,8 @@ TEST(ToolSlider, APlaceStandsForItsMorphsAndBack) {
         std::pair<float, float> morphs;
     } cases[] = {
         {0.25f, false, false, {25, 0}}, {0.25f, false, true, {75, 0}}, {0, false, true, {100, 0}},
-        {0.75f, true, false, {50, 0}},  {0.25f, true, false, {0, 50}},  {0.5f, true, false, {0, 0}},
-        {1, true, false, {100, 0}},     {0, true, false, {0, 100}},     {0.75f, true, true, {0, 50}},
+        {0.75f, true, false, {50, 0}},  {0.25f, true, false, {0, 50}}, {0.5f, true, false, {0, 0}},
+        {1, true, false, {100, 0}},     {0, true, false, {0, 100}},    {0.75f, true, true, {0, 50}},
         {0.25f, true, true, {50, 0}},   {0.5f, true, true, {0, 0}},
     };
     for (const auto& [slider, bothSides, reverse, morphs] : cases) {
