@@ -43,4 +43,17 @@ std::vector<SceneStep> MainSceneSteps() {
     return steps;
 }
 
+std::vector<SceneStep> LookEditorSteps() {
+    std::vector<SceneStep> steps{[](Object&) { Layouts::Load("core/data.xml", Scenes::Persistent()); }};
+    for (const char* file : ManagerLayouts())
+        steps.push_back([file](Object& root) { Layouts::Load(file, root); });
+    for (const auto& control : ControlLayouts()) {
+        if (std::string_view(control.file).starts_with("ui/"))
+            steps.push_back(StepFor<KZPCtrlManager>(control));
+    }
+    steps.push_back(
+        [](Object&) { Layouts::Load("live/tool_customizing.xml", KZPPanelManager::inst().GetObject()); });
+    return steps;
+}
+
 } // namespace prxm2

@@ -25,6 +25,10 @@ void Register(eCtrl id, engine::Object& control);
 /// Builds the data store, the managers, the screens and the controls, in that order, and connects them.
 std::vector<engine::SceneStep> MainSceneSteps();
 
+/// The look editor's scene: the data store, the managers with the live scene, the message box and the toasts,
+/// and the editor where the screens would be. None of the game's screens is shown in it.
+std::vector<engine::SceneStep> LookEditorSteps();
+
 /// Hands each floor what it needs of those above it, and registers the reply rows. In Wiring.cpp. Everything
 /// has been built when it runs, but only the data store has been shown.
 void ConnectFloors();

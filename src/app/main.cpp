@@ -54,8 +54,9 @@ int main(int argc, char** argv) try {
     app.set_version_flag("--version", build.productName + " " + build.version);
     app.add_flag("--fullscreen", window.fullscreen, "Fill the display");
     app.add_option("--data-dir", game.dataDir, "Where the local files lie, in place of $XDG_DATA_HOME/prxm2");
-    app.add_option("--scene", game.scene, "The first scene: Scene_Opening, Scene_Main or Tool_Live")
-        ->check(CLI::IsMember({"Scene_Opening", "Scene_Main", "Tool_Live"}));
+    app.add_option("--scene", game.scene,
+                   "The first scene: Scene_Opening, Scene_Main, Tool_Live or Tool_Customizing")
+        ->check(CLI::IsMember({"Scene_Opening", "Scene_Main", "Tool_Live", "Tool_Customizing"}));
     AddServerOptions(app, game, caFile);
     try {
         app.parse(argc, argv);

@@ -33,7 +33,17 @@ eDataString DefaultLanguage() {
     return system.starts_with("id_") || system == "id" ? eDataString::IDN : eDataString::ENG;
 }
 
+struct TableFolder {
+    std::filesystem::path folder;
+};
+
 } // namespace
+
+void KZPDataManager::SetTableFolder(std::filesystem::path folder) {
+    RunState<TableFolder>().folder = std::move(folder);
+}
+
+KZPDataManager::KZPDataManager() : GameTables(RunState<TableFolder>().folder) {}
 
 void KZPDataManager::OnCreate() {
     GetObject().SetParent(Scenes::Persistent());

@@ -35,6 +35,11 @@ public:
     static constexpr std::string_view filename_currentMatch = "currentMatch.inl";
     static constexpr int kTutorialStages = 17;
 
+    /// Reads the game's tables from that absolute folder in place of the shipped ones, from the next data
+    /// store made in this run on. For the tests, which must not write into the shipped tables.
+    static void SetTableFolder(std::filesystem::path folder);
+    KZPDataManager();
+
     /// The first six are those of eDataString.
     static constexpr std::array<sLanguage, 11> m_strLangList{{
         {"ko", "flag_1", true},

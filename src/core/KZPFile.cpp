@@ -15,11 +15,23 @@ struct LocalFiles {
     std::filesystem::path folder;
 };
 
-bool WriteBytes(std::string_view name, std::string_view bytes) {
-    const std::error_code error = WriteFileSafely(KZPFile::GetPathForDocumentsFile(name), bytes);
+bool WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
+    const std::error_code error = WriteFileSafely(path, bytes);
     if (error)
-        Utils::LogError("KZPFile", fmt::format("cannot write {}: {}", name, error.message()));
+        Utils::LogError("KZPFile",
+                        fmt::format("cannot write {}: {}", path.filename().string(), error.message()));
     return !error;
+}
+
+bool WriteBytes(std::string_view name, std::string_view bytes) {
+    return WriteBytes(KZPFile::GetPathForDocumentsFile(name), bytes);
+}
+
+std::string Utf16Bytes(std::string_view text) {
+    std::string bytes;
+    for (const char16_t unit : u"\uFEFF" + ToUtf16(text) + u"\n")
+        bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    return bytes;
 }
 
 std::optional<std::string> ReadText(const std::filesystem::path& path) {
@@ -46,10 +58,11 @@ bool KZPFile::Write(std::string_view a_szFileName, std::string_view a_szData) {
 }
 
 bool KZPFile::WriteByUnicode(std::string_view a_szFileName, std::string_view a_szData) {
-    std::string bytes;
-    for (const char16_t unit : u"\uFEFF" + ToUtf16(a_szData) + u"\n")
-        bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
-    return WriteBytes(a_szFileName, bytes);
+    return WriteBytes(a_szFileName, Utf16Bytes(a_szData));
+}
+
+bool KZPFile::WriteFileByUnicode(const std::filesystem::path& file, std::string_view a_szData) {
+    return WriteBytes(file, Utf16Bytes(a_szData));
 }
 
 std::optional<std::string> KZPFile::Read(std::string_view a_szFileName) {

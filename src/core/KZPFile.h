@@ -23,6 +23,8 @@ public:
     /// logged, and the result is false.
     static bool Write(std::string_view a_szFileName, std::string_view a_szData);
     static bool WriteByUnicode(std::string_view a_szFileName, std::string_view a_szData); ///< as UTF-16
+    /// The same, to a file outside the local folder: a table of the game's that the look editor rewrites.
+    static bool WriteFileByUnicode(const std::filesystem::path& file, std::string_view a_szData);
 
     /// The first line. Nothing when the file is missing, empty or unreadable.
     static std::optional<std::string> Read(std::string_view a_szFileName);

@@ -154,8 +154,11 @@ constexpr Command kCommands[] = {
     {"expect T", "it is shown", [](Journey&, Words w) { RequireTarget(w[0]); }},
 
     {"restart", "quit the game and start it again", [](Journey& j, Words) { j.RestartGame(); }},
-    {"restart in SCENE", "the same, in Scene_Main or Tool_Live (the match tool)",
+    {"restart in SCENE",
+     "the same, in Scene_Main, Tool_Live (the match tool) or Tool_Customizing (the look editor)",
      [](Journey& j, Words w) { j.RestartIn(Unquoted(w[0])); }},
+    {"copy tables", "from the next restart, read the tables from a copy, which the look editor writes",
+     [](Journey& j, Words) { j.UseCopiedTables(); }},
     {"include FILE", "play another journey", [](Journey& j, Words w) { j.Include(Unquoted(w[0])); }},
     {"shot FILE.png", "save a screenshot", [](Journey& j, Words w) { j.SaveScreenshot(Unquoted(w[0])); }},
     {"tree FILE.json", "save the shown objects", WriteTree},

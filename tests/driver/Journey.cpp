@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Files.h"
 #include "engine/xml/Xml.h"
 
 namespace prxm2 {
@@ -58,6 +59,15 @@ void Journey::RestartGame() {
 void Journey::RestartIn(const std::string& scene) {
     m_game.scene = scene;
     RestartGame();
+}
+
+void Journey::UseCopiedTables() {
+    const std::filesystem::path copy = m_game.dataDir / "assets" / "tables";
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy(AssetPath("tables"), copy,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    m_game.tableDir = copy;
 }
 
 InProcessServer& Journey::Server() const {

@@ -40,6 +40,10 @@ public:
     /// Quits and starts again in that scene, as the game's --scene does.
     void RestartIn(const std::string& scene);
 
+    /// From the next restart on, the game reads its tables from a copy in the scratch folder, which is what
+    /// the look editor then writes, with its portraits beside.
+    void UseCopiedTables();
+
     /// Throws DataError when the game plays against a server in another process.
     InProcessServer& Server() const;
 

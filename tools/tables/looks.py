@@ -78,7 +78,12 @@ def look_row(player):
 def write_tables(players):
     write("MorphInfo", "ID Category1 Category2 Name Title Use BothSides Reverse Max JCT".split(), morph_rows())
 
-    # The game's look editor rewrites this table, so it is written exactly as the editor would.
+    # The game's look editor rewrites this table, and what it wrote is kept: delete the file to roll the looks
+    # again. It is written as the editor would write it.
+    looks = ASSETS / "tables" / "PlayerCustomize.txt"
+    if looks.exists():
+        print(f"{looks.name} is kept: the look editor may have changed it")
+        return
     header = ["ID", "Name", "Body", "Body Option", "Hair", "Hair Option", "Hair Option2", "Hair Option3", "ETC"]
     text = "".join(line(row) + "\r\n" for row in [header, *map(look_row, players)])
-    (ASSETS / "tables" / "PlayerCustomize.txt").write_bytes(("\ufeff" + text).encode("utf-16-le"))
+    looks.write_bytes(("\ufeff" + text).encode("utf-16-le"))

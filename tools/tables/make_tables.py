@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Rewrites the bulk tables of assets/tables/ and the list of flags. Every run gives the same files.
 
-PlayerCustomize is among them, so a run discards looks that were edited in the game.
+PlayerCustomize is made only when it is missing, since the game's look editor writes it.
 """
 
 import growth

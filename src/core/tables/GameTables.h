@@ -50,6 +50,9 @@ public:
     /// Players of one name share one look.
     const sDataPlayerCustomize& GetPlayerCustomize(int iLicence) const;
 
+    /// The file from which a table such as "PlayerCustomize" is read.
+    std::filesystem::path TableFile(std::string_view name) const;
+
     /// A morph without a row of its own is the other side of the one before it, and takes that row.
     const sDataMorphInfo& GetMorphInfo(int iKey) const;
 

@@ -3,6 +3,7 @@
 #include "core/tables/GlobalConstants.h"
 #include "core/tables/TableReading.h"
 #include "engine/base/EnumName.h"
+#include "engine/base/Files.h"
 
 namespace prxm2 {
 namespace {
@@ -111,6 +112,11 @@ sDataPotential GameTables::GetPotentialByExp(int allExp) const {
 const sDataPlayerCustomize& GameTables::GetPlayerCustomize(int iLicence) const {
     const sDataPlayer* player = m_mapPlayer.Find(iLicence);
     return player ? m_mapPlayerCustomize.Get(player->szName) : m_mapPlayerCustomize.EmptyRow();
+}
+
+std::filesystem::path GameTables::TableFile(std::string_view name) const {
+    // As KZPCSV opens it: an absolute folder of the tables' own stands in for the shipped one.
+    return AssetPath("tables") / TablePath(name) += ".txt";
 }
 
 const sDataMorphInfo& GameTables::GetMorphInfo(int iKey) const {

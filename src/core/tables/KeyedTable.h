@@ -18,6 +18,14 @@ public:
             m_rows.push_back(std::move(row));
     }
 
+    /// Replaces the row of that key where it stands, or adds it at the end.
+    void Put(const Key& key, Row row) {
+        if (Row* found = Find(key))
+            *found = std::move(row);
+        else
+            Add(key, std::move(row));
+    }
+
     /// The row of that key, or null.
     const Row* Find(const Key& key) const {
         const auto found = m_positions.find(key);

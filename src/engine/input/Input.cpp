@@ -20,6 +20,14 @@ bool Input::IsKeyHeld(Key key) {
     return RunState<Input>().m_keysHeld[Index(key)];
 }
 
+bool Input::IsControlHeld() {
+    return RunState<Input>().m_control;
+}
+
+bool Input::IsShiftHeld() {
+    return RunState<Input>().m_shift;
+}
+
 bool Input::WasButtonReleased(PointerButton button) {
     return RunState<Input>().m_buttonReleased == button;
 }
@@ -82,6 +90,8 @@ void Input::Dispatch(const std::vector<InputEvent>& events) {
 
 void Input::Handle(const KeyEvent& event) {
     const size_t key = Index(event.key);
+    m_control = event.control;
+    m_shift = event.shift;
     if (!event.down) {
         m_keysReleased[key] = m_keysReleased[key] || m_keysHeld[key];
         m_keysHeld[key] = m_keysTaken[key] = false;

@@ -16,6 +16,9 @@ public:
     static bool WasKeyPressed(Key key);
     static bool WasKeyReleased(Key key);
     static bool IsKeyHeld(Key key);
+    /// Whether Control, or Shift, was held at the last key that went down or up.
+    static bool IsControlHeld();
+    static bool IsShiftHeld();
     static bool WasButtonReleased(PointerButton button);
     static bool IsButtonHeld(PointerButton button); ///< pressed and not yet released
 
@@ -70,6 +73,8 @@ private:
     Keys m_keysPressed;
     Keys m_keysReleased;
     Keys m_keysTaken; ///< by the focused object, and not released since
+    bool m_control = false;
+    bool m_shift = false;
     std::optional<PointerButton> m_buttonReleased;
     Vec2 m_pointer{-1};
     std::optional<Press> m_press;
