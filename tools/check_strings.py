@@ -169,6 +169,9 @@ def code_faults():
 
 def layout_faults():
     for place, name, value in xml_attributes("layouts/**/*.xml"):
+        # A tutorial step's target is a path of object names, which looks like a key.
+        if name == "target":
+            continue
         if LAYOUT_KEY.fullmatch(value):
             category, key = value.split("/")
             yield from missing(place, category + "/", key)

@@ -22,8 +22,12 @@ void KZPCtrlPopupTutorial::OnCreate() {
 }
 
 void KZPCtrlPopupTutorial::OnShow() {
+    ShowOwnSkip(true);
+}
+
+void KZPCtrlPopupTutorial::ShowOwnSkip(bool show) {
     if (m_btnSkip)
-        m_btnSkip->Show(!IsLiveScreen(KZPPanelManager::inst().m_eCurPanel));
+        m_btnSkip->Show(show && !IsLiveScreen(KZPPanelManager::inst().m_eCurPanel));
 }
 
 void KZPCtrlPopupTutorial::OnFrame() {
@@ -47,6 +51,8 @@ bool KZPCtrlPopupTutorial::SetEnable(const std::string& strName, bool bEnable) {
         if (bEnable && elsewhere && overlay->m_eType != eCtrlTutorialType::Sub)
             return false; // asked again each frame until the user reaches its screen
         overlay->SetEnable(bEnable);
+        // A shown step has a skip button of its own beside its text, where it covers nothing it points at.
+        ShowOwnSkip(!bEnable);
     }
     if (!bEnable)
         return false;
