@@ -48,8 +48,10 @@ bool KZPCtrlPopupTutorial::SetEnable(const std::string& strName, bool bEnable) {
         return bEnable; // counts as shown, and waits for whoever moves the stage on
     if (!overlay->GetObject().IsShown()) {
         const bool elsewhere = overlay->m_eActivePanel != KZPPanelManager::inst().m_eCurPanel;
-        if (bEnable && elsewhere && overlay->m_eType != eCtrlTutorialType::Sub)
+        if (bEnable && elsewhere && overlay->m_eType != eCtrlTutorialType::Sub) {
+            ShowOwnSkip(true);
             return false; // asked again each frame until the user reaches its screen
+        }
         overlay->SetEnable(bEnable);
         // A shown step has a skip button of its own beside its text, where it covers nothing it points at.
         ShowOwnSkip(!bEnable);

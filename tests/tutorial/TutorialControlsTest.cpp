@@ -112,14 +112,29 @@ TEST_F(TutorialControls, TheSkipButtonHidesOnTheMatchAndEndsTheBasicStageAtHome)
     tutorial.AddStep();
     Frames(2);
     EXPECT_FALSE(IsShown("PopupTutorial/btnSkip"));
-    GoTo(eKZPPanel::Squad);
+    // On to a step of Home's, which the squad screen does not show.
     tutorial.AddStep();
+    tutorial.AddStep();
+    GoTo(eKZPPanel::Squad);
     Frames(2);
     Tap("PopupTutorial/btnSkip");
     Frames(2);
     EXPECT_EQ(Screens().m_eCurPanel, eKZPPanel::Home);
     EXPECT_FALSE(IsShown("PopupTutorial"));
     EXPECT_FALSE(tutorial.IsProgress(eTutorialStage::Basic));
+    EXPECT_EQ(Data().StageClear[0], 1);
+}
+
+TEST_F(TutorialControls, AShownStepKeepsItsSkipBesideItsTextAndOffItsTarget) {
+    // The popup's own button lies where a target may be, so it gives way to the step's.
+    EXPECT_FALSE(IsShown("PopupTutorial/btnSkip"));
+    EXPECT_FALSE(IsTappable("eStep1/btnStepSkip")) << "not before the text is typed";
+    TypeOut();
+    const Rect skip = CanvasRect(RequireTarget("eStep1/btnStepSkip"));
+    EXPECT_TRUE(skip.Intersection(CanvasRect(RequireTarget("Home/btnGo"))).IsEmpty());
+    Tap("eStep1/btnStepSkip");
+    Frames(2);
+    EXPECT_FALSE(IsShown("PopupTutorial"));
     EXPECT_EQ(Data().StageClear[0], 1);
 }
 
