@@ -3,6 +3,7 @@
 #include "engine/layout/Layout.h"
 #include "tests/support/UiTest.h"
 #include "tutorial/KZPCtrlPopupTutorial.h"
+#include "tutorial/Spotlight.h"
 
 namespace prxm2 {
 namespace {
@@ -136,6 +137,29 @@ TEST_F(TutorialControls, AShownStepKeepsItsSkipBesideItsTextAndOffItsTarget) {
     Frames(2);
     EXPECT_FALSE(IsShown("PopupTutorial"));
     EXPECT_EQ(Data().StageClear[0], 1);
+}
+
+TEST(Spotlight, TheBubbleGoesBesideItsHoleAndNeverOverIt) {
+    const Rect screen = Rect::At({0, 0}, {1280, 720});
+    const Vec2 bubble{440, 120};
+    struct Case {
+        Rect hole;
+        const char* where;
+    };
+    const Case cases[] = {
+        {Rect::At({40, 100}, {200, 60}), "below"},
+        {Rect::At({40, 560}, {200, 60}), "above"},
+        {Rect::At({16, 130}, {476, 570}), "after: too tall for above or below"},
+        {Rect::At({790, 130}, {476, 570}), "before"},
+    };
+    for (const Case& each : cases) {
+        const Rect placed = BesideHole(screen, each.hole, bubble);
+        EXPECT_TRUE(placed.Intersection(each.hole).IsEmpty()) << each.where;
+        EXPECT_EQ(placed.Intersection(screen).Size(), placed.Size()) << each.where;
+    }
+    // A hole with no room on any side has the bubble over its middle.
+    const Rect all = Rect::At({200, 0}, {880, 720});
+    EXPECT_NEAR(BesideHole(screen, all, bubble).Center().y, all.Center().y, 1);
 }
 
 } // namespace
