@@ -22,8 +22,12 @@ void KZPCtrlPopupTutorial::OnCreate() {
 }
 
 void KZPCtrlPopupTutorial::OnShow() {
+    ShowOwnSkip(true);
+}
+
+void KZPCtrlPopupTutorial::ShowOwnSkip(bool show) {
     if (m_btnSkip)
-        m_btnSkip->Show(!IsLiveScreen(KZPPanelManager::inst().m_eCurPanel));
+        m_btnSkip->Show(show && !IsLiveScreen(KZPPanelManager::inst().m_eCurPanel));
 }
 
 void KZPCtrlPopupTutorial::OnFrame() {
@@ -44,9 +48,13 @@ bool KZPCtrlPopupTutorial::SetEnable(const std::string& strName, bool bEnable) {
         return bEnable; // counts as shown, and waits for whoever moves the stage on
     if (!overlay->GetObject().IsShown()) {
         const bool elsewhere = overlay->m_eActivePanel != KZPPanelManager::inst().m_eCurPanel;
-        if (bEnable && elsewhere && overlay->m_eType != eCtrlTutorialType::Sub)
+        if (bEnable && elsewhere && overlay->m_eType != eCtrlTutorialType::Sub) {
+            ShowOwnSkip(true);
             return false; // asked again each frame until the user reaches its screen
+        }
         overlay->SetEnable(bEnable);
+        // A shown step has a skip button of its own beside its text, where it covers nothing it points at.
+        ShowOwnSkip(!bEnable);
     }
     if (!bEnable)
         return false;

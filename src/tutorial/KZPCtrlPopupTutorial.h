@@ -10,8 +10,8 @@ namespace prxm2 {
 class KZPCtrlPopupTutorial : public KZPCtrl, public TutorialOverlays {
 public:
     Ref<Object> m_initCollider; ///< blocks the screen from the popup's exit until the next step shows
-    Ref<Object> m_btnSkip;
-    float m_fUpdateTime = 0; ///< since the last next that was taken
+    Ref<Object> m_btnSkip;      ///< shown while no step is, as when the user is yet to reach a step's screen
+    float m_fUpdateTime = 0;    ///< since the last next that was taken
 
     bool SetEnable(const std::string& strName, bool bEnable) override;
 
@@ -26,6 +26,8 @@ public:
 
 private:
     KZPCtrlTutorial* FindOverlay(const std::string& name) const;
+    /// The popup's own skip button, which is never shown over the match.
+    void ShowOwnSkip(bool show);
 };
 
 } // namespace prxm2

@@ -12,8 +12,9 @@ namespace prxm2 {
 /// Without a hole the first piece is the whole screen and the others are empty.
 std::array<Rect, 4> AroundHole(const Rect& screen, const std::optional<Rect>& hole);
 
-/// Where a bubble of that size goes beside the hole: below it when there is room, else above, else over its
-/// middle; across, centred on it and kept on the screen. Without a hole, in the middle of the screen.
+/// Where a bubble of that size goes beside the hole: below it when there is room, else above, across centred
+/// on it and kept on the screen; else on the side with more room, if that has enough; else over its middle.
+/// Without a hole, in the middle of the screen.
 Rect BesideHole(const Rect& screen, const std::optional<Rect>& hole, Vec2 bubble);
 
 } // namespace prxm2

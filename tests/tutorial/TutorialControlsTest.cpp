@@ -3,6 +3,7 @@
 #include "engine/layout/Layout.h"
 #include "tests/support/UiTest.h"
 #include "tutorial/KZPCtrlPopupTutorial.h"
+#include "tutorial/Spotlight.h"
 
 namespace prxm2 {
 namespace {
@@ -112,8 +113,10 @@ TEST_F(TutorialControls, TheSkipButtonHidesOnTheMatchAndEndsTheBasicStageAtHome)
     tutorial.AddStep();
     Frames(2);
     EXPECT_FALSE(IsShown("PopupTutorial/btnSkip"));
-    GoTo(eKZPPanel::Squad);
+    // On to a step of Home's, which the squad screen does not show.
     tutorial.AddStep();
+    tutorial.AddStep();
+    GoTo(eKZPPanel::Squad);
     Frames(2);
     Tap("PopupTutorial/btnSkip");
     Frames(2);
@@ -121,6 +124,42 @@ TEST_F(TutorialControls, TheSkipButtonHidesOnTheMatchAndEndsTheBasicStageAtHome)
     EXPECT_FALSE(IsShown("PopupTutorial"));
     EXPECT_FALSE(tutorial.IsProgress(eTutorialStage::Basic));
     EXPECT_EQ(Data().StageClear[0], 1);
+}
+
+TEST_F(TutorialControls, AShownStepKeepsItsSkipBesideItsTextAndOffItsTarget) {
+    // The popup's own button lies where a target may be, so it gives way to the step's.
+    EXPECT_FALSE(IsShown("PopupTutorial/btnSkip"));
+    EXPECT_FALSE(IsTappable("eStep1/btnStepSkip")) << "not before the text is typed";
+    TypeOut();
+    const Rect skip = CanvasRect(RequireTarget("eStep1/btnStepSkip"));
+    EXPECT_TRUE(skip.Intersection(CanvasRect(RequireTarget("Home/btnGo"))).IsEmpty());
+    Tap("eStep1/btnStepSkip");
+    Frames(2);
+    EXPECT_FALSE(IsShown("PopupTutorial"));
+    EXPECT_EQ(Data().StageClear[0], 1);
+}
+
+TEST(Spotlight, TheBubbleGoesBesideItsHoleAndNeverOverIt) {
+    const Rect screen = Rect::At({0, 0}, {1280, 720});
+    const Vec2 bubble{440, 120};
+    struct Case {
+        Rect hole;
+        const char* where;
+    };
+    const Case cases[] = {
+        {Rect::At({40, 100}, {200, 60}), "below"},
+        {Rect::At({40, 560}, {200, 60}), "above"},
+        {Rect::At({16, 130}, {476, 570}), "after: too tall for above or below"},
+        {Rect::At({790, 130}, {476, 570}), "before"},
+    };
+    for (const Case& each : cases) {
+        const Rect placed = BesideHole(screen, each.hole, bubble);
+        EXPECT_TRUE(placed.Intersection(each.hole).IsEmpty()) << each.where;
+        EXPECT_EQ(placed.Intersection(screen).Size(), placed.Size()) << each.where;
+    }
+    // A hole with no room on any side has the bubble over its middle.
+    const Rect all = Rect::At({200, 0}, {880, 720});
+    EXPECT_NEAR(BesideHole(screen, all, bubble).Center().y, all.Center().y, 1);
 }
 
 } // namespace

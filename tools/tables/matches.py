@@ -86,6 +86,8 @@ def arcade_teams(players):
 
 def arcade_stage(index, stage):
     bonus = index // 6 - 2  # the first stages are played with a handicap
+    if index == 0:
+        bonus -= 3  # the first of all is a new club's first match, which it should win
     seed = max(0, bonus // 3)
     return [stage, FORMATIONS[stage % 10][0], bonus - seed, seed, seed]
 
