@@ -69,14 +69,18 @@ TEST_F(ShippedTables, ArcadeStartsEasyAndGrowsSteadilyHarder) {
         teams[row.iTeamID].push_back(row.iLicense);
 
     ASSERT_THAT(m_mapArcade, SizeIs(150));
-    int previous = 2500;
+    std::vector<int> strengths;
     for (const sDataArcade& stage : m_mapArcade) {
         const int bonus = stage.iBaseStat + (stage.iSeedStatMin + stage.iSeedStatMax) / 2;
-        const int strength = Strength(teams[stage.iID % 10], bonus);
-        EXPECT_THAT(strength - previous, AllOf(Gt(-150), Lt(420))) << stage.iID;
-        previous = strength;
+        strengths.push_back(Strength(teams[stage.iID % 10], bonus));
     }
-    EXPECT_GT(previous, 7000);
+    // The first stage is an easy opener, the match that the tutorial leads a new club to win.
+    EXPECT_EQ(std::ranges::min(strengths), strengths.front());
+    EXPECT_LT(strengths.front(), 2000);
+    for (size_t index = 2; index < strengths.size(); ++index)
+        EXPECT_THAT(strengths[index] - strengths[index - 1], AllOf(Gt(-150), Lt(420))) << index;
+    EXPECT_THAT(strengths[1], AllOf(Gt(2350), Lt(2920)));
+    EXPECT_GT(strengths.back(), 7000);
 }
 
 TEST_F(ShippedTables, ItemsCanBeBoughtOpenedAndCombined) {
