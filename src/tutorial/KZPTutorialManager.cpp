@@ -52,6 +52,9 @@ Routine KZPTutorialManager::BeginBasic() {
 Routine KZPTutorialManager::BeginTutorial(eTutorialStage eStage) {
     if (!m_overlays || eStage <= eTutorialStage::Basic || eStage >= eTutorialStage::eNum)
         co_return;
+    // Taking over a running stage would leave it to start again from its first step.
+    if (m_tutorialState == eStateProgress)
+        co_return;
     Begin(eStage);
     while (m_tutorialStep < GetCount(eStage)) {
         if (!m_bActive)

@@ -42,7 +42,7 @@ public:
     /// Starts the basic stage if it is due, and says whether it did.
     bool StartTutorial();
 
-    /// Plays a help stage, cleared or not. The basic stage cannot be replayed.
+    /// Plays a help stage, cleared or not, unless a stage is running. The basic stage cannot be replayed.
     Routine BeginTutorial(eTutorialStage eStage);
 
     /// Plays each stage when the user reaches its screen, until all are cleared.

@@ -77,6 +77,16 @@ TEST_F(Tutorial, LeavingAScreenAnswersAStepUnlessItIsTheMatch) {
     EXPECT_EQ(shown, "eStep2");
 }
 
+TEST_F(Tutorial, HelpWaitsForTheRunningStageToEnd) {
+    tutorial.StartTutorial();
+    tutorial.AddStep();
+    Frames();
+    KZPPanelManager::inst().OnClickHelp(Index(Squad));
+    Frames();
+    EXPECT_EQ(shown, "eStep2");
+    EXPECT_EQ(PlayOut().size(), 34);
+}
+
 TEST_F(Tutorial, HelpReplaysAClearedStageAndCanBeSkipped) {
     tutorial.MarkAllClear();
     KZPPanelManager::inst().OnClickHelp(Index(SquadTactice));

@@ -8,8 +8,16 @@
 
 namespace prxm2 {
 
+namespace {
+
+/// A place that the program set for a whole value, such as 0.6 for 60, is a float a hair below it; reading it
+/// back must not lose a step.
+constexpr float kReadSlack = 0.001f;
+
+} // namespace
+
 std::pair<float, float> SliderMorphs(float slider, bool bothSides, bool reverse) {
-    int a = static_cast<int>(slider * 100);
+    int a = static_cast<int>(slider * 100 + kReadSlack);
     if (reverse)
         a = 100 - a;
     if (!bothSides)

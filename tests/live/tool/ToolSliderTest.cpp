@@ -26,6 +26,19 @@ TEST(ToolSlider, APlaceStandsForItsMorphsAndBack) {
     }
 }
 
+// Undo and the tab's refresh put a slider where a look's value stands, and read it back.
+TEST(ToolSlider, EveryWholeValueComesBackFromItsPlace) {
+    for (int value = 0; value <= 100; ++value) {
+        for (const bool reverse : {false, true}) {
+            const float one = static_cast<float>(value);
+            EXPECT_EQ(SliderMorphs(SliderPlace(one, 0, false, reverse), false, reverse).first, one) << value;
+            if (value % 2 == 0)
+                EXPECT_EQ(SliderMorphs(SliderPlace(one, 0, true, reverse), true, reverse).first, one)
+                    << value;
+        }
+    }
+}
+
 TEST(ToolSlider, APlaceIsReadInWholeSteps) {
     EXPECT_EQ(SliderMorphs(0.5078125f, false, false), std::pair(50.f, 0.f));
     // Two-sided, a step is two points, and the middle step stands for neither side.
