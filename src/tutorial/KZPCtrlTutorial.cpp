@@ -35,6 +35,12 @@ void PlaceAround(Object* root, const std::array<Rect, 4>& pieces) {
         PlaceOnCanvas(root->Child(index), pieces[index]);
 }
 
+/// The blockers' fifth piece, which covers the hole itself, or nothing.
+void PlaceLid(Object* root, const std::optional<Rect>& hole, bool covers) {
+    if (root && root->ChildCount() > 4)
+        PlaceOnCanvas(root->Child(4), hole && covers ? *hole : Rect());
+}
+
 } // namespace
 
 void KZPCtrlTutorial::OnCreate() {
@@ -100,6 +106,7 @@ void KZPCtrlTutorial::Follow() {
     const std::optional<Rect> hole = TargetRect();
     const std::array<Rect, 4> pieces = AroundHole(Canvas::Bounds(), hole);
     PlaceAround(m_rootCollider.Get(), pieces);
+    PlaceLid(m_rootCollider.Get(), hole, !m_bPassTouches);
     PlaceAround(m_objClickNext.Get(), pieces);
     if (m_sprHighlight) {
         m_sprHighlight->Show(hole.has_value());
@@ -131,7 +138,7 @@ void KZPCtrlTutorial::Arm(bool armed) {
 
 ENGINE_COMPONENT(KZPCtrlTutorial, KZPCtrl) {
     ENGINE_FIELDS(m_eActivePanel, m_eType, m_lblText, m_btnNext, m_btnSkip, m_objClickNext, m_rootCollider,
-                  m_fTimeOut, m_strTarget, m_strTrigger, m_sprHighlight, m_trmBubble);
+                  m_fTimeOut, m_strTarget, m_strTrigger, m_bPassTouches, m_sprHighlight, m_trmBubble);
     ENGINE_HANDLERS(OnLabelAnimEnd);
 }
 

@@ -33,6 +33,7 @@ public:
     std::string m_strTarget;
     /// What doing with it moves the tutorial on; empty where the game moves on by itself.
     std::string m_strTrigger;
+    bool m_bPassTouches = true; ///< false when the step only shows it, and it must not be used
     Ref<Object> m_sprHighlight; ///< the frame round it
     Ref<Object> m_trmBubble;    ///< the text and the buttons, placed beside it
 

@@ -18,7 +18,7 @@ constexpr std::string_view kScreen = R"(
 constexpr std::string_view kPopup = R"(
     <Panel name="PopupTutorial" component="KZPCtrlPopupTutorial" hidden="true">
       <Include file="tutorial/step.xml" name="eStep1" target="Home/btnGo" trigger="OnClick" next="false"/>
-      <Include file="tutorial/step.xml" name="eStep2" target="Home/btnOther"/>
+      <Include file="tutorial/step.xml" name="eStep2" target="Home/btnOther" pass="false"/>
       <Include file="tutorial/step.xml" name="eStep3" panel="Squad" type="Interact"/>
       <Include file="tutorial/step.xml" name="eStep4" type="Sub"/>
       <Include file="tutorial/step.xml" name="eStep5" type="Timeout" next="false"/>
@@ -53,9 +53,10 @@ TEST_F(TutorialControls, AStepLetsOnlyItsTargetBeTouchedAndUsingItMovesOn) {
     Frames(2);
     EXPECT_TRUE(IsShown("eStep2"));
     EXPECT_FALSE(IsShown("eStep1"));
-    // That step's target no longer moves anything on.
-    EXPECT_TRUE(IsTappable("Home/btnOther"));
+    // That step's target no longer moves anything on, and this one only shows its own.
+    EXPECT_FALSE(IsTappable("Home/btnOther"));
     EXPECT_FALSE(IsTappable("Home/btnGo"));
+    EXPECT_TRUE(IsShown("eStep2/highlight"));
 }
 
 TEST_F(TutorialControls, TheFrameFollowsItsTargetInAMirroredLayout) {
