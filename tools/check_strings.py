@@ -169,7 +169,8 @@ def code_faults():
 
 def layout_faults():
     for place, name, value in xml_attributes("layouts/**/*.xml"):
-        if LAYOUT_KEY.fullmatch(value):
+        # A tutorial step's target is a path of object names, not a string.
+        if name != "target" and LAYOUT_KEY.fullmatch(value):
             category, key = value.split("/")
             yield from missing(place, category + "/", key)
         elif name == "m_nameKey" and value:
