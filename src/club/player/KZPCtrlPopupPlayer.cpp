@@ -82,6 +82,11 @@ void Reveal(const Ref<Object>& object, bool shown) {
         object->Show(shown);
 }
 
+/// The tab on which each help is offered.
+constexpr std::array<KZPCtrlPopupPlayer::eTab, static_cast<size_t>(KZPCtrlPopupPlayer::eHelp::Num)> kHelpTab{
+    KZPCtrlPopupPlayer::eTab::Base, KZPCtrlPopupPlayer::eTab::Base, KZPCtrlPopupPlayer::eTab::Poten,
+    KZPCtrlPopupPlayer::eTab::Poten, KZPCtrlPopupPlayer::eTab::Combine};
+
 std::string SaleQuestion(const CPlayer& player) {
     const char* price = KZPDataManager::IsAlignRight() ? "- SP {1:n0}" : "- {1:n0} SP";
     std::string text = KZPDataManager::GetPopupMessage("sellPlayer") + "\n" + Format(price, 0, kSalePrice);
@@ -142,6 +147,10 @@ void KZPCtrlPopupPlayer::OnClickTab(int index) {
     OnClickCard();
 }
 
+void KZPCtrlPopupPlayer::OnClickHelp(int stage) const {
+    KZPPanelManager::inst().OnClickHelp(stage);
+}
+
 void KZPCtrlPopupPlayer::OnClickCard() {
     if (!m_ctrlPlayerList)
         return;
@@ -173,6 +182,8 @@ void KZPCtrlPopupPlayer::ShowButtons(const KZPCtrlCard* target) const {
     Reveal(m_btnSave, m_eCurrent == eTab::Tactics);
     Reveal(m_btnReturn, !base);
     Reveal(m_btnExit, (base && !m_bIsPanel) || m_bIsLive);
+    for (size_t help = 0; help < m_btnHelp.size(); ++help)
+        Reveal(m_btnHelp[help], m_bIsPanel && !m_bIsLive && m_eCurrent == kHelpTab[help]);
 
     // The pages of potential and combining come with player growth.
     for (const auto& [button, tab] :
@@ -355,8 +366,8 @@ void KZPCtrlPopupPlayer::OnLanguageChanged() {
 ENGINE_COMPONENT(KZPCtrlPopupPlayer, KZPCtrl) {
     ENGINE_FIELDS(m_trmOnlyPopup, m_ctrlContents, m_btnTactics, m_btnSell, m_btnLock, m_btnPoten,
                   m_btnCombine, m_btnReturn, m_btnInit, m_btnSave, m_btnExit, m_ctrlCardDetail, m_inpName,
-                  m_inpBackNumber);
-    ENGINE_HANDLERS(SetPopupPlayer, OnClickTab, OnClickCard, OnClickLock, OnClickSell, OnPopupOK,
+                  m_inpBackNumber, m_btnHelp);
+    ENGINE_HANDLERS(SetPopupPlayer, OnClickTab, OnClickHelp, OnClickCard, OnClickLock, OnClickSell, OnPopupOK,
                     OnClickNameChange, OnClickBackNumberChange, OnClickTacticsInit, OnClickTacticsSave,
                     OnLanguageChanged);
 }

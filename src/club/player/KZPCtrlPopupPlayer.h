@@ -43,10 +43,17 @@ public:
     Ref<TextInput> m_inpName;
     Ref<TextInput> m_inpBackNumber;
 
+    /// The help of the player, his camps and engravings, potential, exp and combining. Their replays show on
+    /// the Player screen only, so the popup over another screen has none.
+    enum class eHelp { Player, Growth, Potential, Exp, Combine, Num };
+    std::array<Ref<Object>, static_cast<size_t>(eHelp::Num)> m_btnHelp;
+
     /// Opens it over the current screen, or as the Player screen's content beside the card list.
     void SetPopupPlayer(bool isPanel);
 
     void OnClickTab(int index);
+    /// A help button: the controls lie outside the screens, so its replay is handed to the screen manager.
+    void OnClickHelp(int stage) const;
 
     /// Shows the card list's chosen player, or its first one when none is chosen.
     void OnClickCard();

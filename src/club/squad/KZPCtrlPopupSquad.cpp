@@ -21,6 +21,7 @@
 #include "ui/KZPGridController.h"
 #include "ui/KZPGridExtention.h"
 #include "ui/KZPPanel.h"
+#include "ui/KZPPanelManager.h"
 
 namespace prxm2 {
 namespace {
@@ -130,8 +131,11 @@ void KZPCtrlPopupSquad::OnClickTab(int index) {
     if (index < 0 || index >= kTabCount)
         return;
     m_eCurrent = static_cast<eTab>(index);
-    for (int tab = 0; tab < kTabCount; ++tab)
+    for (int tab = 0; tab < kTabCount; ++tab) {
         m_trmContents[tab]->Show(tab == index);
+        if (m_btnHelp[tab])
+            m_btnHelp[tab]->Show(tab == index && m_iType == 0);
+    }
 
     switch (m_eCurrent) {
     case eTab::Lineup:
@@ -147,6 +151,10 @@ void KZPCtrlPopupSquad::OnClickTab(int index) {
         m_ctrlPlayer->ClosePopup();
     ShowViewButtons();
     FocusClear();
+}
+
+void KZPCtrlPopupSquad::OnClickHelp(int stage) const {
+    KZPPanelManager::inst().OnClickHelp(stage);
 }
 
 void KZPCtrlPopupSquad::FocusClear() const {
@@ -396,11 +404,12 @@ ENGINE_COMPONENT(KZPCtrlPopupSquad, KZPCtrl) {
     ENGINE_FIELDS(m_trmContents, m_ctrlGroupSqaud, m_ctrlGroupSetpiece, m_ctrlSquadList, m_trmOnlyLive,
                   m_lblChangeCount, m_lblCurSet, m_lblCurSetName, m_lblAbilitySum, m_animAbilityEffect,
                   m_ctrlViewButtons, m_btnViewButtons, m_btnSquadList, m_ctrlViewTactics, m_toogleAttack,
-                  m_toogleDefense, m_trmTacticsArrowsOffen, m_trmTacticsArrowsDefen, m_ctrlViewSetpiece);
+                  m_toogleDefense, m_trmTacticsArrowsOffen, m_trmTacticsArrowsDefen, m_ctrlViewSetpiece,
+                  m_btnHelp);
     ENGINE_HANDLERS(OnClickTab, OnClickSquadList, OnClickCard, OnSwapCard, OnMoveField, OnClickField,
                     OnPopupChangeOK, OnPopupSwapOK, OnPopupSwapCancel, OnClickExit, OnClickChangeCancel,
                     OnClickStrategyAttack, OnClickStrategyDefense, OnClickSetpiece, OnClickSetpieceDelete,
-                    OnClickSaveAll, OnClickAutoSquad);
+                    OnClickSaveAll, OnClickAutoSquad, OnClickHelp);
 }
 
 } // namespace prxm2

@@ -33,6 +33,8 @@ public:
     int m_iType = 0;
     eTab m_eCurrent = eTab::Lineup;
     std::array<Ref<Object>, Index(eTab::Num)> m_trmContents;
+    /// Each tab's help. Its replay shows on the Squad screen only, so the editor over a match has none.
+    std::array<Ref<Object>, Index(eTab::Num)> m_btnHelp;
 
     // The selection: a card of the board or of the card list, and the card that it is to replace.
     Ref<KZPCtrlCard> m_srcPlayer;
@@ -79,6 +81,8 @@ public:
     void SetPopup() override { SetPopup(0); }
     void SetPopup(int initType);
     void OnClickTab(int index);
+    /// A help button: the controls lie outside the screens, so its replay is handed to the screen manager.
+    void OnClickHelp(int stage) const;
     void OnUpdateCard() override;
     void OnUpdateSquad();
     void OnClickSquadList();

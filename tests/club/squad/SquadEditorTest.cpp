@@ -15,6 +15,7 @@
 #include "core/KZPFile.h"
 #include "core/KZPGlobal.h"
 #include "tests/support/GameTest.h"
+#include "tutorial/KZPTutorialManager.h"
 #include "ui/KZPCtrlList.h"
 #include "ui/KZPCtrlManager.h"
 
@@ -612,6 +613,31 @@ TEST_F(SquadEditor, DeletingThePresetTheListOpenedOnKeepsThePreviewedOne) {
     PressKey(Key::Enter);
     EXPECT_EQ(Presets().GetSquadName(0), "Cup side");
     EXPECT_EQ(VisibleText(RequireTarget("lblCurSetName")), "Cup side");
+}
+
+// Each tab's help plays that tab's tour, whose steps show only on the Squad screen: before a match the editor
+// offers none.
+TEST_F(SquadEditor, EachTabOffersItsOwnTourOnlyOnTheSquadScreen) {
+    for (const auto& [tab, firstStep] : {std::pair{"btnTab1", "eStepSquad1"},
+                                         {"btnTab2", "eStepSquadTactice1"},
+                                         {"btnTab3", "eStepSquadSetPiece1"}}) {
+        Tap(tab);
+        Frames(2);
+        ASSERT_EQ(FindTargets("PopupSquad/btnHelp").size(), 1u) << tab;
+        Tap("PopupSquad/btnHelp");
+        Frames(3);
+        EXPECT_TRUE(IsShown(firstStep)) << tab;
+        KZPTutorialManager::inst().BaseSkip();
+        Frames(2);
+    }
+    Editor().OnClickExit();
+    Editor().SetPopup(2);
+    Frames(2);
+    for (const char* tab : {"btnTab1", "btnTab2", "btnTab3"}) {
+        Tap(tab);
+        Frames(2);
+        EXPECT_FALSE(IsShown("PopupSquad/btnHelp")) << tab;
+    }
 }
 
 } // namespace
