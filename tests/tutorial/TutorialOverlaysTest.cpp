@@ -10,7 +10,9 @@ namespace {
 
 class TutorialOverlays : public UiTest {
 protected:
-    TutorialOverlays() { Register(eCtrl::PopupTutorial, Layouts::Load("tutorial/popup_tutorial.xml", Controls().GetObject())); }
+    TutorialOverlays() {
+        Register(eCtrl::PopupTutorial, Layouts::Load("tutorial/popup_tutorial.xml", Controls().GetObject()));
+    }
 };
 
 // A step without its overlay would hold its stage for good, and one without its text would show nothing.
