@@ -32,9 +32,10 @@ TEST(ToolSlider, EveryWholeValueComesBackFromItsPlace) {
         for (const bool reverse : {false, true}) {
             const float one = static_cast<float>(value);
             EXPECT_EQ(SliderMorphs(SliderPlace(one, 0, false, reverse), false, reverse).first, one) << value;
-            if (value % 2 == 0)
+            if (value % 2 == 0) {
                 EXPECT_EQ(SliderMorphs(SliderPlace(one, 0, true, reverse), true, reverse).first, one)
                     << value;
+            }
         }
     }
 }
