@@ -32,8 +32,6 @@ void ConnectMarket() {
     AddMarketReplies(KZPWebServer::inst().m_replies);
 }
 
-void ConnectBuildings() {}
-
 /// The collection's one manager follows each new player list, and tells Home whether a card can be
 /// registered.
 void ConnectCollection() {
@@ -45,17 +43,13 @@ void ConnectCollection() {
     }
 }
 
-void ConnectAssociation() {}
-
 } // namespace
 
 void ConnectGrowth() {
     ConnectTraining();
     ConnectPotential();
     ConnectMarket();
-    ConnectBuildings();
     ConnectCollection();
-    ConnectAssociation();
 }
 
 } // namespace prxm2

@@ -54,7 +54,7 @@ void ConnectMail() {
     };
 }
 
-/// The shop's replies, and its rewarded adverts.
+/// The shop's replies.
 void ConnectShop() {
     AddShopReplies(KZPWebServer::inst().m_replies);
 }

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Button.h"
+#include "platform/AndroidManager.h"
 #include "ui/KZPCtrlBackButton.h"
 #include "ui/KZPCtrlPopupMsg.h"
 #include "ui/KZPCtrlSystemMsg.h"
@@ -185,8 +186,8 @@ void KZPCtrlManager::OfferBackKey(Object& popup) {
 }
 
 void KZPCtrlManager::OnPopupOK(int handle) {
-    if (handle == kVersionUpdate && goMarket)
-        goMarket();
+    if (handle == kVersionUpdate)
+        KZPGlobal::GoMarket();
     if (std::ranges::count(kQuittingStatuses, handle) > 0)
         Engine::Quit();
     else if (handle >= kFirstShopGuide && handle <= kLastShopGuide)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -17,7 +16,6 @@ class KZPCtrlManager : public Singleton<KZPCtrlManager>, public Toasts {
 public:
     std::array<Ref<KZPCtrl>, Index(eCtrl::Num)> m_ctrlList;
     std::array<Ref<Object>, 2> m_collider; ///< the templates, by eBackground
-    std::function<void()> goMarket;        ///< opens the game's page in its store
 
     /// The control, or its role (Roles.h); null when none is registered or it is not a T.
     template <typename T = KZPCtrl>

@@ -1,4 +1,5 @@
 #include "engine/scene/Reflect.h"
+#include "platform/desktop/Desktop.h"
 #include "tests/support/UiTest.h"
 #include "tests/ui/Listener.h"
 #include "ui/KZPCtrlSystemMsg.h"
@@ -117,7 +118,7 @@ TEST_F(PopupsTest, QuestionsWithoutAReceiverOpenTheShopOrQuit) {
     EXPECT_TRUE(Controls().IsEnableBack());
 
     bool wentToMarket = false;
-    Controls().goMarket = [&] { wentToMarket = !Engine::IsQuitRequested(); };
+    Desktop::Get().launch = [&](const std::string&) { wentToMarket = !Engine::IsQuitRequested(); };
     confirm(20000);
     EXPECT_TRUE(wentToMarket);
     EXPECT_TRUE(Engine::IsQuitRequested());

@@ -114,8 +114,6 @@ void KZPPanelOption::OnClickShadow(int idx) const {
     Data::inst().m_bShadows = idx == 1;
     ShowSettings();
     Data::inst().WriteOptionFile();
-    if (setShadowLight)
-        setShadowLight(idx == 1);
 }
 
 void KZPPanelOption::OnClickEcoMode(int idx) const {

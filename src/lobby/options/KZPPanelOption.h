@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "core/KZPDataManager.h"
@@ -33,8 +32,6 @@ public:
     Ref<SwitchButton> m_toogleVibration;
     Ref<SwitchButton> m_toogleShadows;
     std::vector<Ref<Object>> m_trmContents;
-
-    std::function<void(bool soft)> setShadowLight; ///< switches the live view's shadows
 
     void OnCreate() override;
     void OnShow() override;
