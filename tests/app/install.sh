@@ -20,7 +20,9 @@ mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 "$here/command_line.sh" "$prefix/bin/prxm2" >/dev/null
 
-export XDG_DATA_HOME="$work/data" SDL_VIDEODRIVER=offscreen
+# SDL unloads the D-Bus library before the leak checker runs, and what that library kept to the end then reads as
+# a leak of nobody's; the leaks of the game's own code are the other tests' to find.
+export XDG_DATA_HOME="$work/data" SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0
 "$prefix/bin/prxm2-play" &
 launcher=$!
 game=
