@@ -3,8 +3,9 @@
 set -eu
 here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
+game=
 server=
-trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $game $server 2>/dev/null || true; rm -rf "$work"' EXIT
 prefix=$work/prefix
 "$1" --install "$2" --prefix "$prefix" >/dev/null
 
@@ -25,21 +26,21 @@ cd "$work/elsewhere"
 export XDG_DATA_HOME="$work/data" SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0
 "$prefix/bin/prxm2-play" &
 launcher=$!
-game=
 for _ in $(seq 60); do
     game=$(pgrep -P "$launcher" -x prxm2 || true)
     [ -z "$game" ] || break
     sleep 0.5
 done
 [ -n "$game" ] || { echo "the launcher started no game"; exit 1; }
+server=$(pgrep -P "$launcher" -x prxm2-server)
 [ -s "$XDG_DATA_HOME/prxm2-server/game.db" ]
 sleep 3
 kill -0 "$game" || { echo "the game did not keep running"; exit 1; }
 
 # Closing the game stops its server.
-server=$(pgrep -P "$launcher" -x prxm2-server)
 kill "$game"
 wait "$launcher"
+game=
 for _ in $(seq 20); do
     case $(ps -o stat= -p "$server" || true) in "" | Z*) server= && break ;; esac
     sleep 0.5
