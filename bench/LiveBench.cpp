@@ -75,6 +75,9 @@ public:
             UntilQuiet();
         }
         Wait([] { return !FindTargets("Home").empty(); }, "Home");
+        // Home opens the event window on its first visit.
+        TapWhenReady("PopupEvent/btnClose");
+        UntilQuiet();
         KZPDataManager::inst().Build_IsDevelopMode = true;
         // A match cannot start in the first seconds of the server client.
         run.RunFor(4);
