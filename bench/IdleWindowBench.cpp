@@ -154,7 +154,9 @@ void IdleWindow(benchmark::State& state) {
             return state.SkipWithError("the game's window was not found");
         std::system(fmt::format("DISPLAY={} xdotool windowunmap {}", name, window).c_str());
         std::this_thread::sleep_for(1s);
-        bench::Report("... with the window hidden", game.CpuPercent(kMeasured), "% core", bench::AtMost(3));
+        // Unseen, it draws nothing and runs ten frames a second: a 60th of a second would take several times
+        // this.
+        bench::Report("... with the window hidden", game.CpuPercent(kMeasured), "% core", bench::AtMost(1.5));
     }
 }
 BENCHMARK(IdleWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
