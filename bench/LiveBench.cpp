@@ -3,17 +3,13 @@
 
 #include <fstream>
 
-#include "app/Game.h"
 #include "bench/Figures.h"
+#include "bench/SignedInGame.h"
 #include "core/KZPDataManager.h"
 #include "engine/draw/Drawing.h"
 #include "engine/scene/Time.h"
 #include "live/KZPLiveManager.h"
 #include "live/match/KZPLiveState.h"
-#include "net/KZPWebServer.h"
-#include "tests/support/InProcessServer.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/TestRun.h"
 
 namespace prxm2 {
 namespace {
@@ -49,32 +45,13 @@ double Median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
-/// What must outlive the engine of a `RunningMatch`.
-struct MatchSurroundings {
-    InProcessServer server;
-    TempFolder folder;
-};
-
-/// The whole game against the local server at 1280x720: a new club that has played its way to a friendly
-/// from the tool's Play, with the live screen and its HUD over the match. Held before the kick-off, it waits
-/// on the pre-match screen with its countdown stopped.
-class RunningMatch : MatchSurroundings {
+/// A new club that has played its way to a friendly from the tool's Play, with the live screen and its HUD
+/// over the match. Held before the kick-off, it waits on the pre-match screen with its countdown stopped.
+class RunningMatch : public SignedInGame {
 public:
     enum class Until { OpenPlay, KickOff };
 
     explicit RunningMatch(Until until = Until::OpenPlay) {
-        StartGame({.dataDir = folder.Path(), .serverUrl = InProcessServer::BaseUrl()});
-        Wait([] { return !FindTargets("Login").empty(); }, "the login screen");
-        TapWhenReady("\"English\"");
-        TapWhenReady("PopupLanguage/btnSelect");
-        TapWhenReady("btnGuest");
-        TapWhenReady("inpClubName");
-        run.Type("inpClubName", "Harbour City");
-        for (const char* button : {"btnCheckName", "btnNext", "btnNext", "btnNext", "btnSkip"}) {
-            TapWhenReady(button);
-            UntilQuiet();
-        }
-        Wait([] { return !FindTargets("Home").empty(); }, "Home");
         KZPDataManager::inst().Build_IsDevelopMode = true;
         // A match cannot start in the first seconds of the server client.
         run.RunFor(4);
@@ -102,24 +79,6 @@ public:
             times.push_back(bench::Milliseconds([&] { run.Frames(); }));
         return Median(std::move(times));
     }
-
-    void UntilQuiet() {
-        int quiet = 0;
-        Wait([&] { return (quiet = KZPWebServer::inst().IsValidRequest() ? quiet + 1 : 0) >= 5; },
-             "a quiet moment");
-    }
-
-    void TapWhenReady(std::string_view target) {
-        Wait([&] { return IsTappable(target); }, target);
-        run.Tap(target);
-    }
-
-    void Wait(const std::function<bool()>& condition, std::string_view what, double seconds = 30) {
-        if (!run.RunUntil(condition, seconds))
-            throw std::runtime_error(fmt::format("the match bench never reaches {}", what));
-    }
-
-    TestRun run{{.size = Size(1280, 720), .http = &server}};
 };
 
 /// A match in open play, the live screen and its HUD over it, in each of the four views with the floodlights'

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Figures.h"
+#include "bench/SignedInGame.h"
 #include "engine/draw/Drawing.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Font.h"
@@ -30,6 +31,29 @@ void StillMenu(benchmark::State& state) {
                   bench::AtMost(0));
 }
 BENCHMARK(StillMenu)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same on the game's own Home over the stadium, once the club has loaded and the server is quiet.
+void StillHome(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        prxm2::SignedInGame game;
+        game.run.GetWindow().drawsEveryFrame = true;
+        // Past the chat's first poll, whose lines come into the ticker one a frame.
+        game.run.RunFor(6);
+        const std::int64_t layout = LayoutWorkDone();
+        const std::int64_t shaping = ShapingWorkDone();
+        std::vector<double> times;
+        for (int frame = 0; frame < kFrames; ++frame)
+            times.push_back(bench::Milliseconds([&] { game.run.Frames(); }));
+        std::ranges::sort(times);
+        bench::Report("Home: a frame over the stadium", times[kFrames / 2], "ms", bench::AtMost(33));
+        bench::Report("Home: draw calls", LastDrawCalls(), "", bench::AtMost(150));
+        bench::Report("Home: boxes laid out while nothing changes", LayoutWorkDone() - layout, "",
+                      bench::AtMost(0));
+        bench::Report("Home: lines shaped while nothing changes", ShapingWorkDone() - shaping, "",
+                      bench::AtMost(0));
+    }
+}
+BENCHMARK(StillHome)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The median frame, drawing included, while the list moves from end to end.
 double ScrolledFrameTime(int rows) {

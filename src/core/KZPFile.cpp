@@ -1,5 +1,7 @@
 #include "core/KZPFile.h"
 
+#include <set>
+
 #include <fmt/core.h>
 
 #include "core/Utils.h"
@@ -13,13 +15,23 @@ namespace {
 
 struct LocalFiles {
     std::filesystem::path folder;
+    /// The files whose fault has been logged in this run. A file in trouble is often read or written again.
+    std::set<std::filesystem::path> faulty;
 };
+
+void ReportOnce(const std::filesystem::path& path, std::string_view message) {
+    if (RunState<LocalFiles>().faulty.insert(path).second)
+        Utils::LogError("KZPFile", message);
+}
+
+std::string NameOf(const std::filesystem::path& path) {
+    return path.filename().string();
+}
 
 bool WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
     const std::error_code error = WriteFileSafely(path, bytes);
     if (error)
-        Utils::LogError("KZPFile",
-                        fmt::format("cannot write {}: {}", path.filename().string(), error.message()));
+        ReportOnce(path, fmt::format("cannot write {}: {}", NameOf(path), error.message()));
     return !error;
 }
 
@@ -37,6 +49,11 @@ std::string Utf16Bytes(std::string_view text) {
 std::optional<std::string> ReadText(const std::filesystem::path& path) {
     const std::optional<std::string> bytes = ReadFile(path);
     return bytes ? std::optional(DecodeText(*bytes)) : std::nullopt;
+}
+
+/// Every local file is text that the game wrote, so anything else is damage.
+bool IsText(std::string_view text) {
+    return text.find('\0') == text.npos && EncodeUtf8(DecodeUtf8(text)) == text;
 }
 
 } // namespace
@@ -73,7 +90,16 @@ std::optional<std::string> KZPFile::Read(std::string_view a_szFileName) {
 }
 
 std::optional<std::string> KZPFile::ReadToEnd(std::string_view a_szFileName) {
-    return ReadText(GetPathForDocumentsFile(a_szFileName));
+    const std::filesystem::path path = GetPathForDocumentsFile(a_szFileName);
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing))
+        return std::nullopt;
+    std::optional<std::string> text = ReadText(path);
+    if (text && IsText(*text))
+        return text;
+    ReportOnce(path,
+               text ? NameOf(path) + " is damaged, and is read as empty" : "cannot read " + NameOf(path));
+    return std::nullopt;
 }
 
 std::optional<std::string> KZPFile::ResourcesRead(std::string_view a_szFileName) {

@@ -20,13 +20,14 @@ public:
     static std::filesystem::path PersistentDataFolder();
 
     /// Replaces the file with the text and a line break. On failure the old file stays whole, an error is
-    /// logged, and the result is false.
+    /// logged (once a run for each file), and the result is false.
     static bool Write(std::string_view a_szFileName, std::string_view a_szData);
     static bool WriteByUnicode(std::string_view a_szFileName, std::string_view a_szData); ///< as UTF-16
     /// The same, to a file outside the local folder: a table of the game's that the look editor rewrites.
     static bool WriteFileByUnicode(const std::filesystem::path& file, std::string_view a_szData);
 
-    /// The first line. Nothing when the file is missing, empty or unreadable.
+    /// The first line. Nothing when the file is missing, empty, unreadable or not text; the last two are
+    /// logged once a run.
     static std::optional<std::string> Read(std::string_view a_szFileName);
     static std::optional<std::string> ReadToEnd(std::string_view a_szFileName);
 

@@ -19,6 +19,8 @@ namespace {
 
 /// A little under a 60 Hz frame, so that the display's own pace wins where there is one.
 constexpr std::chrono::microseconds kShortestFrame{16'000};
+/// While nobody sees the window, ten frames a second keep the game's time, input and replies going.
+constexpr std::chrono::microseconds kUnseenFrame{100'000};
 
 Engine* current = nullptr;
 
@@ -80,7 +82,7 @@ void Engine::Run() {
         const Clock::time_point now = Clock::now();
         RunFrame(std::chrono::duration<double>(now - previous).count());
         previous = now;
-        std::this_thread::sleep_until(now + kShortestFrame);
+        std::this_thread::sleep_until(now + (m_host.window.IsVisible() ? kShortestFrame : kUnseenFrame));
     }
 }
 

@@ -37,7 +37,8 @@ public:
     /// Draws the present state without moving time.
     void Draw();
 
-    /// Runs frames by the wall clock, sleeping between them, until asked to quit.
+    /// Runs frames by the wall clock, sleeping between them, and longer while the window is not seen, until
+    /// asked to quit.
     void Run();
 
     /// Asks the run to end. The current frame still finishes.

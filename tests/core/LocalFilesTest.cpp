@@ -1,3 +1,8 @@
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/base/EnumName.h"
 #include "engine/base/Files.h"
 #include "engine/base/SafeWrite.h"
@@ -23,6 +28,28 @@ TEST(SafeWrite, AFailureAtAnyStepLeavesTheOldFileWhole) {
     }
     EXPECT_FALSE(WriteFileSafely(file, "new"));
     EXPECT_EQ(ReadFile(file), "new");
+}
+
+TEST(SafeWrite, AWriterKilledAtAnyMomentLeavesTheFileOldOrNew) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "Option.inl";
+    // Large enough that a kill often lands in the middle of the bytes or of the sync.
+    const std::string versions[] = {std::string(1 << 20, 'a'), std::string(1 << 18, 'b') + "\n"};
+    ASSERT_FALSE(WriteFileSafely(file, versions[0]));
+    for (int round = 0; round < 60; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int turn = 1;; ++turn)
+                WriteFileSafely(file, versions[turn % 2]);
+        }
+        usleep(static_cast<useconds_t>(500 + round * 97 % 4000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string bytes = ReadFile(file).value_or("");
+        ASSERT_TRUE(bytes == versions[0] || bytes == versions[1])
+            << "round " << round << ": " << bytes.size() << " bytes";
+    }
 }
 
 TEST_F(LocalFiles, AFailedWriteIsLoggedAndReported) {

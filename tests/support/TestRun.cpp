@@ -31,7 +31,8 @@ class OfflineClient final : public HttpClient {
 
 TestRun::TestRun(const RunOptions& options)
     : m_options(options), m_logSink([this](LogLevel level, std::string_view line) {
-          m_log.emplace_back(line);
+          if (m_options.keepsLog)
+              m_log.emplace_back(line);
           if (level == LogLevel::Error)
               m_errors.emplace_back(line);
       }),

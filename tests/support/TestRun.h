@@ -18,6 +18,7 @@ struct RunOptions {
     std::uint64_t seed = 1;
     HttpClient* http = nullptr; ///< without one, no request ever connects
     bool realTime = false;      ///< keeps to the wall clock, for a server in another process
+    bool keepsLog = true;       ///< every line in `LogLines`, which a long run may not want; errors are kept
 };
 
 /// An engine on simulated time at 60 frames a second, with a user who works it through real input. Targets.h

@@ -2,6 +2,7 @@
 
 #include "core/KZPFile.h"
 #include "engine/base/Files.h"
+#include "engine/base/SafeWrite.h"
 #include "engine/base/Strings.h"
 
 namespace prxm2 {
@@ -9,15 +10,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Written whole, as every local file is, so that a game killed while copying never leaves half a page.
 bool CopyAsset(const fs::path& name) {
-    const fs::path copy = KZPFile::PersistentDataFolder() / name;
-    std::error_code error;
-    if (!fs::is_regular_file(AssetPath(name), error))
-        return false;
-    // An earlier copy is as read-only as the installed file was.
-    fs::remove(copy, error);
-    fs::create_directories(copy.parent_path(), error);
-    return fs::copy_file(AssetPath(name), copy, error);
+    const std::optional<std::string> bytes = ReadFile(AssetPath(name));
+    return bytes && !WriteFileSafely(KZPFile::PersistentDataFolder() / name, *bytes);
 }
 
 } // namespace

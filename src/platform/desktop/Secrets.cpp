@@ -6,8 +6,8 @@
 #include <openssl/rand.h>
 
 #include "core/KZPFile.h"
-#include "core/Utils.h"
 #include "engine/base/DataError.h"
+#include "engine/base/Files.h"
 
 namespace prxm2 {
 namespace {
@@ -52,11 +52,11 @@ std::string LastingId(std::string_view name) {
         return stored;
 
     const std::string id = ToHex(RandomBytes(kIdBytes));
-    // An id is the only key to an account, so a file that merely cannot be read now is not replaced.
+    // An id is the only key to an account, so a file that merely cannot be read now is not replaced. Reading
+    // it has logged that.
+    const std::filesystem::path path = KZPFile::GetPathForDocumentsFile(file);
     std::error_code ignored;
-    if (!KZPFile::ReadToEnd(file) && std::filesystem::exists(KZPFile::GetPathForDocumentsFile(file), ignored))
-        Utils::LogError("Desktop", "cannot read " + file);
-    else
+    if (ReadFile(path) || !std::filesystem::exists(path, ignored))
         KZPFile::Write(file, id);
     return id;
 }
