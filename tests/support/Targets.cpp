@@ -129,14 +129,13 @@ std::vector<std::string> UnreadableLabels() {
             continue;
         const std::string& text = label->Text();
         const std::string shown = StripMarkup(text);
-        const char* fault = label->IsCut()                                           ? "is cut short"
-                            : label->HasMissingGlyph()                               ? "lacks a glyph"
-                            : Contains(text, "_empty")                               ? "is not filled in"
-                            : std::regex_search(shown, kKey)                         ? "shows a string's key"
-                            : std::regex_search(shown, kTag)                         ? "shows a colour tag"
-                            : std::regex_search(shown, kPlaceholder)                 ? "is not filled in"
-                            : !label->Icon().empty() && !Sprites::Has(label->Icon()) ? "lacks its icon"
-                                                                                     : nullptr;
+        const char* fault = label->IsCut()                           ? "is cut short"
+                            : label->HasMissingGlyph()               ? "lacks a glyph"
+                            : Contains(text, "_empty")               ? "is not filled in"
+                            : std::regex_search(shown, kKey)         ? "shows a string's key"
+                            : std::regex_search(shown, kTag)         ? "shows a colour tag"
+                            : std::regex_search(shown, kPlaceholder) ? "is not filled in"
+                                                                     : nullptr;
         if (fault)
             faults.push_back(fmt::format("\"{}\" in {} {}", text, each.object->Path(), fault));
     }
@@ -171,7 +170,9 @@ std::vector<std::string> ScreenFaults() {
     std::vector<std::string> faults = UnreadableLabels();
     for (const VisibleObject& each : VisibleObjects()) {
         const Object& object = *each.object;
-        if (const Sprite* sprite = object.Get<Sprite>(); sprite && sprite->IsEnabled() && sprite->IsMissing())
+        if (const Sprite* sprite = object.Get<Sprite>(); sprite && sprite->IsEnabled() &&
+                                                         !sprite->GetSprite().empty() &&
+                                                         !Sprites::Has(sprite->GetSprite()))
             faults.push_back(
                 fmt::format("{} shows the missing sprite \"{}\"", object.Path(), sprite->GetSprite()));
         if (IsOffTheCanvas(object)) {

@@ -35,7 +35,6 @@ public:
 
     /// A sprite before the text. One of the icon font takes the text's colour.
     void SetIcon(std::string_view sprite);
-    const std::string& Icon() const { return m_icon; }
     void SetIconSize(float size);
 
     /// The pivot as seen: a layout's "start" and "end" follow the writing direction until one is set here.

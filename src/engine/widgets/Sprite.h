@@ -21,8 +21,6 @@ public:
 
     const std::string& GetSprite() const { return m_name; }
     void SetSprite(std::string_view name);
-    /// Whether it was given a name that no sprite has.
-    bool IsMissing() const { return !m_name.empty() && !m_art; }
 
     /// The sprite that fills an object's whole box behind its other graphics, added if there is none.
     static Sprite& BackgroundOf(Object& object);
