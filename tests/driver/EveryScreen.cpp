@@ -27,8 +27,7 @@ std::string LanguageName(eDataString language) {
     return ToLower(std::string(EnumName(language)));
 }
 
-/// The popups open when a screen has just been shown: those that opened by themselves, such as the event
-/// window on Home, are closed again, so that each picture shows one thing.
+/// Closes the popups that the last visit left open, so that each picture shows one thing.
 void CloseThePopups(Journey& journey) {
     for (const LayoutOf<eCtrl>& each : ControlLayouts()) {
         KZPCtrl* control = KZPCtrlManager::inst().FindCtrl(each.id);
@@ -42,10 +41,14 @@ class Visit {
 public:
     Visit(Journey& journey, std::filesystem::path folder) : m_journey(journey), m_folder(std::move(folder)) {}
 
+    /// A screen with what it opens by itself, such as the squad screen's editor, but without the event window,
+    /// which Home opens on its first visit and which has its own picture.
     void Screen(eKZPPanel id, eDataString language) {
         KZPPanelManager::inst().SetCurPanel(id);
         m_journey.RunFor(kSettleSeconds);
-        CloseThePopups(m_journey);
+        if (KZPCtrlManager::inst().IsActive(eCtrl::PopupEvent))
+            KZPCtrlManager::inst().GetCtrl(eCtrl::PopupEvent).ClosePopup();
+        m_journey.Frames(2);
         Check(EnumName(id), language);
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "match/tournament/KZPCtrlPopupTourVS.h"
 #include "ui/KZPCtrlManager.h"
 #include "ui/KZPPanelManager.h"
 
@@ -46,16 +47,19 @@ constexpr eCtrl kNotVisited[] = {
     PopupAutoSquad,
 };
 
-/// How the user opens a popup that shows something of the club's: from a screen, in the driver's commands.
+/// How the user opens a popup that shows something of the club's: from a screen, in the driver's commands,
+/// or as the screen does it when the way there is long.
 struct WayIn {
     eCtrl control;
     eKZPPanel screen;
     const char* steps;
+    void (*open)() = nullptr;
 };
 
 constexpr WayIn kWaysIn[] = {
     {PopupPlayer, eKZPPanel::Home, "tap btnPlayers"},
-    {PopupPlayerList, eKZPPanel::Home, "open PopupSquad\nuntil tappable btnSquadList\ntap btnSquadList"},
+    {PopupSquad, eKZPPanel::Squad, ""},
+    {PopupPlayerList, eKZPPanel::Squad, "until tappable btnSquadList\ntap btnSquadList"},
     {PopupGameStart, eKZPPanel::MatchArcade, "until tappable btnStart\ntap btnStart"},
     {PopupShopDesc, eKZPPanel::Shop,
      "until tappable btnTab3\ntap btnTab3\nuntil list3/30005/btnPurchase\nreveal list3/30005/btnPurchase\n"
@@ -69,6 +73,9 @@ constexpr WayIn kWaysIn[] = {
     {PopupEventMyRank, eKZPPanel::Home,
      "open PopupEvent\nuntil tappable btnEventTab2\ntap btnEventTab2\nuntil tappable btnMyRank\ntap btnMyRank"},
     {PopupMsg, eKZPPanel::Home, "key Escape"},
+    // The bracket of the first tournament, which the server fills with the matches that it has played.
+    {PopupTourVS, eKZPPanel::MatchTournament, "",
+     [] { KZPCtrlManager::inst().GetCtrl<KZPCtrlPopupTourVS>(PopupTourVS).SetPopupTourVS(0); }},
 };
 
 } // namespace
@@ -90,6 +97,8 @@ void OpenWithARecord(Journey& journey, eCtrl control) {
     journey.RunFor(1);
     std::istringstream steps(way->steps);
     journey.Play(steps, EnumName(control));
+    if (way->open)
+        way->open();
 }
 
 } // namespace prxm2

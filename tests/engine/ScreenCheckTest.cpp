@@ -17,7 +17,7 @@ TEST_F(ScreenCheck, ALabelShowsOnlyTextThatIsFilledIn) {
         const char* fault; ///< empty for a text that reads well
     } cases[] = {
         {"Harbour City", ""},
-        {"[ffc222]Gold[-] 3/15 W/D/L [12] {team}", ""},
+        {"[ffc222]Gold[-] 3/15 W/D/L [2026] {team}", ""},
         {"_empty", "is not filled in"},
         {"{0} wins", "is not filled in"},
         {"Won {1:n0} GP", "is not filled in"},

@@ -118,9 +118,10 @@ bool IsTappable(std::string_view target) {
 
 std::vector<std::string> UnreadableLabels() {
     // A key such as "label/noMail" shows where a text was never looked up; the other patterns are colour
-    // tags that the label did not read, as "[ff00]" or "[b]", and placeholders such as "{0}" or "{1:n0}".
+    // tags that the label did not read, as "[ff00]" or "[b]" but not a year such as "[2026]", and
+    // placeholders such as "{0}" or "{1:n0}".
     static const std::regex kKey(R"(^[a-z][A-Za-z0-9]*/[A-Za-z0-9_]+$)");
-    static const std::regex kTag(R"(\[(/?[a-z]{1,3}|[0-9A-Fa-f]{3,8}|-)\])");
+    static const std::regex kTag(R"(\[(/?[a-z]{1,3}|(?=[0-9]*[A-Fa-f])[0-9A-Fa-f]{3,8})\])");
     static const std::regex kPlaceholder(R"(\{[0-9])");
     std::vector<std::string> faults;
     for (const VisibleObject& each : VisibleObjects()) {
