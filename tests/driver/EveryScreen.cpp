@@ -41,8 +41,8 @@ class Visit {
 public:
     Visit(Journey& journey, std::filesystem::path folder) : m_journey(journey), m_folder(std::move(folder)) {}
 
-    /// A screen with what it opens by itself, such as the squad screen's editor, but without the event window,
-    /// which Home opens on its first visit and which has its own picture.
+    /// A screen with what it opens by itself, such as the squad screen's editor, but without the event
+    /// window, which Home opens on its first visit and which has its own picture.
     void Screen(eKZPPanel id, eDataString language) {
         KZPPanelManager::inst().SetCurPanel(id);
         m_journey.RunFor(kSettleSeconds);

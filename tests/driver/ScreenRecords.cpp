@@ -80,8 +80,10 @@ constexpr WayIn kWaysIn[] = {
 
 } // namespace
 
-bool IsVisited(eKZPPanel) {
-    return true;
+// The sign-in screen passes a club that is signed in straight on to Home, so it is read signed out, by the
+// journeys of the first start.
+bool IsVisited(eKZPPanel screen) {
+    return screen != eKZPPanel::Login;
 }
 
 bool IsVisited(eCtrl control) {
