@@ -8,6 +8,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/Values.h"
 #include "engine/scene/World.h"
+#include "tests/driver/EveryScreen.h"
 #include "tests/driver/Journey.h"
 #include "tests/driver/Tree.h"
 #include "tests/gallery/FootballerSheets.h"
@@ -110,6 +111,20 @@ void ShowScreen(Journey& journey, Words words) {
     journey.Frames();
 }
 
+void VisitEach(Journey& journey, Words words) {
+    const std::vector<std::string> faults =
+        VisitEveryScreen(journey, words.empty() ? "" : Unquoted(words[0]));
+    Check(faults.empty(), fmt::format("{} faults:\n{}", faults.size(), fmt::join(faults, "\n")));
+}
+
+void Resize(Journey& journey, Words words) {
+    const std::vector<std::string> sides = Split(words[0], 'x');
+    Check(sides.size() == 2, "write the size as 1280x720");
+    Check(!journey.GetWindow().HasDrawn(), "the window cannot change its size once a picture has been taken");
+    journey.GetWindow().Resize(Size(ParseInt(sides[0]), ParseInt(sides[1])));
+    journey.Frames(2);
+}
+
 void Gallery(Journey& journey, Words words) {
     journey.RestartEngine();
     ShowGallery(words[0]);
@@ -169,6 +184,11 @@ constexpr Command kCommands[] = {
      [](Journey& j, Words) { FilmFootballers(j, "."); }},
     {"open CONTROL", "open a popup by its name, as PopupEngreveCombine", OpenControl},
     {"show SCREEN", "switch to a screen by its name, as MatchInfinity", ShowScreen},
+    {"every screen [FOLDER]",
+     "show each screen and popup in each language, and fail on what is unreadable, missing or off the screen; "
+     "with a folder, film each into a sheet of its six languages there",
+     VisitEach},
+    {"window WxH", "resize the window before any picture is taken, as 1280x590", Resize},
     {"gallery LANGUAGE", "show every widget in place of the game: en, ko or ar", Gallery},
 };
 

@@ -1,14 +1,18 @@
 #include "tests/support/Targets.h"
 
+#include <regex>
+
 #include <fmt/core.h>
 
 #include "engine/base/DataError.h"
+#include "engine/draw/Sprites.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Visible.h"
 #include "engine/scene/Paths.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
 
 namespace engine {
@@ -113,18 +117,70 @@ bool IsTappable(std::string_view target) {
 }
 
 std::vector<std::string> UnreadableLabels() {
+    // A key such as "label/noMail" shows where a text was never looked up; the other patterns are colour
+    // tags that the label did not read, as "[ff00]" or "[b]" but not a year such as "[2026]", and
+    // placeholders such as "{0}" or "{1:n0}".
+    static const std::regex kKey(R"(^[a-z][A-Za-z0-9]*/[A-Za-z0-9_]+$)");
+    static const std::regex kTag(R"(\[(/?[a-z]{1,3}|(?=[0-9]*[A-Fa-f])[0-9A-Fa-f]{3,8})\])");
+    static const std::regex kPlaceholder(R"(\{[0-9])");
     std::vector<std::string> faults;
     for (const VisibleObject& each : VisibleObjects()) {
         const Label* label = each.object->Get<Label>();
         if (!label || !label->IsEnabled() || label->Text().empty())
             continue;
         const std::string& text = label->Text();
-        const char* fault = label->IsCut()                                     ? "is cut short"
-                            : label->HasMissingGlyph()                         ? "lacks a glyph"
-                            : Contains(text, "_empty") || Contains(text, "{0") ? "is not filled in"
-                                                                               : nullptr;
+        const std::string shown = StripMarkup(text);
+        const char* fault = label->IsCut()                           ? "is cut short"
+                            : label->HasMissingGlyph()               ? "lacks a glyph"
+                            : Contains(text, "_empty")               ? "is not filled in"
+                            : std::regex_search(shown, kKey)         ? "shows a string's key"
+                            : std::regex_search(shown, kTag)         ? "shows a colour tag"
+                            : std::regex_search(shown, kPlaceholder) ? "is not filled in"
+                                                                     : nullptr;
         if (fault)
             faults.push_back(fmt::format("\"{}\" in {} {}", text, each.object->Path(), fault));
+    }
+    return faults;
+}
+
+namespace {
+
+bool IsInsideAScrollView(const Object& object) {
+    for (const Object* above = object.Parent(); above && above->Parent(); above = above->Parent()) {
+        if (above->look.clips)
+            return true;
+    }
+    return false;
+}
+
+/// A control that takes touches, or a scroll view, that reaches more than a unit beyond the canvas.
+bool IsOffTheCanvas(const Object& object) {
+    const bool counts = object.sense.touch == Touch::Accept || object.look.clips;
+    if (!counts || !object.Parent() || IsInsideAScrollView(object))
+        return false;
+    const Rect rect = CanvasRect(object);
+    const Rect room = Canvas::Bounds().Grown(1);
+    const bool inside = rect.min.x >= room.min.x && rect.min.y >= room.min.y && rect.max.x <= room.max.x &&
+                        rect.max.y <= room.max.y;
+    return !rect.IsEmpty() && !inside;
+}
+
+} // namespace
+
+std::vector<std::string> ScreenFaults() {
+    std::vector<std::string> faults = UnreadableLabels();
+    for (const VisibleObject& each : VisibleObjects()) {
+        const Object& object = *each.object;
+        if (const Sprite* sprite = object.Get<Sprite>(); sprite && sprite->IsEnabled() &&
+                                                         !sprite->GetSprite().empty() &&
+                                                         !Sprites::Has(sprite->GetSprite()))
+            faults.push_back(
+                fmt::format("{} shows the missing sprite \"{}\"", object.Path(), sprite->GetSprite()));
+        if (IsOffTheCanvas(object)) {
+            const Rect rect = CanvasRect(object);
+            faults.push_back(fmt::format("{} lies off the screen, from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                                         object.Path(), rect.min.x, rect.min.y, rect.max.x, rect.max.y));
+        }
     }
     return faults;
 }

@@ -24,7 +24,12 @@ bool IsTappable(std::string_view target);
 /// What the object's label or input shows, without colour tags.
 std::string VisibleText(const Object& object);
 
-/// Every label in view that is cut short, lacks a glyph, or shows a missing string or a raw placeholder.
+/// Every label in view that is cut short, lacks a glyph, or shows a missing string, a string's key, a colour
+/// tag that was not read or a placeholder that was not filled.
 std::vector<std::string> UnreadableLabels();
+
+/// Those, and every sprite in view that names no picture, and every control that is shown off the canvas.
+/// What a scroll view holds may lie outside it, but the scroll view itself may not.
+std::vector<std::string> ScreenFaults();
 
 } // namespace engine

@@ -15,6 +15,10 @@ public:
     bool drawsEveryFrame = false;
 
     void Send(InputEvent event) { m_events.push_back(std::move(event)); }
+    /// As when the user resizes the window; the canvas follows in the next frame. The renderer keeps the size
+    /// that it was made with, so only a window that has drawn nothing yet may change.
+    void Resize(Size pixels) { m_size = pixels; }
+    bool HasDrawn() const { return m_offscreen != nullptr; }
     bool IsTakingText() const { return m_takingText; }
 
     Size PixelSize() const override { return m_size; }

@@ -6,6 +6,7 @@
 #include "club/cards/KZPCardManager.h"
 #include "club/cards/KZPCtrlCard.h"
 #include "club/squad/SquadFile.h"
+#include "core/KZPDataManager.h"
 #include "core/KZPFile.h"
 #include "core/KZPGlobal.h"
 #include "core/Utils.h"
@@ -32,6 +33,8 @@ int UnsavedSlot(int serverSlot) {
     return serverSlot >= kTraining ? serverSlot : kReserve;
 }
 
+constexpr std::string_view kUnnamed = "NoneName";
+
 /// Players whom the club no longer owns hold no role.
 void DropLeavers(sDataSquadItem& squad) {
     for (int& holder : squad.m_mRole) {
@@ -43,7 +46,7 @@ void DropLeavers(sDataSquadItem& squad) {
 sDataSquadItem ClubSquad(bool isSaved) {
     const KZPClubManager& club = KZPClubManager::inst();
     sDataSquadItem squad;
-    squad.m_szName = {"NoneName"};
+    squad.m_szName = {std::string(kUnnamed)};
     for (const auto& player : *club.m_cMyPlayerList) {
         const int slot = player->Int(Formation);
         squad.m_mPlayer[player->Int(ID)] = isSaved ? slot : UnsavedSlot(slot);
@@ -131,7 +134,9 @@ eKZPRolePos KZPSquadPresets::GetRollsPos(int playerID) const {
 
 std::string KZPSquadPresets::GetSquadName(int index) const {
     const std::shared_ptr<sDataSquadItem> squad = GetSquadAtList(index);
-    return squad->m_szName.empty() ? std::string() : squad->m_szName.front();
+    const std::string name = squad->m_szName.empty() ? std::string() : squad->m_szName.front();
+    // The first squad keeps the stored name "NoneName" until the user names it, and reads as its number.
+    return name == kUnnamed ? Format(KZPDataManager::GetString("squad", "unnamed"), index + 1) : name;
 }
 
 void KZPSquadPresets::SetSquadName(int index, std::string value) {

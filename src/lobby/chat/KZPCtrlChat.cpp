@@ -41,7 +41,7 @@ std::string ChannelName(int channel) {
 
 constexpr float kWidest = 448;
 constexpr float kNarrowest = 200;
-constexpr float kLiveWidth = 400; ///< fits between the camera buttons and the quick view
+constexpr float kLiveWidth = 400; ///< at most, between the camera buttons and the quick view
 constexpr float kEdge = 24;       ///< from the sides of the screen, as the top bar's own
 constexpr float kGap = 16;        ///< from the title and the state bar
 constexpr float kTopBarHeight = 64;
@@ -67,6 +67,14 @@ std::pair<float, float> TopBarRoom(const Rect& screen) {
             to = std::min(to, rect.min.x - kGap);
     }
     return {from, to};
+}
+
+/// The room that the live screen's bottom bar leaves between its camera buttons and the quick view, whose
+/// labels are longer in some languages.
+std::optional<Rect> LiveBarRoom() {
+    const KZPPanel* live = KZPPanelManager::inst().GetPanel(eKZPPanel::Live);
+    const Object* room = live ? live->GetObject().FindDescendant("chatRoom") : nullptr;
+    return room ? std::optional(CanvasRect(*room)) : std::nullopt;
 }
 
 } // namespace
@@ -213,7 +221,10 @@ void KZPCtrlChat::Place() {
     float width = kLiveWidth;
     float left = screen.Center().x - width / 2;
     float top = screen.max.y - 6 - GetObject().GetBox().size[1].value;
-    if (CurrentScreen() != eKZPPanel::Live) {
+    if (const std::optional<Rect> room = LiveBarRoom(); room && CurrentScreen() == eKZPPanel::Live) {
+        width = std::clamp(room->Width() - 2 * kGap, kNarrowest, kLiveWidth);
+        left = room->Center().x - width / 2;
+    } else if (CurrentScreen() != eKZPPanel::Live) {
         const auto [from, to] = TopBarRoom(screen);
         width = std::clamp(to - from, kNarrowest, kWidest);
         left = (from + to - width) / 2;

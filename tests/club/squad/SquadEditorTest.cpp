@@ -608,7 +608,7 @@ TEST_F(SquadEditor, DeletingThePresetTheListOpenedOnKeepsThePreviewedOne) {
     // A name with "/" would split the file.
     Type("squadList/0/inpName", "A/B");
     PressKey(Key::Enter);
-    EXPECT_EQ(Presets().GetSquadName(0), "NoneName");
+    EXPECT_EQ(Presets().GetSquadName(0), "Squad 1");
     Type("squadList/0/inpName", "Cup side");
     PressKey(Key::Enter);
     EXPECT_EQ(Presets().GetSquadName(0), "Cup side");
