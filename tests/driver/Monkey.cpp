@@ -86,14 +86,14 @@ bool IsAtHome() {
            Screens()->GetCurPanel() == eKZPPanel::Home && OpenPopups().empty();
 }
 
-std::string Counted(const std::map<std::string, int>& counts) {
+std::string Counted(const std::map<std::string, int>& counts, std::string_view between = ", ") {
     std::vector<std::pair<int, std::string>> sorted;
     for (const auto& [name, count] : counts)
         sorted.emplace_back(-count, name);
     std::ranges::sort(sorted);
     std::string text;
     for (const auto& [count, name] : sorted)
-        text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, -count);
+        text += fmt::format("{}{} {}", text.empty() ? "" : between, name, -count);
     return text.empty() ? "none" : text;
 }
 
@@ -147,7 +147,7 @@ std::string Monkey::Report() const {
                               spoilt.refused, spoilt.mutated);
     }
     if (!m_toleratedErrors.empty())
-        report += "tolerated errors: " + Counted(m_toleratedErrors) + "\n";
+        report += "errors after a changed reply:\n" + Counted(m_toleratedErrors, "\n") + "\n";
     return report;
 }
 
@@ -287,7 +287,7 @@ void Monkey::CheckErrors() {
     for (const std::string& error : m_journey.TakeErrors()) {
         // A changed reply may make the game log: that is bad data stopping one operation, as it should.
         if (m_faults && Elapsed() - m_lastMutation < kMutationAfterglow) {
-            ++m_toleratedErrors["after a changed reply"];
+            ++m_toleratedErrors[error.substr(0, error.find('\n'))];
             continue;
         }
         Fail("the game logged an error: " + error);
