@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Visible.h"
+#include "engine/scene/RunState.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/TextInput.h"
 #include "ui/KZPCtrlManager.h"
@@ -57,18 +58,28 @@ bool IsPopup(eCtrl id) {
            std::ranges::count(kNotPopups, id) == 0;
 }
 
+/// The managers are looked for again only once they are gone, since the way home asks for them every frame.
+/// Asking them of the game would make them where the main scene has not loaded yet.
+template <typename Manager>
+const Manager* Found() {
+    Ref<Manager>& found = RunState<Ref<Manager>>();
+    if (!found)
+        found = World::Find<Manager>();
+    return found.Get();
+}
+
 const KZPPanelManager* Screens() {
-    return World::Find<KZPPanelManager>();
+    return Found<KZPPanelManager>();
 }
 
 bool IsActive(eCtrl id) {
-    const KZPCtrlManager* controls = World::Find<KZPCtrlManager>();
+    const KZPCtrlManager* controls = Found<KZPCtrlManager>();
     return controls && controls->IsActive(id);
 }
 
 std::vector<std::string> OpenPopups() {
     std::vector<std::string> names;
-    const KZPCtrlManager* controls = World::Find<KZPCtrlManager>();
+    const KZPCtrlManager* controls = Found<KZPCtrlManager>();
     for (size_t index = 0; controls && index < Index(eCtrl::Num); ++index) {
         const auto id = static_cast<eCtrl>(index);
         if (IsPopup(id) && controls->IsActive(id))
@@ -84,6 +95,16 @@ std::string ShownScreen() {
 bool IsAtHome() {
     return Screens() && Screens()->m_ePrevPanel == eKZPPanel::Home &&
            Screens()->GetCurPanel() == eKZPPanel::Home && OpenPopups().empty();
+}
+
+/// The path without the scene and the managers, which every control shares.
+std::string ShortPath(const Object& object) {
+    std::string path = object.Path();
+    for (const std::string_view manager : {"/KZPCtrlManager/", "/KZPPanelManager/"}) {
+        if (const size_t found = path.find(manager); found != path.npos)
+            return path.substr(found + manager.size());
+    }
+    return path;
 }
 
 std::string Counted(const std::map<std::string, int>& counts, std::string_view between = ", ") {
@@ -171,11 +192,11 @@ void Monkey::Step() {
         if (under.empty() || !(under.front() == &object || under.front()->IsInside(object)))
             continue;
         if (object.sense.touch == Touch::Accept && under.front() == &object)
-            targets.push_back({object.Get<TextInput>() ? Kind::Type : Kind::Tap, object.Path(), area});
+            targets.push_back({object.Get<TextInput>() ? Kind::Type : Kind::Tap, ShortPath(object), area});
         if (object.sense.drags != DragAxes::None)
-            targets.push_back({Kind::Drag, object.Path(), area});
+            targets.push_back({Kind::Drag, ShortPath(object), area});
         if (object.sense.takesWheel)
-            targets.push_back({Kind::Wheel, object.Path(), area});
+            targets.push_back({Kind::Wheel, ShortPath(object), area});
     }
 
     const bool inMatch = m_screen == "Live";
@@ -355,7 +376,8 @@ void Monkey::MoveHomeward(int attempt) {
 }
 
 void Monkey::Fail(const std::string& finding) const {
-    throw DataError(fmt::format("{}\nthe last moves:\n{}\n{}", finding, fmt::join(m_recent, "\n"), Report()));
+    throw DataError(fmt::format("{} on {}, under {}\nthe last moves:\n{}\n{}", finding, ShownScreen(),
+                                fmt::join(OpenPopups(), ", "), fmt::join(m_recent, "\n"), Report()));
 }
 
 namespace {
