@@ -25,6 +25,7 @@ constexpr double kMutationAfterglow = 5; ///< in which an error is put down to a
 constexpr int kMostHomewardMoves = 150;
 constexpr double kLongestTrip = 900; ///< a match may have to be played out on the way
 constexpr size_t kRecentKept = 40;
+constexpr double kLeastWeight = 0.05; ///< of a control used often, beside 1 for one never used
 
 /// What a monkey types: names that the game accepts, and what it must refuse or show as it is.
 constexpr std::string_view kTexts[] = {
@@ -206,12 +207,14 @@ void Monkey::Step() {
     else if (inMatch && m_random.Value() < 0.6f)
         Wait(m_random.Range(1.f, 6.f));
     else {
-        // The least used first, so that play spreads over the whole game.
+        // The least used first, so that play spreads over the whole game; but a way in, such as a menu, is
+        // used again and again, so nothing falls below a floor.
         std::vector<double> weights;
         double total = 0;
         for (const Target& target : targets) {
             const int uses = m_uses[fmt::format("{} {}", Index(target.kind), target.path)];
-            weights.push_back(1.0 / ((1.0 + uses) * (1.0 + uses)) * (target.kind == Kind::Tap ? 1.0 : 0.5));
+            const double novelty = 1.0 / ((1.0 + uses) * (1.0 + uses)) + kLeastWeight;
+            weights.push_back(novelty * (target.kind == Kind::Tap ? 1.0 : 0.5));
             total += weights.back();
         }
         double pick = m_random.Value() * total;
