@@ -176,9 +176,7 @@ std::string Monkey::Report() const {
 void Monkey::Step() {
     if (Engine::IsQuitRequested()) {
         Note("the game quits, and starts again");
-        m_journey.RestartGame();
-        ++m_restarts;
-        m_reachedHome = false;
+        Restart();
         return Look();
     }
     UpdateLayout();
@@ -266,6 +264,13 @@ void Monkey::Act(const Target& target) {
     }
 }
 
+void Monkey::Restart() {
+    m_journey.RestartGame();
+    ++m_restarts;
+    m_reachedHome = false;
+    m_lastStart = Elapsed();
+}
+
 void Monkey::PressBack() {
     ++m_actions;
     Note("back key");
@@ -309,13 +314,24 @@ void Monkey::Look() {
 
 void Monkey::CheckErrors() {
     for (const std::string& error : m_journey.TakeErrors()) {
-        // A changed reply may make the game log: that is bad data stopping one operation, as it should.
-        if (m_faults && Elapsed() - m_lastMutation < kMutationAfterglow) {
+        if (IsCausedByAChangedReply(error)) {
             ++m_toleratedErrors[error.substr(0, error.find('\n'))];
             continue;
         }
         Fail("the game logged an error: " + error);
     }
+}
+
+/// A changed reply makes the game log, which is bad data stopping one operation, as it should: at once, and
+/// later wherever a value that the game kept from it is read again, until another reply replaces it.
+bool Monkey::IsCausedByAChangedReply(const std::string& error) const {
+    constexpr std::string_view kReadingRecords[] = {"malformed number", "a record is too short",
+                                                    "a record of the reply is missing",
+                                                    "a field of the reply", "had no result"};
+    if (!m_faults || m_lastMutation < m_lastStart)
+        return false;
+    return Elapsed() - m_lastMutation < kMutationAfterglow ||
+           std::ranges::any_of(kReadingRecords, [&](std::string_view text) { return Contains(error, text); });
 }
 
 bool Monkey::IsStuck() const {
@@ -335,9 +351,7 @@ void Monkey::GoHome() {
     for (int attempt = 0; attempt < kMostHomewardMoves && Elapsed() - start < kLongestTrip; ++attempt) {
         if (Engine::IsQuitRequested()) {
             Note("the game quits, and starts again");
-            m_journey.RestartGame();
-            ++m_restarts;
-            m_reachedHome = false;
+            Restart();
         }
         if (IsAtHome())
             return Note("at home");

@@ -40,6 +40,8 @@ private:
     void Note(const std::string& what);
     void Look();
     void CheckErrors();
+    bool IsCausedByAChangedReply(const std::string& error) const;
+    void Restart();
     bool IsStuck() const;
     void GoHome();
     void MoveHomeward(int attempt);
@@ -58,6 +60,7 @@ private:
     std::vector<std::string> m_openPopups;
     double m_placeSince = 0;
     double m_lastMutation = -1e9;
+    double m_lastStart = 0;
     int m_mutations = 0;
     int m_restarts = 0;
     int m_trips = 0;
