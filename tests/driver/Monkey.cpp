@@ -267,7 +267,6 @@ void Monkey::Act(const Target& target) {
 void Monkey::Restart() {
     m_journey.RestartGame();
     ++m_restarts;
-    m_reachedHome = false;
     m_lastStart = Elapsed();
 }
 
@@ -308,7 +307,6 @@ void Monkey::Look() {
         m_placeSince = Elapsed();
     m_screen = screen;
     m_openPopups = popups;
-    m_reachedHome = m_reachedHome || screen == "Home";
     CheckErrors();
 }
 
@@ -341,10 +339,11 @@ bool Monkey::IsStuck() const {
 /// Makes the way back to Home as a player would: the back key, the button of what blocks it, and waiting
 /// for what cannot be left.
 void Monkey::GoHome() {
-    if (!m_reachedHome && m_screen != "Home") {
-        // Before the first Home of a start the way there is signing in, which the play itself goes through.
+    // Before Home, at a start or after signing out, the way there is signing in, which play itself goes
+    // through.
+    constexpr std::string_view kSigningIn[] = {"none", "None", "Login", "CreateClub"};
+    if (std::ranges::count(kSigningIn, m_screen) > 0)
         return;
-    }
     ++m_trips;
     Note("on the way home");
     const double start = Elapsed();

@@ -65,7 +65,6 @@ private:
     int m_restarts = 0;
     int m_trips = 0;
     int m_actions = 0;
-    bool m_reachedHome = false; ///< since the game last started
 };
 
 } // namespace prxm2
