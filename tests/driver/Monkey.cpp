@@ -24,7 +24,7 @@ constexpr double kStuckSeconds = 45;     ///< in one place, after which the back
 constexpr double kMutationAfterglow = 5; ///< in which an error is put down to a changed reply
 constexpr int kMostHomewardMoves = 150;
 constexpr double kLongestTrip = 900; ///< a match may have to be played out on the way
-constexpr size_t kRecentKept = 40;
+constexpr size_t kRecentKept = 300;
 constexpr double kLeastWeight = 0.05; ///< of a control used often, beside 1 for one never used
 
 /// What a monkey types: names that the game accepts, and what it must refuse or show as it is.
@@ -375,6 +375,10 @@ void Monkey::MoveHomeward(int attempt) {
         tapIfShown("PopupMsg/btnOK");
     } else if (IsActive(eCtrl::PopupLiveResult)) {
         if (!tapIfShown("PopupLiveResult/btnContinue"))
+            m_journey.RunFor(1);
+    } else if (IsActive(eCtrl::PopupCardGet) || IsActive(eCtrl::PopupEventBox3D)) {
+        // A reveal ends by its own button once it has played, and a tap before that only hurries it on.
+        if (!tapIfShown("PopupCardGet/btnExit") && !tapIfShown("PopupEventBox3D/btnExit"))
             m_journey.RunFor(1);
     } else if (IsActive(eCtrl::PopupTutorial)) {
         if (!tapIfShown("PopupTutorial/btnStepSkip") && !tapIfShown("PopupTutorial/btnSkip") &&
