@@ -323,9 +323,10 @@ void Monkey::CheckErrors() {
 /// A changed reply makes the game log, which is bad data stopping one operation, as it should: at once, and
 /// later wherever a value that the game kept from it is read again, until another reply replaces it.
 bool Monkey::IsCausedByAChangedReply(const std::string& error) const {
-    constexpr std::string_view kReadingRecords[] = {"malformed number", "a record is too short",
-                                                    "a record of the reply is missing",
-                                                    "a field of the reply", "had no result"};
+    // Reading a record, and the live match's check of the two sides that it is given.
+    constexpr std::string_view kReadingRecords[] = {
+        "malformed number",     "a record is too short", "a record of the reply is missing",
+        "a field of the reply", "had no result",         "A side is unfit to play"};
     if (!m_faults || m_lastMutation < m_lastStart)
         return false;
     return Elapsed() - m_lastMutation < kMutationAfterglow ||
