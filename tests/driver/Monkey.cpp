@@ -23,8 +23,8 @@ constexpr double kTripSeconds = 600;     ///< between two trips home
 constexpr double kStuckSeconds = 45;     ///< in one place, after which the back key is likely
 constexpr double kMutationAfterglow = 5; ///< in which an error is put down to a changed reply
 constexpr int kMostHomewardMoves = 150;
-constexpr double kLongestTrip = 900; ///< a match may have to be played out on the way
-constexpr size_t kRecentKept = 300;
+constexpr double kLongestTrip = 900;  ///< a match may have to be played out on the way
+constexpr size_t kRecentKept = 300;   ///< moves shown with a finding
 constexpr double kLeastWeight = 0.05; ///< of a control used often, beside 1 for one never used
 
 /// What a monkey types: names that the game accepts, and what it must refuse or show as it is.
