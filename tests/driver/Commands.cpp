@@ -198,6 +198,7 @@ std::span<const Command> AllCommands() {
     static const std::vector<Command> all = [] {
         std::vector<Command> commands(std::begin(kCommands), std::end(kCommands));
         std::ranges::copy(ServerCommands(), std::back_inserter(commands));
+        std::ranges::copy(MonkeyCommands(), std::back_inserter(commands));
         return commands;
     }();
     return all;

@@ -46,7 +46,8 @@ std::string Unquoted(std::string_view word) {
 }
 
 Journey::Journey(const RunOptions& run, GameOptions game)
-    : TestRun(run), m_game(std::move(game)), m_server(dynamic_cast<InProcessServer*>(run.http)) {
+    : TestRun(run), m_game(std::move(game)), m_seed(run.seed),
+      m_server(dynamic_cast<InProcessServer*>(run.http)) {
     RestartGame();
 }
 

@@ -24,6 +24,7 @@ struct Command {
 
 std::span<const Command> AllCommands();
 std::span<const Command> ServerCommands();
+std::span<const Command> MonkeyCommands();
 
 /// Plays the real game from a plain text, one command a line.
 class Journey : public TestRun {
@@ -44,6 +45,9 @@ public:
     /// the look editor then writes, with its portraits beside.
     void UseCopiedTables();
 
+    /// The driver's --seed.
+    std::uint64_t Seed() const { return m_seed; }
+
     /// Throws DataError when the game plays against a server in another process.
     InProcessServer& Server() const;
 
@@ -63,6 +67,7 @@ private:
     void CheckErrors();
 
     GameOptions m_game;
+    std::uint64_t m_seed;
     InProcessServer* m_server;
     std::vector<std::filesystem::path> m_files;
     std::vector<ExpectedError> m_expectedErrors;

@@ -57,7 +57,7 @@ InProcessServer::Fault InProcessServer::TakeFault(const HttpRequest& request) {
         return {.reachesServer = false, .result = HttpResult::NeverConnected};
     auto& faults = m_faults[MessageOf(request)];
     if (faults.empty())
-        return {};
+        return spoilAny ? spoilAny(request) : Fault{};
     const Fault fault = faults.front();
     faults.pop_front();
     return fault;
@@ -71,7 +71,9 @@ HttpCall InProcessServer::Serve(const HttpRequest& request, const Fault& fault) 
     }
     if (fault.result != HttpResult::Success)
         return {.result = fault.result};
-    const std::string body = fault.body.value_or(response.body);
+    std::string body = fault.body.value_or(response.body);
+    if (fault.rewrite)
+        body = fault.rewrite(std::move(body));
     if (response.status != kHttpOk || body.size() > request.maxReplyBytes)
         return {.result = HttpResult::ProtocolError, .status = response.status};
     return {HttpResult::Success, response.status, body, request.url};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <list>
 #include <map>
 
@@ -21,10 +22,11 @@ public:
 
     /// What goes wrong with one call.
     struct Fault {
-        double delay = 0;                        ///< seconds before anything comes back
-        bool reachesServer = true;               ///< whether the server acts on it
-        HttpResult result = HttpResult::Success; ///< `Pending` never comes back
-        std::optional<std::string> body;         ///< in place of the server's reply
+        double delay = 0;                                ///< seconds before anything comes back
+        bool reachesServer = true;                       ///< whether the server acts on it
+        HttpResult result = HttpResult::Success;         ///< `Pending` never comes back
+        std::optional<std::string> body;                 ///< in place of the server's reply
+        std::function<std::string(std::string)> rewrite; ///< changes the server's reply on its way
 
         static Fault Slow(double seconds) { return {.delay = seconds}; }
         static Fault Lost() { return {.result = HttpResult::Pending}; }
@@ -52,6 +54,9 @@ public:
 
     /// Spoils the next call with that id. Several faults for one id take their turns.
     void Spoil(eKZPMessage message, Fault fault) { m_faults[message].push_back(std::move(fault)); }
+
+    /// Chooses the fault of every call that has none waiting for it.
+    std::function<Fault(const HttpRequest&)> spoilAny;
 
     /// Every request so far, whether or not it connected.
     const std::vector<HttpRequest>& Requests() const { return m_requests; }

@@ -49,6 +49,9 @@ public:
     void Reveal(std::string_view target);                        ///< turns the wheel until it is in view
     void Type(std::string_view target, const std::string& text); ///< in place of what the input holds
     void PressKey(Key key, bool control = false, bool shift = false);
+    // The same at points of the canvas.
+    void Point(PointerEvent::Kind kind, Vec2 point, float wheel = 0);
+    void DragBetween(Vec2 from, Vec2 to);
 
     Image Screenshot();
     void SaveScreenshot(const std::filesystem::path& file);
@@ -62,9 +65,6 @@ public:
     std::vector<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
 
 private:
-    void Point(PointerEvent::Kind kind, Vec2 point, float wheel = 0);
-    void DragBetween(Vec2 from, Vec2 to);
-
     RunOptions m_options;
     std::vector<std::string> m_log;
     std::vector<std::string> m_errors;

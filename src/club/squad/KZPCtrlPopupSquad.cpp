@@ -26,6 +26,7 @@
 namespace prxm2 {
 namespace {
 
+constexpr int kFromSquadScreen = 0;
 constexpr int kFromLiveMatch = 1;
 constexpr int kBeforeMatch = 2;
 constexpr int kSaveButton = 0;
@@ -92,10 +93,13 @@ void KZPCtrlPopupSquad::SetPopup(int initType) {
     if (m_iType == kFromLiveMatch) {
         m_curChangedID.clear();
         ShowChangeCount();
-        controls.SetCollider(GetObject());
     } else if (m_iType == kBeforeMatch) {
         m_ctrlSquadList->SetDataSquadList(m_iType);
     }
+    // Over a match or its confirm the editor is a popup like any other: without its background the confirm
+    // could be closed under it, and it would stay over the screens that follow, out of the back key's reach.
+    if (m_iType != kFromSquadScreen)
+        controls.SetCollider(GetObject());
 
     KZPGlobal::State().m_squadCurEdit = KZPGlobal::State().m_squadSaved;
     ShowTitle();

@@ -54,6 +54,13 @@ void KZPCtrlPopupChatting::OnShow() {
     FillChannels();
 }
 
+// The settings lie inside the window, so they close with it, whichever way it closes; their modal background
+// would otherwise stay behind, and keep the back key from every screen.
+void KZPCtrlPopupChatting::OnHide() {
+    if (m_ctrlSetting && m_ctrlSetting->GetObject().IsActive())
+        m_ctrlSetting->OnClickExit();
+}
+
 void KZPCtrlPopupChatting::FillChannels() {
     std::vector<std::string> names;
     for (int channel = 1; channel <= kChannels; ++channel)

@@ -62,6 +62,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnShow() override;
+    void OnHide() override;
     void OnFrame() override;
     void UpdateControl() override;
     void OnClickExit() override;

@@ -204,6 +204,19 @@ TEST_F(ChatWindow, TabsAndFiltersChooseTheRows) {
     EXPECT_THAT(ShownRows(), testing::ElementsAre("hi all", "psst"));
 }
 
+// The settings' modal background must not outlive the window, or the back key would stop working everywhere.
+TEST_F(ChatWindow, ClosingTheWindowOverItsSettingsClosesThemToo) {
+    Tap("PopupChatting/btnSetting");
+    Tap("PopupChatting/btnClose");
+    Frames(2);
+    PressKey(Key::Escape);
+    EXPECT_TRUE(KZPCtrlManager::inst().IsActive(eCtrl::PopupMsg));
+
+    KZPChattingManager::inst().OnClickChat();
+    UntilShown("PopupChatting/inpChat");
+    EXPECT_FALSE(IsShown("PopupChatSetting/btnClose"));
+}
+
 TEST_F(ChatWindow, TheWindowKeepsTheNewest200Rows) {
     for (int line = 0; line < 201; ++line)
         KZPChattingManager::inst().InsertPopupChatList("(KOR)Alpha FC:line " + std::to_string(line), kWhite);

@@ -1,0 +1,114 @@
+#include "tests/driver/RandomFaults.h"
+
+#include <nlohmann/json.hpp>
+
+namespace prxm2 {
+namespace {
+
+using Json = nlohmann::json;
+using Fault = InProcessServer::Fault;
+
+// Out of every thousand calls.
+constexpr int kLate = 60;
+constexpr int kLost = 20;
+constexpr int kRefused = 40;
+constexpr int kMutated = 60;
+
+constexpr float kLongestDelay = 20;
+
+/// What a field becomes: nothing, the edges of its range and past them, and texts where numbers belong.
+constexpr std::string_view kOddValues[] = {
+    "", "0", "-1", "1", "2147483647", "-2147483648", "99999999999", "abc", "1.5", "%s{0}", "\xff\xfe",
+};
+
+/// The envelope itself stays whole: only what it carries changes.
+bool IsEnvelope(const std::string& key) {
+    return key == "Message" || key == "ResultNumber";
+}
+
+std::string OddValue(Random& random) {
+    if (random.Range(0, 8) == 0)
+        return std::string(static_cast<size_t>(random.Range(200, 3000)), 'W');
+    return std::string(kOddValues[random.Range(0, std::size(kOddValues))]);
+}
+
+/// A record is an array of texts, and a list an array of such arrays.
+Json& PickFields(Json& record, Random& random) {
+    if (!record.empty() && record.front().is_array())
+        return PickFields(record[random.Range(0, static_cast<int>(record.size()))], random);
+    return record;
+}
+
+void Mutate(Json& value, Random& random) {
+    if (!value.is_array()) {
+        value = random.Range(0, 2) ? Json(-1) : Json(OddValue(random));
+        return;
+    }
+    if (value.empty() || random.Range(0, 6) == 0) {
+        value = value.empty() ? Json::array({Json::array({OddValue(random)})}) : Json::array();
+        return;
+    }
+    if (value.front().is_array() && random.Range(0, 6) == 0) {
+        value.push_back(value[random.Range(0, static_cast<int>(value.size()))]);
+        return;
+    }
+    Json& fields = PickFields(value, random);
+    if (fields.empty())
+        return;
+    if (random.Range(0, 4) == 0)
+        fields.erase(fields.size() - 1 -
+                     static_cast<size_t>(random.Range(0, static_cast<int>(fields.size()))));
+    else
+        fields[random.Range(0, static_cast<int>(fields.size()))] = OddValue(random);
+}
+
+} // namespace
+
+std::string MutateReply(std::string body, Random& random) {
+    Json reply = Json::parse(body, nullptr, false);
+    if (!reply.is_object())
+        return body;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : reply.items()) {
+        if (!IsEnvelope(key))
+            keys.push_back(key);
+    }
+    if (keys.empty())
+        return body;
+    const std::string& key = keys[random.Range(0, static_cast<int>(keys.size()))];
+    if (key != "Param" && random.Range(0, 8) == 0)
+        reply.erase(key);
+    else
+        Mutate(reply[key], random);
+    return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Fault RandomFaults::Choose(const HttpRequest& request) {
+    Random& random = *m_random;
+    int roll = random.Range(0, 1000);
+    if ((roll -= kLate) < 0) {
+        ++m_counts.late;
+        return Fault::Slow(random.Range(1.f, kLongestDelay));
+    }
+    if ((roll -= kLost) < 0) {
+        ++m_counts.lost;
+        return Fault::Lost();
+    }
+    if ((roll -= kRefused) < 0) {
+        ++m_counts.refused;
+        const auto message = request.form ? request.form->Find("Message") : std::nullopt;
+        const auto id = eKZPMessage{TryParseInt(message.value_or("")).value_or(0)};
+        // The codes that the game has texts for lie just above each call's id, and 9999 is one it has none
+        // for.
+        return Fault::Result(id, random.Range(0, 4) == 0 ? 9999 : random.Range(1, 20));
+    }
+    if ((roll -= kMutated) < 0) {
+        ++m_counts.mutated;
+        return {.rewrite = [random = m_random](std::string body) {
+            return MutateReply(std::move(body), *random);
+        }};
+    }
+    return {};
+}
+
+} // namespace prxm2

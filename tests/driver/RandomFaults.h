@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Random.h"
+#include "tests/support/InProcessServer.h"
+
+namespace prxm2 {
+
+/// Spoils the server's replies at random, as a poor connection and a faulty server would: late, lost,
+/// refused, or well-formed but with fields changed, dropped or out of range.
+class RandomFaults {
+public:
+    explicit RandomFaults(std::uint64_t seed) : m_random(std::make_shared<Random>(seed)) {}
+
+    InProcessServer::Fault Choose(const HttpRequest& request);
+
+    /// How many replies each kind has spoilt.
+    struct Counts {
+        int late = 0;
+        int lost = 0;
+        int refused = 0;
+        int mutated = 0;
+    };
+    const Counts& Spoilt() const { return m_counts; }
+
+private:
+    std::shared_ptr<Random> m_random; ///< shared with the rewrites still on their way
+    Counts m_counts;
+};
+
+/// The reply with one of its records changed at random; a text that is not a JSON object stays as it is.
+std::string MutateReply(std::string body, Random& random);
+
+} // namespace prxm2
