@@ -1,10 +1,10 @@
 #include "match/ranking/KZPCtrlPopupWorldRankingResult.h"
 
 #include "club/KZPClubManager.h"
-#include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
+#include "match/modes/KZPCtrlItemLeagueReward.h"
 #include "match/ranking/KZPCtrlPopupRankingReward.h"
 
 namespace prxm2 {
@@ -30,16 +30,10 @@ void KZPCtrlPopupWorldRankingResult::SetPopup(const CWorldRankingNewSeason& cWor
     if (row < 0 || row >= static_cast<int>(table.size()))
         return;
     const sDataWorldRanking& reward = table[static_cast<size_t>(row)];
-    if (reward.szKeyReward1Count != "0") {
-        m_lblContent1->SetText(Format("{0} x{1}",
-                                      KZPColorManager::inst().SetColor(
-                                          eCLR::item, KZPDataManager::GetString("item", reward.szKeyReward1)),
-                                      reward.szKeyReward1Count));
-    }
-    if (reward.szKeyReward2Count != "0") {
-        m_lblContent2->SetText(Format("{0} {1}", reward.szKeyReward2Count,
-                                      KZPDataManager::GetString("item", reward.szKeyReward2)));
-    }
+    m_lblContent1->SetText(
+        KZPCtrlItemLeagueReward::RewardText(reward.szKeyReward1, reward.szKeyReward1Count));
+    m_lblContent2->SetText(
+        KZPCtrlItemLeagueReward::RewardText(reward.szKeyReward2, reward.szKeyReward2Count));
 }
 
 void KZPCtrlPopupWorldRankingResult::OnClickExit() {
