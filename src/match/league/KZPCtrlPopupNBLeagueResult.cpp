@@ -33,9 +33,7 @@ void KZPCtrlPopupNBLeagueResult::SetPopup(const CNimbraLeagueNewSeason& cNimbraL
     const int league = season.Int(SeasonLeagueID);
     const int group = season.Int(SeasonGroupID);
     const int rank = season.Int(SeasonRank);
-    m_lblSeason->SetText(Format("{0} {1} {2} {3}", season.Text(SeasonYear),
-                                KZPDataManager::GetString("label", "year"), season.Text(SeasonRound),
-                                KZPDataManager::GetString("label", "season")));
+    m_lblSeason->SetText(SeasonTitle(season.Text(SeasonYear), season.Text(SeasonRound)));
     m_lblLeagueName->SetText(
         Format("{0} {1}", LeagueName(league), Format(KZPDataManager::GetString("nbleague", "group"), group)));
     m_lblState->SetText(Format(KZPDataManager::GetString("tour", "finishrank"), rank));

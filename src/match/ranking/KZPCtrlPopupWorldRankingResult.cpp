@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "match/modes/KZPCtrlItemLeagueReward.h"
+#include "match/modes/ModeTexts.h"
 #include "match/ranking/KZPCtrlPopupRankingReward.h"
 
 namespace prxm2 {
@@ -16,10 +17,8 @@ void KZPCtrlPopupWorldRankingResult::SetPopup(const CWorldRankingNewSeason& cWor
     OpenPopup();
     if (nParam != 0)
         return;
-    m_lblSeason->SetText(Format("{0} {1} {2} {3}", cWorldRankingNewSeason.Text(SeasonYear),
-                                KZPDataManager::GetString("label", "year"),
-                                cWorldRankingNewSeason.Text(SeasonRound),
-                                KZPDataManager::GetString("label", "season")));
+    m_lblSeason->SetText(
+        SeasonTitle(cWorldRankingNewSeason.Text(SeasonYear), cWorldRankingNewSeason.Text(SeasonRound)));
     m_lblPoint->SetText(Format("{0}P", cWorldRankingNewSeason.Text(SeasonPoint)));
     m_lblResult->SetText(
         Format(KZPDataManager::GetString("tour", "finishrank"), cWorldRankingNewSeason.Text(SeasonRank)));
