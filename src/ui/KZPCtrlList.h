@@ -30,6 +30,14 @@ public:
         return row.Require<T>();
     }
 
+    /// The row of that name, made from the template if the list has none yet, so that a reply updates
+    /// the rows where they stand.
+    Object& KeyedRow(const Object& pattern, const std::string& key);
+    template <typename T>
+    T& KeyedRow(const Object& pattern, const std::string& key) {
+        return KeyedRow(pattern, key).Require<T>();
+    }
+
     void DeleteAllItem();
     bool DeleteItem(int index); ///< false when no row has that name
     void HideListItem(int index);
