@@ -30,6 +30,20 @@ public:
         return row.Require<T>();
     }
 
+    /// Fills the list afresh with a row for each record, named by the record's `id` field. `set` hands a row
+    /// its record; by default that is the row's SetData.
+    template <typename Row, typename Records, typename Field, typename Set>
+    void Fill(const Object& pattern, const Records& records, Field id, Set set) {
+        BeginAdd();
+        for (const auto& record : records)
+            set(Adding<Row>(pattern, record->Int(id)), *record);
+        EndAdd();
+    }
+    template <typename Row, typename Records, typename Field>
+    void Fill(const Object& pattern, const Records& records, Field id) {
+        Fill<Row>(pattern, records, id, [](Row& row, const auto& record) { row.SetData(record); });
+    }
+
     /// The row of that name, made from the template if the list has none yet, so that a reply updates
     /// the rows where they stand.
     Object& KeyedRow(const Object& pattern, const std::string& key);
