@@ -7,6 +7,7 @@
 #include "net/KZPWebServer.h"
 #include "standins/server/Answer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Records.h"
 #include "tests/support/Targets.h"
 
 namespace prxm2 {
@@ -44,14 +45,16 @@ protected:
         CATeamRankerList list;
         int rank = 0;
         for (const int club : clubs) {
-            auto& ranker = *list.rows.emplace_back(std::make_shared<CATeamRanker>());
-            ranker.Set(ClubID, club);
-            ranker.Set(ClubName, "Club\\n" + std::to_string(club));
-            ranker.Set(ClubNation, "KR");
-            for (const auto field : {ClubEmblem, ClubEmblemParam1, ClubEmblemParam2, ClubEmblemParam3})
-                ranker.Set(field, "");
-            ranker.Set(Rank, ++rank);
-            ranker.Set(TotalLevel, 100 - rank);
+            ++rank;
+            AddRow(list, {{ClubID, club},
+                          {ClubName, "Club\\n" + std::to_string(club)},
+                          {ClubNation, "KR"},
+                          {ClubEmblem, ""},
+                          {ClubEmblemParam1, ""},
+                          {ClubEmblemParam2, ""},
+                          {ClubEmblemParam3, ""},
+                          {Rank, rank},
+                          {TotalLevel, 100 - rank}});
         }
         return list;
     }
