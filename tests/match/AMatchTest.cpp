@@ -256,9 +256,7 @@ TEST_F(NationalTeams, AutoPlayNeedsTicketsAndStopsWhenTheMatchPointsAreShort) {
     EXPECT_TRUE(screen.m_btnStart->IsEnabled());
     screen.OnToogleAutoPlay(1);
     EXPECT_TRUE(screen.m_bAutoPlay);
-    auto club = std::make_shared<CClubInfo>(*KZPClubManager::inst().m_cMyClubInfo);
-    club->Set(eKZPMSGClubInfo::MP, 9);
-    KZPClubManager::inst().ReplaceMyClub(club);
+    SetClubFields({{eKZPMSGClubInfo::MP, 9}});
     Tap("btnStart");
     EXPECT_TRUE(KZPCtrlAuto::IsAutoEnable());
     // Auto play is switched on with the confirm already open, so its indicator keeps to the small view.

@@ -112,10 +112,7 @@ protected:
     }
 
     static void SetPoints(int mp, int cp) {
-        auto club = std::make_shared<CClubInfo>(*KZPClubManager::inst().m_cMyClubInfo);
-        club->Set(eKZPMSGClubInfo::MP, mp);
-        club->Set(eKZPMSGClubInfo::CP, cp);
-        KZPClubManager::inst().ReplaceMyClub(club);
+        SetClubFields({{eKZPMSGClubInfo::MP, mp}, {eKZPMSGClubInfo::CP, cp}});
     }
 
     static std::string Toast() { return VisibleText(RequireTarget("SystemMsg/lblMessage")); }
