@@ -6,10 +6,9 @@ namespace prxm2 {
 
 /// A scrolling list of rows made from templates, usually from common/list.xml. It can be filled while hidden.
 ///
-///     list.BeginAdd();
-///     for (int index = 0; index < count; ++index)
-///         list.Adding<MailRow>(*m_prefRow, index).SetMail(mails[index]);
-///     list.EndAdd();
+///     m_ctrlList->Fill<KZPCtrlItemMail>(*m_pfItem, mails, eKZPMSGMail::ID);
+///
+/// which is BeginAdd, then Adding<KZPCtrlItemMail>(*m_pfItem, id).SetData(*mail) for each, then EndAdd.
 class KZPCtrlList : public GridCtrl {
 public:
     Ref<Object> m_objEmpty;     ///< optional; shown while no row is
