@@ -31,6 +31,7 @@ PRIVATE_LIBRARIES = {
     "libsecret/": ["src/platform/"],
     "litehtml": ["src/engine/html/"],
     "CLI/": ["src/app/"],
+    "nlohmann/": ["src/platform/", "src/net/", "src/growth/kit/"],
     "httplib": [],
     "sqlite3": [],
 }
@@ -53,7 +54,8 @@ def fault_of(path, line):
     if not match:
         return None
     bracket, header = match.groups()
-    if bracket == '"':
+    # The game's own headers are checked however they are written.
+    if bracket == '"' or header.split("/")[0] in (*FLOORS, "standins"):
         return None if header.startswith(tuple(allowed_prefixes(path))) else f"may not include {header}"
     for library, folders in PRIVATE_LIBRARIES.items():
         if path.startswith("src/") and header.startswith(library) and not path.startswith(tuple(folders)):

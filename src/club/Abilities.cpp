@@ -10,10 +10,6 @@ namespace {
 
 using enum eKZPMSGPlayer;
 
-struct SquadSource {
-    const EditedSquad* edited = nullptr;
-};
-
 /// What is added to each stat of one group.
 struct Bonus {
     bool isBare = false; ///< the card has no fields for this group
@@ -119,11 +115,11 @@ int GetPlayerBaseMainAbility(const CPlayer& player) {
 }
 
 void SetEditedSquad(const EditedSquad* squad) {
-    RunState<SquadSource>().edited = squad;
+    Connection<const EditedSquad>() = squad;
 }
 
 int GetSqaudAbility() {
-    const EditedSquad* edited = RunState<SquadSource>().edited;
+    const EditedSquad* edited = Connection<const EditedSquad>();
     int total = 0;
     for (const auto& player : *KZPClubManager::inst().m_cMyPlayerList) {
         if (IsPitchSlot(edited ? edited->GetSquadFormation(player->Int(ID)) : player->Int(Formation)))

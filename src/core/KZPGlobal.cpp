@@ -28,6 +28,14 @@ std::string TimeStringSimple(int second) {
     return Format("{0}:{1:D2}:{2:D2}", second / 3600, second / 60 % 60, second % 60);
 }
 
+std::string TimeStringMinutes(int second) {
+    return Format("{0}:{1:D2}", second / 60, second % 60);
+}
+
+std::string TimeLeftString(int second) {
+    return Format("{1}: {0}", TimeString(second), KZPDataManager::GetString("label", "timeRemaining"));
+}
+
 std::string ParseClubNation(std::string_view szClubNation) {
     return KZPDataManager::inst().GetNationCode(szClubNation).szName;
 }

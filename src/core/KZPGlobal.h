@@ -51,8 +51,10 @@ int CalculateOffsetToFit(std::string_view text, float offset);
 
 // Texts.
 
-std::string TimeString(int second);       ///< in words, with its two largest units
-std::string TimeStringSimple(int second); ///< as 1:02:05
+std::string TimeString(int second);        ///< in words, with its two largest units
+std::string TimeStringSimple(int second);  ///< as 1:02:05
+std::string TimeStringMinutes(int second); ///< as 62:05, for a wait that lasts minutes
+std::string TimeLeftString(int second);    ///< "Time left: 2 d 3 h"
 std::string ParseClubNation(std::string_view szClubNation);
 std::string GetRealPlayerName(std::string_view szPlayerName, int nLicense);
 std::string GetMailAddress();

@@ -3,20 +3,13 @@
 #include "engine/scene/RunState.h"
 
 namespace prxm2 {
-namespace {
-
-struct Connected {
-    Toasts* toasts = nullptr;
-};
-
-} // namespace
 
 void Toasts::Connect(Toasts* toasts) {
-    RunState<Connected>().toasts = toasts;
+    Connection<Toasts>() = toasts;
 }
 
 void Toasts::Post(const std::string& text) {
-    if (Toasts* toasts = RunState<Connected>().toasts)
+    if (Toasts* toasts = Connection<Toasts>())
         toasts->ActiveMessage(text);
 }
 

@@ -4,7 +4,7 @@
 #include "core/Utils.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
-#include "platform/desktop/Secrets.h"
+#include "platform/desktop/DeviceFiles.h"
 
 namespace prxm2 {
 

@@ -5,7 +5,7 @@
 #include "core/KZPFile.h"
 #include "engine/scene/Reflect.h"
 #include "platform/desktop/Desktop.h"
-#include "platform/desktop/Secrets.h"
+#include "platform/desktop/DeviceFiles.h"
 
 namespace prxm2 {
 namespace {

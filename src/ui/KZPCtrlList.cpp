@@ -17,6 +17,14 @@ Object& KZPCtrlList::AddItem(const Object& pattern) {
     return Rows().AddItem(pattern);
 }
 
+Object& KZPCtrlList::KeyedRow(const Object& pattern, const std::string& key) {
+    if (Object* row = GetListItem(key))
+        return *row;
+    Object& row = AddItem(pattern);
+    row.SetName(key);
+    return row;
+}
+
 void KZPCtrlList::DeleteAllItem() {
     Rows().DeleteAllItem();
     m_bScrollLock = true;

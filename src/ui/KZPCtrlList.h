@@ -6,10 +6,9 @@ namespace prxm2 {
 
 /// A scrolling list of rows made from templates, usually from common/list.xml. It can be filled while hidden.
 ///
-///     list.BeginAdd();
-///     for (int index = 0; index < count; ++index)
-///         list.Adding<MailRow>(*m_prefRow, index).SetMail(mails[index]);
-///     list.EndAdd();
+///     m_ctrlList->Fill<KZPCtrlItemMail>(*m_pfItem, mails, eKZPMSGMail::ID);
+///
+/// which is BeginAdd, then Adding<KZPCtrlItemMail>(*m_pfItem, id).SetData(*mail) for each, then EndAdd.
 class KZPCtrlList : public GridCtrl {
 public:
     Ref<Object> m_objEmpty;     ///< optional; shown while no row is
@@ -28,6 +27,28 @@ public:
         Object& row = Adding(pattern);
         row.SetName(std::to_string(index));
         return row.Require<T>();
+    }
+
+    /// Fills the list afresh with a row for each record, named by the record's `id` field. `set` hands a row
+    /// its record; by default that is the row's SetData.
+    template <typename Row, typename Records, typename Field, typename Set>
+    void Fill(const Object& pattern, const Records& records, Field id, Set set) {
+        BeginAdd();
+        for (const auto& record : records)
+            set(Adding<Row>(pattern, record->Int(id)), *record);
+        EndAdd();
+    }
+    template <typename Row, typename Records, typename Field>
+    void Fill(const Object& pattern, const Records& records, Field id) {
+        Fill<Row>(pattern, records, id, [](Row& row, const auto& record) { row.SetData(record); });
+    }
+
+    /// The row of that name, made from the template if the list has none yet, so that a reply updates
+    /// the rows where they stand.
+    Object& KeyedRow(const Object& pattern, const std::string& key);
+    template <typename T>
+    T& KeyedRow(const Object& pattern, const std::string& key) {
+        return KeyedRow(pattern, key).Require<T>();
     }
 
     void DeleteAllItem();

@@ -115,6 +115,8 @@ TEST_F(Texts, TimesShowTheirTwoLargestUnits) {
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(KZPGlobal::TimeString(seconds), text);
     EXPECT_EQ(KZPGlobal::TimeStringSimple(25 * 3600 + 125), "25:02:05");
+    EXPECT_EQ(KZPGlobal::TimeStringMinutes(3725), "62:05");
+    EXPECT_EQ(KZPGlobal::TimeLeftString(61), "Time left: 1 min 1 s");
 }
 
 TEST(GlobalRules, HoldAtTheirBorders) {

@@ -5,17 +5,18 @@
 #include "engine/widgets/TextInput.h"
 #include "growth/association/AssociationRules.h"
 #include "growth/association/ClubCardOpener.h"
+#include "growth/association/FundPopups.h"
 #include "growth/association/KZPCtrlItemAssosiation.h"
 #include "growth/association/KZPCtrlItemAssosiationBuff.h"
 #include "growth/association/KZPCtrlItemAssosiationMember.h"
 #include "growth/association/KZPCtrlItemAssosiationShopList.h"
 #include "growth/association/KZPCtrlPopupAssosiationChangeEmblem.h"
-#include "growth/association/KZPCtrlPopupAssosiationFund.h"
 #include "growth/association/KZPCtrlPopupAssosiationMember.h"
 #include "growth/association/KZPCtrlPopupAssosiationName.h"
 #include "growth/association/KZPPanelAssosiation.h"
 #include "tests/match/MatchPictures.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Records.h"
 #include "tests/support/Targets.h"
 #include "ui/KZPCtrlManager.h"
 #include "ui/KZPPanelManager.h"
@@ -92,18 +93,16 @@ protected:
 
     static CAssociationMemberList Members(std::initializer_list<sMember> members) {
         CAssociationMemberList list;
-        for (const sMember& each : members) {
-            auto& row = *list.rows.emplace_back(std::make_shared<CAssociationMember>());
-            row.Set(Member::Leader, each.leader ? "1" : "0");
-            row.Set(Member::SubLeader, each.subLeader ? "1" : "0");
-            row.Set(Member::ClubID, each.club);
-            row.Set(Member::ClubName, each.name);
-            row.Set(Member::ClubNation, "KR");
-            row.Set(Member::ClubLevel, 12);
-            row.Set(Member::ClubIntroduce, "We play on Sundays");
-            row.Set(Member::Contribution, 12'345);
-            row.Set(Member::ConnectTime, each.connect);
-        }
+        for (const sMember& each : members)
+            AddRow(list, {{Member::Leader, each.leader ? 1 : 0},
+                          {Member::SubLeader, each.subLeader ? 1 : 0},
+                          {Member::ClubID, each.club},
+                          {Member::ClubName, each.name},
+                          {Member::ClubNation, "KR"},
+                          {Member::ClubLevel, 12},
+                          {Member::ClubIntroduce, "We play on Sundays"},
+                          {Member::Contribution, 12'345},
+                          {Member::ConnectTime, each.connect}});
         return list;
     }
 

@@ -9,6 +9,7 @@
 #include "growth/market/KZPPanelTransferMarket.h"
 #include "standins/server/Answer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Records.h"
 #include "ui/KZPCtrlList.h"
 #include "ui/KZPCtrlManager.h"
 #include "ui/KZPPanelManager.h"
@@ -28,16 +29,14 @@ struct Offer {
 
 CExchangePlayerList Offers(const std::vector<Offer>& offers) {
     CExchangePlayerList list;
-    for (const Offer& offer : offers) {
-        auto& row = *list.rows.emplace_back(std::make_shared<CExchangePlayer>());
-        using enum eKZPMSGExchangePlayer;
-        row.Set(ExchangeID, offer.id);
-        row.Set(License, offer.licence);
-        row.Set(Stats, 40);
-        row.Set(Potential, 3);
-        row.Set(Price, offer.price);
-        row.Set(BuyState, offer.buyState);
-    }
+    using enum eKZPMSGExchangePlayer;
+    for (const Offer& offer : offers)
+        AddRow(list, {{ExchangeID, offer.id},
+                      {License, offer.licence},
+                      {Stats, 40},
+                      {Potential, 3},
+                      {Price, offer.price},
+                      {BuyState, offer.buyState}});
     return list;
 }
 

@@ -57,11 +57,7 @@ TEST_F(Home, ModeBoxesTellTheStandingAndSetTheLocks) {
 TEST_F(Home, TheBarCountsToANewBalanceAndKeepsItsCountdownAcrossRefreshes) {
     using enum eKZPMSGClubInfo;
     auto& bar = KZPCtrlManager::inst().GetCtrl<KZPCtrlStateBar>(eCtrl::StateBar);
-    auto club = std::make_shared<CClubInfo>(*KZPClubManager::inst().m_cMyClubInfo);
-    club->Set(GP, 1534);
-    club->Set(MP, 199);
-    club->Set(MPCool, 50);
-    KZPClubManager::inst().ReplaceMyClub(club);
+    SetClubFields({{GP, 1534}, {MP, 199}, {MPCool, 50}});
     RunFor(0.5);
     EXPECT_THAT(Text(bar.m_lblGPoint), testing::AllOf(testing::Ne("300"), testing::Ne("1,534")));
     RunFor(20);

@@ -7,6 +7,7 @@
 #include "net/KZPWebServer.h"
 #include "standins/server/Answer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Records.h"
 #include "tests/support/Targets.h"
 
 namespace prxm2 {
@@ -44,14 +45,16 @@ protected:
         CATeamRankerList list;
         int rank = 0;
         for (const int club : clubs) {
-            auto& ranker = *list.rows.emplace_back(std::make_shared<CATeamRanker>());
-            ranker.Set(ClubID, club);
-            ranker.Set(ClubName, "Club\\n" + std::to_string(club));
-            ranker.Set(ClubNation, "KR");
-            for (const auto field : {ClubEmblem, ClubEmblemParam1, ClubEmblemParam2, ClubEmblemParam3})
-                ranker.Set(field, "");
-            ranker.Set(Rank, ++rank);
-            ranker.Set(TotalLevel, 100 - rank);
+            ++rank;
+            AddRow(list, {{ClubID, club},
+                          {ClubName, "Club\\n" + std::to_string(club)},
+                          {ClubNation, "KR"},
+                          {ClubEmblem, ""},
+                          {ClubEmblemParam1, ""},
+                          {ClubEmblemParam2, ""},
+                          {ClubEmblemParam3, ""},
+                          {Rank, rank},
+                          {TotalLevel, 100 - rank}});
         }
         return list;
     }
@@ -253,9 +256,7 @@ TEST_F(NationalTeams, AutoPlayNeedsTicketsAndStopsWhenTheMatchPointsAreShort) {
     EXPECT_TRUE(screen.m_btnStart->IsEnabled());
     screen.OnToogleAutoPlay(1);
     EXPECT_TRUE(screen.m_bAutoPlay);
-    auto club = std::make_shared<CClubInfo>(*KZPClubManager::inst().m_cMyClubInfo);
-    club->Set(eKZPMSGClubInfo::MP, 9);
-    KZPClubManager::inst().ReplaceMyClub(club);
+    SetClubFields({{eKZPMSGClubInfo::MP, 9}});
     Tap("btnStart");
     EXPECT_TRUE(KZPCtrlAuto::IsAutoEnable());
     // Auto play is switched on with the confirm already open, so its indicator keeps to the small view.

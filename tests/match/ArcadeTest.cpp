@@ -224,9 +224,7 @@ TEST_F(Arcade, TheOpponentIsBuiltOnTheDeviceForTheChosenStage) {
 TEST_F(Arcade, TheConfirmsAskForTheOpponentOnlyWithTheMatchPoints) {
     Open(Played(1));
     KZPPanelMatchArcade& arcade = Screen();
-    auto club = std::make_shared<CClubInfo>(*KZPClubManager::inst().m_cMyClubInfo);
-    club->Set(eKZPMSGClubInfo::MP, 9);
-    KZPClubManager::inst().ReplaceMyClub(club);
+    SetClubFields({{eKZPMSGClubInfo::MP, 9}});
 
     arcade.OnPopupOK(0);
     Frames(2);

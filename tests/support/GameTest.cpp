@@ -1,6 +1,7 @@
 #include "tests/support/GameTest.h"
 
 #include "app/Game.h"
+#include "club/KZPClubManager.h"
 #include "net/KZPWebServer.h"
 
 namespace prxm2 {
@@ -8,6 +9,13 @@ namespace prxm2 {
 void GameTest::TearDown() {
     RestartEngine();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+void GameTest::SetClubFields(std::initializer_list<std::pair<eKZPMSGClubInfo, int>> fields) {
+    auto club = std::make_shared<CClubInfo>(*KZPClubManager::inst().m_cMyClubInfo);
+    for (const auto& [field, value] : fields)
+        club->Set(field, value);
+    KZPClubManager::inst().ReplaceMyClub(club);
 }
 
 void GameTest::Start() {

@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <initializer_list>
+#include <utility>
+
+#include "net/records/ClubRecords.h"
+
 #include "tests/support/InProcessServer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestRun.h"
@@ -33,6 +38,9 @@ protected:
     void UntilShown(std::string_view target);
     void TapWhenReady(std::string_view target);
     void UntilQuiet();
+
+    /// Changes fields of the user's club on the device alone, as a reply that carries the club would.
+    static void SetClubFields(std::initializer_list<std::pair<eKZPMSGClubInfo, int>> fields);
 };
 
 /// The same, with a new club on Home when the test begins.

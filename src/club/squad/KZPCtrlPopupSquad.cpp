@@ -13,6 +13,7 @@
 #include "club/squad/KZPCtrlSquadList.h"
 #include "club/squad/KZPSquadPresets.h"
 #include "club/squad/LiveSquad.h"
+#include "club/squad/SquadEditing.h"
 #include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
 #include "engine/scene/Reflect.h"
@@ -24,6 +25,7 @@
 #include "ui/KZPPanelManager.h"
 
 namespace prxm2 {
+using namespace squad_editing;
 namespace {
 
 constexpr int kFromSquadScreen = 0;
@@ -33,18 +35,6 @@ constexpr int kSaveButton = 0;
 constexpr int kCancelButton = 1;
 constexpr int kAutoSquadButton = 2;
 constexpr int kExitButton = 3;
-
-KZPCardManager& Cards() {
-    return KZPCardManager::inst();
-}
-
-KZPSquadPresets& Presets() {
-    return KZPSquadPresets::inst();
-}
-
-int Slot(const KZPCtrlCard& card) {
-    return static_cast<int>(card.GetFormation());
-}
 
 const CPlayerList& ClubPlayers() {
     return *KZPClubManager::inst().m_cMyPlayerList;

@@ -12,6 +12,7 @@
 #include "club/squad/KZPCtrlSquadList.h"
 #include "club/squad/KZPSquadPresets.h"
 #include "club/squad/LiveSquad.h"
+#include "club/squad/SquadEditing.h"
 #include "club/squad/SquadSaving.h"
 #include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
@@ -21,13 +22,10 @@
 #include "ui/KZPGridExtention.h"
 
 namespace prxm2 {
+using namespace squad_editing;
 namespace {
 
 constexpr int kRoleCount = Index(eKZPRolePos::Num);
-
-KZPSquadPresets& Presets() {
-    return KZPSquadPresets::inst();
-}
 
 KZPCtrlItemSetpiece& RoleRow(const KZPCtrlList& roles, int role) {
     return roles.GetListItem(role)->Require<KZPCtrlItemSetpiece>();

@@ -8,6 +8,7 @@
 #include "club/squad/KZPCtrlPopupPlayerCompare.h"
 #include "club/squad/KZPCtrlPopupSquad.h"
 #include "club/squad/KZPSquadPresets.h"
+#include "club/squad/SquadEditing.h"
 #include "core/KZPDataManager.h"
 #include "core/Toasts.h"
 #include "ui/KZPCtrlList.h"
@@ -15,19 +16,8 @@
 #include "ui/KZPGridExtention.h"
 
 namespace prxm2 {
+using namespace squad_editing;
 namespace {
-
-KZPCardManager& Cards() {
-    return KZPCardManager::inst();
-}
-
-KZPSquadPresets& Presets() {
-    return KZPSquadPresets::inst();
-}
-
-int Slot(const KZPCtrlCard& card) {
-    return static_cast<int>(card.GetFormation());
-}
 
 bool IsTraining(const KZPCtrlCard& card) {
     return card.GetFormation() == eKZPFormation::Training;

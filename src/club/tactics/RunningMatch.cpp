@@ -3,20 +3,12 @@
 #include "engine/scene/RunState.h"
 
 namespace prxm2 {
-namespace {
-
-struct Connection {
-    RunningMatch* match = nullptr;
-};
-
-} // namespace
-
 void RunningMatch::Connect(RunningMatch* match) {
-    RunState<Connection>().match = match;
+    Connection<RunningMatch>() = match;
 }
 
 RunningMatch* RunningMatch::Connected() {
-    return RunState<Connection>().match;
+    return Connection<RunningMatch>();
 }
 
 bool IsMatchRunning() {

@@ -24,4 +24,14 @@ T& RunState() {
     return *state;
 }
 
+/// The T connected for this run, or null: the slot of an interface that a lower floor declares and a
+/// higher one implements, which the wiring fills and empties.
+template <typename T>
+T*& Connection() {
+    struct Slot {
+        T* connected = nullptr;
+    };
+    return RunState<Slot>().connected;
+}
+
 } // namespace engine

@@ -8,12 +8,12 @@
 #include "engine/scene/Reflect.h"
 #include "growth/association/AssociationRules.h"
 #include "growth/association/ClubCardOpener.h"
+#include "growth/association/FundPopups.h"
 #include "growth/association/KZPCtrlItemAssosiation.h"
 #include "growth/association/KZPCtrlItemAssosiationBuff.h"
 #include "growth/association/KZPCtrlItemAssosiationMember.h"
 #include "growth/association/KZPCtrlItemAssosiationShopList.h"
 #include "growth/association/KZPCtrlPopupAssosiationChangeEmblem.h"
-#include "growth/association/KZPCtrlPopupAssosiationFund.h"
 #include "growth/association/KZPCtrlPopupAssosiationMember.h"
 #include "growth/association/KZPCtrlPopupAssosiationName.h"
 #include "net/KZPWebServer.h"
@@ -202,12 +202,7 @@ void KZPPanelAssosiation::OnReceiveAssociationBuff() {
 void KZPPanelAssosiation::OnReceiveAssociationMemberList(const CAssociationMemberList& list) {
     KZPCtrlList& view = CurrentList();
     view.DeleteAllItem();
-    view.BeginAdd();
-    for (const auto& member : list)
-        view.Adding<KZPCtrlItemAssosiationMember>(*m_pfItemMember,
-                                                  member->Int(eKZPMSGAssociationMember::ClubID))
-            .SetData(*member);
-    view.EndAdd();
+    view.Fill<KZPCtrlItemAssosiationMember>(*m_pfItemMember, list, eKZPMSGAssociationMember::ClubID);
     m_btnMandate->SetEnabled(m_bLeader);
     m_btnRelease->SetEnabled(m_bLeader);
     m_targetClubID = -1;
@@ -216,21 +211,16 @@ void KZPPanelAssosiation::OnReceiveAssociationMemberList(const CAssociationMembe
 void KZPPanelAssosiation::OnReceiveAssociationSearchList(const CAssociationInfoList& list) {
     KZPCtrlList& view = CurrentList();
     view.DeleteAllItem();
-    view.BeginAdd();
-    for (const auto& info : list)
-        view.Adding<KZPCtrlItemAssosiation>(*m_pfItemList, info->Int(eKZPMSGAssociationInfo::LeaderClubID))
-            .SetData(*info);
-    view.EndAdd();
+    view.Fill<KZPCtrlItemAssosiation>(*m_pfItemList, list, eKZPMSGAssociationInfo::LeaderClubID);
 }
 
 void KZPPanelAssosiation::OnReceiveAssociationShopList(const CShopList& list) {
     KZPCtrlList& view = CurrentList();
     view.DeleteAllItem();
-    view.BeginAdd();
-    for (const auto& shop : list)
-        view.Adding<KZPCtrlItemAssosiationShopList>(*m_pfItemShopList, shop->Int(eKZPMSGShop::ItemID))
-            .SetData(*shop, m_iMyContribution);
-    view.EndAdd();
+    view.Fill<KZPCtrlItemAssosiationShopList>(*m_pfItemShopList, list, eKZPMSGShop::ItemID,
+                                              [this](KZPCtrlItemAssosiationShopList& row, const CShop& shop) {
+                                                  row.SetData(shop, m_iMyContribution);
+                                              });
     ShowMyContribution();
 }
 

@@ -158,8 +158,7 @@ Routine KZPCtrlItemUpgrade::CalcTime(int* count) {
             UpdateProp();
             co_return;
         }
-        m_lblState2->SetText(Format("{1}: {0}", KZPGlobal::TimeString(static_cast<int>(left)),
-                                    KZPDataManager::GetString("label", "timeRemaining")));
+        m_lblState2->SetText(KZPGlobal::TimeLeftString(static_cast<int>(left)));
         co_await NextFrame();
     }
 }

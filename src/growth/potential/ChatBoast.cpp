@@ -4,20 +4,12 @@
 #include "engine/scene/RunState.h"
 
 namespace prxm2 {
-namespace {
-
-struct Connected {
-    ChatBoasts* boasts = nullptr;
-};
-
-} // namespace
-
 void ChatBoasts::Connect(ChatBoasts* boasts) {
-    RunState<Connected>().boasts = boasts;
+    Connection<ChatBoasts>() = boasts;
 }
 
 void KZPGlobal::SetChatBoast(eKZPChatType eChatType, int nLicense, int nGrade, int nPotential) {
-    if (ChatBoasts* boasts = RunState<Connected>().boasts)
+    if (ChatBoasts* boasts = Connection<ChatBoasts>())
         boasts->SetChatBoast(eChatType, nLicense, nGrade, nPotential);
 }
 

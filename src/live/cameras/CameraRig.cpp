@@ -5,6 +5,7 @@
 #include "engine/base/EnumName.h"
 #include "engine/draw3d/Space.h"
 #include "live/cameras/KZPFollowTargetCamera.h"
+#include "live/cameras/KZPLive2DRatio.h"
 #include "live/cameras/KZPLiveCameraManager.h"
 #include "live/cameras/KZPTweenCamera.h"
 

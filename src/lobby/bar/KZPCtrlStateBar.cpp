@@ -101,8 +101,7 @@ void KZPCtrlStateBar::CountDown(float& seconds, Label& label) {
     if (seconds == 0)
         return;
     seconds = std::max(0.f, seconds - Time::Delta());
-    const auto whole = static_cast<int>(seconds);
-    label.SetText(Format("{0}:{1:D2}", whole / 60, whole % 60));
+    label.SetText(KZPGlobal::TimeStringMinutes(static_cast<int>(seconds)));
     if (seconds == 0) {
         label.Hide();
         KZPWebServer::inst().RequestMyClubState();

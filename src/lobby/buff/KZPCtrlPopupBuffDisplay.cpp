@@ -1,7 +1,7 @@
 #include "lobby/buff/KZPCtrlPopupBuffDisplay.h"
 
 #include "engine/scene/Reflect.h"
-#include "lobby/buff/KeyedRow.h"
+#include "ui/KZPCtrlList.h"
 #include "ui/KZPGridController.h"
 
 namespace prxm2 {
@@ -25,7 +25,7 @@ void KZPCtrlPopupBuffDisplay::SetPopupNewPlayer() {
 
 KZPCtrlBuffDesc& KZPCtrlPopupBuffDisplay::Tooltip(int key) {
     Show();
-    auto& tooltip = KeyedRow<KZPCtrlBuffDesc>(*m_ctrlView, *m_Pref, std::to_string(key));
+    auto& tooltip = m_ctrlView->KeyedRow<KZPCtrlBuffDesc>(*m_Pref, std::to_string(key));
     tooltip.Show();
     OnArrangeList();
     StopAllRoutines();

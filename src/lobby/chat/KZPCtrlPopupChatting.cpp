@@ -85,8 +85,7 @@ void KZPCtrlPopupChatting::UpdateControl() {
 }
 
 void KZPCtrlPopupChatting::ShowCooling() {
-    const int seconds = static_cast<int>(remain);
-    m_lblMannerCool->SetText(Format("{0}:{1:D2}", seconds / 60, seconds % 60));
+    m_lblMannerCool->SetText(KZPGlobal::TimeStringMinutes(static_cast<int>(remain)));
 }
 
 void KZPCtrlPopupChatting::OnFrame() {

@@ -17,8 +17,7 @@ Routine CountDown(float* cool, Ref<Label> label) {
             co_return;
         }
         *cool = std::max(0.f, *cool - Time::Delta());
-        label->SetText(Format("{1}: {0}", KZPGlobal::TimeString(static_cast<int>(*cool)),
-                              KZPDataManager::GetString("label", "timeRemaining")));
+        label->SetText(KZPGlobal::TimeLeftString(static_cast<int>(*cool)));
     }
 }
 

@@ -3,10 +3,10 @@
 #include "core/KZPDataManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
-#include "lobby/buff/KeyedRow.h"
 #include "lobby/events/KZPCtrlItemEventCharge.h"
 #include "net/KZPWebServer.h"
 #include "ui/KZPButtonMessage.h"
+#include "ui/KZPCtrlList.h"
 #include "ui/KZPGridController.h"
 
 namespace prxm2 {
@@ -25,7 +25,7 @@ void KZPCtrlEventCharge::SetChargeData(double /*lastUpdate*/) {
     for (const auto& step : *m_cChargeList) {
         if (step->Int(Type) != m_pageType)
             continue;
-        auto& row = KeyedRow<KZPCtrlItemEventCharge>(*m_ctrlView, *m_prefItem, std::to_string(line));
+        auto& row = m_ctrlView->KeyedRow<KZPCtrlItemEventCharge>(*m_prefItem, std::to_string(line));
         if (m_pageType == kAccumulated)
             row.SetDataAccum(line, step->Int(Complete), value, step->Int(Count));
         else

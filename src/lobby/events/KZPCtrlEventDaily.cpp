@@ -3,8 +3,8 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
 #include "engine/scene/Reflect.h"
-#include "lobby/buff/KeyedRow.h"
 #include "lobby/events/KZPCtrlItemDaily.h"
+#include "ui/KZPCtrlList.h"
 #include "ui/KZPGridController.h"
 
 namespace prxm2 {
@@ -22,7 +22,7 @@ void KZPCtrlEventDaily::UpdateControl() {
     int position = 0;
     for (const auto& day : *m_cDailyList) {
         const int number = day->Int(eKZPMSGAttendance::Daily);
-        auto& row = KeyedRow<KZPCtrlItemDaily>(*m_ctrlDailyView, *m_pfDailyItem, std::to_string(number));
+        auto& row = m_ctrlDailyView->KeyedRow<KZPCtrlItemDaily>(*m_pfDailyItem, std::to_string(number));
         row.SetData(*day, m_bDailyReward, dailyCount);
         row.GetObject().Show();
         if (++position == dailyCount)

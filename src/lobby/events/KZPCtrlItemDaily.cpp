@@ -1,14 +1,13 @@
 #include "lobby/events/KZPCtrlItemDaily.h"
 
 #include "core/KZPDataManager.h"
+#include "core/RewardText.h"
 #include "engine/base/Format.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Reflect.h"
 
 namespace prxm2 {
 namespace {
-
-constexpr int kLastCurrency = 99; ///< item ids below 100 are currencies, counted before their name
 
 constexpr float kOpaque = 1;
 constexpr float kTransparent = 0;
@@ -17,7 +16,8 @@ constexpr float kTransparent = 0;
 
 std::string KZPCtrlItemDaily::RewardName(int itemID, int count) {
     const std::string name = KZPDataManager::GetString("item", itemID);
-    if (itemID <= kLastCurrency)
+    // A day's row writes its reward without colours.
+    if (IsCurrency(itemID))
         return Format(Canvas::IsRightToLeft() ? "{1} {0}" : "{0} {1}", count, name);
     return count == 1 ? Format("{0}", name) : Format("{0} x{1}", name, count);
 }

@@ -9,14 +9,7 @@ namespace prxm2 {
 void KZPCtrlPopupEventMyRank::SetPopup(const CEventRankerList& list) {
     OpenPopup(eBackground::Dismissable);
     m_ctrlView->DeleteAllItem();
-    m_ctrlView->BeginAdd();
-    for (const auto& ranker : list) {
-        Object& row = m_ctrlView->AddItem(*m_pfItem);
-        row.SetName(std::to_string(ranker->Int(eKZPMSGEventRanker::ClubID)));
-        row.Require<KZPCtrlItemRankFriend>().SetData(*ranker);
-        row.Show();
-    }
-    m_ctrlView->EndAdd();
+    m_ctrlView->Fill<KZPCtrlItemRankFriend>(*m_pfItem, list, eKZPMSGEventRanker::ClubID);
     KZPGridController::ArrangeGrid(m_ctrlView->m_grid, true);
 }
 

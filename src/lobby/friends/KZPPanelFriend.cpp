@@ -153,11 +153,7 @@ void KZPPanelFriend::OnReceiveFriendList(const CFriendList& list) {
         UpdateSendAll();
     } else {
         m_ctrlList->DeleteAllItem();
-        m_ctrlList->BeginAdd();
-        for (const auto& record : list)
-            m_ctrlList->Adding<KZPCtrlItemFriend>(*m_pfItem, record->Int(eKZPMSGFriend::ClubID))
-                .SetData(*record);
-        m_ctrlList->EndAdd();
+        m_ctrlList->Fill<KZPCtrlItemFriend>(*m_pfItem, list, eKZPMSGFriend::ClubID);
         UpdateControls();
         m_ctrlList->RefreshAllItem();
     }

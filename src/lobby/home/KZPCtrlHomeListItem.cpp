@@ -4,9 +4,9 @@
 #include "core/KZPGlobal.h"
 #include "engine/scene/Reflect.h"
 #include "engine/xml/Layouts.h"
-#include "lobby/buff/KeyedRow.h"
 #include "lobby/home/LeadsTo.h"
 #include "ui/KZPButtonMessage.h"
+#include "ui/KZPCtrlList.h"
 #include "ui/KZPGridController.h"
 
 namespace prxm2 {
@@ -42,7 +42,7 @@ void KZPCtrlNoticesItem::OnClickExit() {
 }
 
 void KZPCtrlHomeListItem::AddNotices(const std::string& szNotices, const std::string& szFunc) {
-    auto& row = KeyedRow<KZPCtrlNoticesItem>(*m_ctrlLongView, *m_ctrlNoticesPref, szNotices);
+    auto& row = m_ctrlLongView->KeyedRow<KZPCtrlNoticesItem>(*m_ctrlNoticesPref, szNotices);
     if (!row.m_parentList)
         row.SetNoticesData(*m_ctrlLongView, szNotices, szFunc);
     row.Show();
@@ -56,7 +56,7 @@ void KZPCtrlHomeListItem::RemoveNotices(const std::string& szNotices) {
 
 KZPCtrlBuffIcon& KZPCtrlHomeListItem::Icon(const std::string& key) const {
     KZPGridController::ArrangeGrid(m_ctrlSmallView->m_grid, true);
-    return KeyedRow<KZPCtrlBuffIcon>(*m_ctrlSmallView, *m_prepBuffInfo, key);
+    return m_ctrlSmallView->KeyedRow<KZPCtrlBuffIcon>(*m_prepBuffInfo, key);
 }
 
 void KZPCtrlHomeListItem::SetUsingItem() {

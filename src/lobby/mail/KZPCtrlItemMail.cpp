@@ -1,16 +1,14 @@
 #include "lobby/mail/KZPCtrlItemMail.h"
 
-#include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
+#include "core/RewardText.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "ui/KZPButtonMessage.h"
 
 namespace prxm2 {
 namespace {
-
-constexpr int kLastCurrency = 9; ///< items below 10 are currencies, each in a colour of its own
 
 std::string MailTitle(int title) {
     return KZPDataManager::GetMailString("mail", title);
@@ -20,12 +18,8 @@ std::string MailTitle(int title) {
 std::string ItemText(const KZPCtrlItemMail& row) {
     if (row.sItem.iType == KZPCtrlItemMail::kNoticeType)
         return MailTitle(row.m_iMailKey);
-    const KZPColorManager& colours = KZPColorManager::inst();
-    const std::string name = KZPDataManager::GetString("item", row.sitemDesc.keyName);
     std::string text =
-        row.m_itemID <= kLastCurrency
-            ? colours.SetColor(static_cast<eCLR>(row.m_itemID), Format("{0} {1}", row.m_iItemCount, name))
-            : Format("{0} x{1}", colours.SetColor(eCLR::item, name), row.m_iItemCount);
+        RewardText(row.m_itemID, row.m_iItemCount, KZPDataManager::GetString("item", row.sitemDesc.keyName));
     const KZPDataManager& data = KZPDataManager::inst();
     if (row.sItem.iType == KZPCtrlItemMail::kCardType && row.m_iParam != 0 &&
         data.m_mapPlayerName.Find(row.m_iParam))

@@ -20,13 +20,8 @@ void KZPCtrlPopupMemo::SetList(const CMemoList& list) {
 Routine KZPCtrlPopupMemo::OnSetList(CMemoList list) {
     m_ctrlList->DeleteAllItem();
     co_await NextFrame();
-    m_ctrlList->BeginAdd();
-    for (const auto& memo : list) {
-        auto& row = m_ctrlList->Adding<KZPCtrlItemMemo>(*m_pfItem, memo->Int(eKZPMSGMemo::ID));
-        row.SetMemoData(*memo);
-        row.GetObject().Show();
-    }
-    m_ctrlList->EndAdd();
+    m_ctrlList->Fill<KZPCtrlItemMemo>(*m_pfItem, list, eKZPMSGMemo::ID,
+                                      [](KZPCtrlItemMemo& row, const CMemo& memo) { row.SetMemoData(memo); });
     m_ctrlList->RefreshAllItem();
 }
 

@@ -83,13 +83,7 @@ Routine KZPPanelMail::OnSetList(CMailList list) {
         m_ctrlList->DeleteAllItem();
         co_await NextFrame();
     }
-    m_ctrlList->BeginAdd();
-    for (const auto& mail : list) {
-        auto& row = m_ctrlList->Adding<KZPCtrlItemMail>(*m_pfItem, mail->Int(eKZPMSGMail::ID));
-        row.SetData(*mail);
-        row.GetObject().Show();
-    }
-    m_ctrlList->EndAdd();
+    m_ctrlList->Fill<KZPCtrlItemMail>(*m_pfItem, list, eKZPMSGMail::ID);
     m_ctrlList->RefreshAllItem();
     UpdateControls(true);
 }

@@ -4,24 +4,12 @@
 
 #include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
+#include "core/RewardText.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "ui/KZPButtonMessage.h"
 
 namespace prxm2 {
-namespace {
-
-constexpr int kLastCurrency = 9; ///< items below 10 are currencies, each in a colour of its own
-
-std::string RewardText(const sDataMission& data, const std::string& name) {
-    const KZPColorManager& colours = KZPColorManager::inst();
-    if (data.iItemID <= kLastCurrency)
-        return colours.SetColor(static_cast<eCLR>(data.iItemID), Format("{0} {1}", data.iItemCount, name));
-    return Format("{0} x{1}", colours.SetColor(eCLR::item, name), data.iItemCount);
-}
-
-} // namespace
-
 void KZPCtrlItemMission::SetData(const sDataMission& data, int iCount, bool bRewarded) {
     const KZPDataManager& tables = KZPDataManager::inst();
     m_lblTitle->SetText(KZPDataManager::GetString("mission", std::to_string(data.iNameKey)));
@@ -29,7 +17,7 @@ void KZPCtrlItemMission::SetData(const sDataMission& data, int iCount, bool bRew
     // A reward that this version does not know still shows its count.
     const sDataItemDesc* desc = tables.m_mapItemDesc.Find(data.iItemID);
     m_szItemName = desc ? KZPDataManager::GetString("item", desc->keyName) : std::to_string(data.iItemID);
-    m_lblReward->SetText(RewardText(data, m_szItemName));
+    m_lblReward->SetText(RewardText(data.iItemID, data.iItemCount, m_szItemName));
 
     m_lblDetail->SetText(Format("({0}/{1})", iCount, data.iCount));
     // A mission without a target is done as it stands.

@@ -138,12 +138,7 @@ Routine KZPPanelShop::OnSetList(std::shared_ptr<const CShopList> list) {
 }
 
 Object& KZPPanelShop::RowOf(int tab, int itemID, eTemplate pattern) {
-    KZPCtrlList& list = *m_ctrlView[tab];
-    if (Object* row = list.GetListItem(itemID))
-        return *row;
-    Object& row = list.Adding(*m_pfItem[Index(pattern)]);
-    row.SetName(std::to_string(itemID));
-    return row;
+    return m_ctrlView[tab]->KeyedRow(*m_pfItem[Index(pattern)], std::to_string(itemID));
 }
 
 void KZPPanelShop::AddRow(const CShop& shop, int tab, eTemplate pattern) {

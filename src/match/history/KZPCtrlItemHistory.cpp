@@ -8,11 +8,6 @@
 namespace prxm2 {
 namespace {
 
-std::string Season(const std::string& year, const std::string& round) {
-    return Format("{0} {1} {2} {3}", year, KZPDataManager::GetString("label", "year"), round,
-                  KZPDataManager::GetString("label", "season"));
-}
-
 std::string FinalRank(const std::string& rank) {
     return Format(KZPDataManager::GetString("tour", "finishrank"), rank);
 }
@@ -21,7 +16,7 @@ std::string FinalRank(const std::string& rank) {
 
 void KZPCtrlItemHistory::SetDataWorldRanking(const CWorldRankingSeasonHistory& data) {
     using enum eKZPMSGWorldRankingSeasonHistory;
-    m_lblLabels[0]->SetText(Season(data.Text(Year), data.Text(Round)));
+    m_lblLabels[0]->SetText(SeasonTitle(data.Text(Year), data.Text(Round)));
     m_lblLabels[1]->SetText(Format("{0}P", data.Text(Point)));
     m_lblLabels[2]->SetText(data.Text(Win));
     m_lblLabels[3]->SetText(data.Text(Draw));
@@ -32,7 +27,7 @@ void KZPCtrlItemHistory::SetDataWorldRanking(const CWorldRankingSeasonHistory& d
 
 void KZPCtrlItemHistory::SetDataNimbraLeague(const CNimbraLeagueSeasonHistory& data) {
     using enum eKZPMSGNimbraLeagueSeasonHistory;
-    m_lblLabels[0]->SetText(Season(data.Text(Year), data.Text(Round)));
+    m_lblLabels[0]->SetText(SeasonTitle(data.Text(Year), data.Text(Round)));
     m_lblLabels[1]->SetText(data.Text(Win));
     m_lblLabels[2]->SetText(data.Text(Draw));
     m_lblLabels[3]->SetText(data.Text(Lose));

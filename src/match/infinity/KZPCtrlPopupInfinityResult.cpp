@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "match/infinity/InfinityTexts.h"
+#include "match/modes/ModeTexts.h"
 
 namespace prxm2 {
 namespace {
@@ -46,11 +47,10 @@ void KZPCtrlPopupInfinityResult::SetPopup(const CNewInfinitySeason& cNewSeason, 
         return;
 
     const int group = cNewSeason.Int(SeasonAreaID) / 10;
-    m_lblSeason->SetText(
-        Format("{0} {1} {2} {3} {4} [FFA800]{5}[-]", cNewSeason.Text(SeasonYear),
-               KZPDataManager::GetString("label", "year"), cNewSeason.Text(SeasonRound),
-               KZPDataManager::GetString("label", "season"), InfinitySeasonGroupName(group),
-               KZPDataManager::GetString("panel", static_cast<int>(eKZPPanel::MatchInfinity))));
+    m_lblSeason->SetText(Format(
+        "{0} {1} [FFA800]{2}[-]", SeasonTitle(cNewSeason.Text(SeasonYear), cNewSeason.Text(SeasonRound)),
+        InfinitySeasonGroupName(group),
+        KZPDataManager::GetString("panel", static_cast<int>(eKZPPanel::MatchInfinity))));
     m_lblRank->SetText(Format("{0}", cNewSeason.Text(SeasonMaxCountTotalRank)));
     m_lblResult1->SetText(Results(cNewSeason, SeasonMaxCountRank, SeasonWinRank));
     m_lblResult2->SetText(Results(cNewSeason, SeasonMaxCountTotalRank, SeasonWinTotalRank));

@@ -10,6 +10,7 @@
 #include "match/infinity/KZPCtrlPopupInfinityRank.h"
 #include "match/infinity/KZPCtrlPopupInfinityReward.h"
 #include "match/modes/ModeMatch.h"
+#include "match/modes/ModeTexts.h"
 #include "match/start/KZPCtrlPopupGameStart.h"
 #include "match/start/KZPPopupFindOpponent.h"
 #include "ui/KZPCtrlManager.h"
@@ -130,9 +131,8 @@ void KZPPanelMatchInfinity::DrawSeason() {
     const CInfinityInfo& info = m_cInfinityInfo;
     const int area = info.Int(AreaID);
     const int group = area / 10;
-    m_lblTitle->SetText(Format("{0}{2} {1}{3} {4}", info.Text(Year), info.Text(Round),
-                               KZPDataManager::GetString("label", "year"),
-                               KZPDataManager::GetString("label", "season"), InfinitySeasonGroupName(group)));
+    m_lblTitle->SetText(
+        Format("{0} {1}", SeasonTitle(info.Text(Year), info.Text(Round)), InfinitySeasonGroupName(group)));
     if (area != 0)
         ShowJoined(area);
     else

@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "match/league/KZPCtrlPopupNBLeaugeReward.h"
+#include "match/modes/KZPCtrlItemLeagueReward.h"
 #include "match/modes/ModeTexts.h"
 
 namespace prxm2 {
@@ -32,9 +33,7 @@ void KZPCtrlPopupNBLeagueResult::SetPopup(const CNimbraLeagueNewSeason& cNimbraL
     const int league = season.Int(SeasonLeagueID);
     const int group = season.Int(SeasonGroupID);
     const int rank = season.Int(SeasonRank);
-    m_lblSeason->SetText(Format("{0} {1} {2} {3}", season.Text(SeasonYear),
-                                KZPDataManager::GetString("label", "year"), season.Text(SeasonRound),
-                                KZPDataManager::GetString("label", "season")));
+    m_lblSeason->SetText(SeasonTitle(season.Text(SeasonYear), season.Text(SeasonRound)));
     m_lblLeagueName->SetText(
         Format("{0} {1}", LeagueName(league), Format(KZPDataManager::GetString("nbleague", "group"), group)));
     m_lblState->SetText(Format(KZPDataManager::GetString("tour", "finishrank"), rank));
@@ -44,12 +43,11 @@ void KZPCtrlPopupNBLeagueResult::SetPopup(const CNimbraLeagueNewSeason& cNimbraL
     const sDataNimbraLeague* row = LeagueRow(league);
     const int tier = NimbraLeagueRewardTier(rank);
     if (row && tier >= 0) {
-        if (row->szKeyReward1Count[tier] != "0")
-            m_lblContent1->SetText(Format("{0} x{1}", KZPDataManager::GetItemString(row->szKeyReward1[tier]),
-                                          row->szKeyReward1Count[tier]));
-        if (row->szKeyReward2Count[tier] != "0")
-            m_lblContent2->SetText(Format("{0} {1}", row->szKeyReward2Count[tier],
-                                          KZPDataManager::GetString("item", row->szKeyReward2[tier])));
+        const auto at = static_cast<size_t>(tier);
+        m_lblContent1->SetText(
+            KZPCtrlItemLeagueReward::RewardText(row->szKeyReward1[at], row->szKeyReward1Count[at]));
+        m_lblContent2->SetText(
+            KZPCtrlItemLeagueReward::RewardText(row->szKeyReward2[at], row->szKeyReward2Count[at]));
     }
 
     const int state = KZPGlobal::GetNimbraLeagueState(league, group, rank);

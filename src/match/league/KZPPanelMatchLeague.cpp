@@ -60,9 +60,7 @@ void KZPPanelMatchLeague::OnSetLeagueInfo(const CNimbraLeagueInfo& cInfo) {
 }
 
 void KZPPanelMatchLeague::WriteLeagueBox() {
-    const std::string_view title = KZPDataManager::IsAlignRight() ? "{1} {0} {3} {2}" : "{0} {1} {2} {3}";
-    m_lblLeague->SetText(Format(title, m_nYear, KZPDataManager::GetString("label", "year"), m_nRound,
-                                KZPDataManager::GetString("label", "season")));
+    m_lblLeague->SetText(SeasonTitle(std::to_string(m_nYear), std::to_string(m_nRound)));
     m_lblClass->SetText(Format("[FFA800]{0}[-] {1}", LeagueName(m_nLeagueID),
                                Format(KZPDataManager::GetString("nbleague", "group"), m_nGroupID)));
 }

@@ -1,15 +1,13 @@
 #include "match/modes/KZPCtrlItemLeagueReward.h"
 
-#include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
-#include "engine/base/Format.h"
+#include "core/RewardText.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Reflect.h"
 
 namespace prxm2 {
 namespace {
 
-constexpr int kFirstItemKey = 100; ///< below it a key names a currency
 constexpr const char* kNoReward = "-";
 
 } // namespace
@@ -18,10 +16,7 @@ std::string KZPCtrlItemLeagueReward::RewardText(const std::string& szKey, const 
     const std::optional<int> key = TryParseInt(szKey);
     if (szCount == "0" || !key)
         return kNoReward;
-    if (*key >= kFirstItemKey)
-        return Format("{0} x{1}", KZPDataManager::GetItemString(szKey), szCount);
-    const std::string text = Format("{1} {0}", KZPDataManager::GetString("item", *key), szCount);
-    return KZPColorManager::inst().SetColor(static_cast<eCLR>(*key), text);
+    return prxm2::RewardText(*key, szCount, KZPDataManager::GetString("item", *key));
 }
 
 void KZPCtrlItemLeagueReward::SetRewardData(const std::string& szRank, const std::string& szReward1,

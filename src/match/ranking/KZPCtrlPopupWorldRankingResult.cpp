@@ -1,10 +1,11 @@
 #include "match/ranking/KZPCtrlPopupWorldRankingResult.h"
 
 #include "club/KZPClubManager.h"
-#include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
+#include "match/modes/KZPCtrlItemLeagueReward.h"
+#include "match/modes/ModeTexts.h"
 #include "match/ranking/KZPCtrlPopupRankingReward.h"
 
 namespace prxm2 {
@@ -16,10 +17,8 @@ void KZPCtrlPopupWorldRankingResult::SetPopup(const CWorldRankingNewSeason& cWor
     OpenPopup();
     if (nParam != 0)
         return;
-    m_lblSeason->SetText(Format("{0} {1} {2} {3}", cWorldRankingNewSeason.Text(SeasonYear),
-                                KZPDataManager::GetString("label", "year"),
-                                cWorldRankingNewSeason.Text(SeasonRound),
-                                KZPDataManager::GetString("label", "season")));
+    m_lblSeason->SetText(
+        SeasonTitle(cWorldRankingNewSeason.Text(SeasonYear), cWorldRankingNewSeason.Text(SeasonRound)));
     m_lblPoint->SetText(Format("{0}P", cWorldRankingNewSeason.Text(SeasonPoint)));
     m_lblResult->SetText(
         Format(KZPDataManager::GetString("tour", "finishrank"), cWorldRankingNewSeason.Text(SeasonRank)));
@@ -30,16 +29,10 @@ void KZPCtrlPopupWorldRankingResult::SetPopup(const CWorldRankingNewSeason& cWor
     if (row < 0 || row >= static_cast<int>(table.size()))
         return;
     const sDataWorldRanking& reward = table[static_cast<size_t>(row)];
-    if (reward.szKeyReward1Count != "0") {
-        m_lblContent1->SetText(Format("{0} x{1}",
-                                      KZPColorManager::inst().SetColor(
-                                          eCLR::item, KZPDataManager::GetString("item", reward.szKeyReward1)),
-                                      reward.szKeyReward1Count));
-    }
-    if (reward.szKeyReward2Count != "0") {
-        m_lblContent2->SetText(Format("{0} {1}", reward.szKeyReward2Count,
-                                      KZPDataManager::GetString("item", reward.szKeyReward2)));
-    }
+    m_lblContent1->SetText(
+        KZPCtrlItemLeagueReward::RewardText(reward.szKeyReward1, reward.szKeyReward1Count));
+    m_lblContent2->SetText(
+        KZPCtrlItemLeagueReward::RewardText(reward.szKeyReward2, reward.szKeyReward2Count));
 }
 
 void KZPCtrlPopupWorldRankingResult::OnClickExit() {

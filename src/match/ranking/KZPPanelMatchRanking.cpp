@@ -10,6 +10,7 @@
 #include "engine/scene/Reflect.h"
 #include "match/modes/KZPCtrlItemRankFriend.h"
 #include "match/modes/ModeMatch.h"
+#include "match/modes/ModeTexts.h"
 #include "match/ranking/KZPCtrlLeagueInfo.h"
 #include "match/ranking/KZPCtrlLeaugeHistory.h"
 #include "match/ranking/KZPCtrlPopupPlayerRank.h"
@@ -82,10 +83,7 @@ void KZPPanelMatchRanking::SetWorldRankingInfo(const CWorldRankingInfo& cWorldRa
 
 void KZPPanelMatchRanking::WriteSeason() {
     using enum eKZPMSGWorldRankingInfo;
-    const std::string year = KZPDataManager::GetString("label", "year");
-    const std::string season = KZPDataManager::GetString("label", "season");
-    m_lblTitle->SetText(Format(KZPDataManager::IsAlignRight() ? "{1} {0} {3} {2}" : "{0} {1} {2} {3}",
-                               m_cInfo.Text(Year), year, m_cInfo.Text(Round), season));
+    m_lblTitle->SetText(SeasonTitle(m_cInfo.Text(Year), m_cInfo.Text(Round)));
     m_lblDay->SetText(Format(KZPDataManager::GetString("label", "days"), m_cInfo.Int(Daily)));
 }
 

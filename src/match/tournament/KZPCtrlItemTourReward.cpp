@@ -2,6 +2,7 @@
 
 #include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
+#include "core/RewardText.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "match/tournament/KZPCtrlItemTournament.h"
@@ -15,11 +16,10 @@ void KZPCtrlItemTourReward::SetDataTourReward(const sDataTournament& data, int /
         KZPDataManager::IsAlignRight()
             ? Format("{1} {0:n0}", data.iRewardSP, sp)
             : Format("{0:n0} {1}", data.iRewardSP, KZPColorManager::inst().SetColor(eCLR::SP, sp)));
-    m_lblReward2->SetText(data.iRewardCoin > 0
-                              ? Format("{0} x{1}",
-                                       KZPDataManager::GetItemString(KZPCtrlItemTournament::kTicket),
-                                       data.iRewardCoin)
-                              : std::string());
+    constexpr int ticket = KZPCtrlItemTournament::kTicket;
+    m_lblReward2->SetText(
+        data.iRewardCoin > 0 ? RewardText(ticket, data.iRewardCoin, KZPDataManager::GetString("item", ticket))
+                             : std::string());
 }
 
 ENGINE_COMPONENT(KZPCtrlItemTourReward, KZPCtrl) {

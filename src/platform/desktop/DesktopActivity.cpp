@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/base/UrlForm.h"
 #include "platform/desktop/Desktop.h"
-#include "platform/desktop/Secrets.h"
+#include "platform/desktop/DeviceFiles.h"
 
 namespace prxm2 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/KZPFile.h"
 #include "engine/widgets/Label.h"
-#include "platform/desktop/Secrets.h"
+#include "platform/desktop/DeviceFiles.h"
 
 namespace prxm2 {
 

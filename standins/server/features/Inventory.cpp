@@ -2,6 +2,8 @@
 
 #include "standins/server/features/Inventory.h"
 
+#include <vector>
+
 #include "net/records/ClubRecords.h"
 #include "standins/server/features/Clubs.h"
 #include "standins/server/features/Mail.h"
@@ -113,6 +115,19 @@ void Grant(World& world, int clubId, int itemId, int count) {
         Earn(world, clubId, kMoney[type - 1], count);
     else
         AddItem(world, clubId, itemId, count);
+}
+
+std::map<int, int> DrawBox(World& world, const sDataItem& box, int times) {
+    std::vector<int> contents;
+    for (const int itemId : {box.G1, box.G2, box.G3, box.G4, box.G5}) {
+        if (world.tables.m_mapItem.contains(itemId))
+            contents.push_back(itemId);
+    }
+    Require(!contents.empty(), "a box without contents");
+    std::map<int, int> drawn;
+    for (int item = 0; item < box.P2 * times; ++item)
+        ++drawn[contents[world.random.Range(0, static_cast<int>(contents.size()))]];
+    return drawn;
 }
 
 Feature InventoryFeature() {

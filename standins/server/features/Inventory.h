@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "standins/server/Feature.h"
 
 namespace prxm2::server {
@@ -17,5 +19,8 @@ void AddItem(World& world, int clubId, int itemId, int count);
 
 /// Gives an item of any kind: GP, SP and TP go to the club's money, anything else to its inventory.
 void Grant(World& world, int clubId, int itemId, int count);
+
+/// What opening a box `times` over holds, by item: P2 items each time, each drawn from G1 to G5 alike.
+std::map<int, int> DrawBox(World& world, const sDataItem& box, int times);
 
 } // namespace prxm2::server

@@ -136,18 +136,9 @@ std::optional<Refusal> GiveToInventory(World& world, int clubId, int itemId, int
     return std::nullopt;
 }
 
-/// A box from the mail: P2 items for each one counted, each drawn from G1 to G5 alike.
+/// A box from the mail opens once for each one counted.
 std::optional<Refusal> OpenBox(World& world, int clubId, const sDataItem& box, int count, Receipt& receipt) {
-    std::vector<int> contents;
-    for (const int itemId : {box.G1, box.G2, box.G3, box.G4, box.G5}) {
-        if (world.tables.m_mapItem.contains(itemId))
-            contents.push_back(itemId);
-    }
-    Require(!contents.empty(), "a box without contents");
-    std::map<int, int> drawn;
-    for (int item = 0; item < box.P2 * count; ++item)
-        ++drawn[contents[world.random.Range(0, static_cast<int>(contents.size()))]];
-    for (const auto& [itemId, number] : drawn) {
+    for (const auto& [itemId, number] : DrawBox(world, box, count)) {
         if (const auto refusal = GiveToInventory(world, clubId, itemId, number, receipt))
             return refusal;
     }

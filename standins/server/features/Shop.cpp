@@ -227,18 +227,9 @@ void Extend(World& world, int clubId, std::string_view until, int days) {
                  {world.now, static_cast<Timestamp>(days) * kDay, clubId});
 }
 
-/// A box from the shop: P2 items, each drawn from G1 to G5 alike.
+/// A box from the shop opens once.
 void OpenBox(World& world, int clubId, const sDataItem& box, CReceiveItemList& items) {
-    std::vector<int> contents;
-    for (const int itemId : {box.G1, box.G2, box.G3, box.G4, box.G5}) {
-        if (world.tables.m_mapItem.contains(itemId))
-            contents.push_back(itemId);
-    }
-    Require(!contents.empty(), "a box without contents");
-    std::map<int, int> drawn;
-    for (int item = 0; item < box.P2; ++item)
-        ++drawn[contents[world.random.Range(0, static_cast<int>(contents.size()))]];
-    for (const auto& [itemId, number] : drawn)
+    for (const auto& [itemId, number] : DrawBox(world, box, 1))
         GrantAndList(world, clubId, itemId, number, items);
 }
 

@@ -201,12 +201,7 @@ TEST_F(Friends, ANewLanguageRewritesTheRows) {
 TEST_F(Friends, AFriendlyAsksForTheOpponentOnlyWithTenMatchPoints) {
     BeFriendsWith({1});
     Open();
-    const auto setMP = [](int mp) {
-        auto club = std::make_shared<CClubInfo>(*KZPClubManager::inst().m_cMyClubInfo);
-        club->Set(eKZPMSGClubInfo::MP, mp);
-        club->Set(eKZPMSGClubInfo::CP, 0);
-        KZPClubManager::inst().ReplaceMyClub(club);
-    };
+    const auto setMP = [](int mp) { SetClubFields({{eKZPMSGClubInfo::MP, mp}, {eKZPMSGClubInfo::CP, 0}}); };
     setMP(9);
     TapWhenReady("rows/1/btnMatch");
     TapWhenReady("PopupGameStart/btnOK");

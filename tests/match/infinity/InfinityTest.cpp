@@ -11,6 +11,7 @@
 #include "match/start/KZPPopupFindOpponent.h"
 #include "tests/match/MatchPictures.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Records.h"
 #include "tests/support/Targets.h"
 #include "ui/KZPCtrlManager.h"
 #include "ui/KZPPanelManager.h"
@@ -67,15 +68,11 @@ protected:
     static CInfinityAreaInfoList Areas(std::initializer_list<sArea> areas) {
         using enum eKZPMSGInfinityAreaInfo;
         CInfinityAreaInfoList list;
-        for (const sArea& area : areas) {
-            auto& row = *list.rows.emplace_back(std::make_shared<CInfinityAreaInfo>());
-            for (int field = 0; field < static_cast<int>(Num); ++field)
-                row.Set(static_cast<eKZPMSGInfinityAreaInfo>(field), "");
-            row.Set(AreaID, area.id);
-            row.Set(AreaJoinCount, area.joined);
-            row.Set(MaxCountClubName, area.bestClub);
-            row.Set(MaxCount, area.best);
-        }
+        for (const sArea& area : areas)
+            AddRow(list, {{AreaID, area.id},
+                          {AreaJoinCount, area.joined},
+                          {MaxCountClubName, area.bestClub},
+                          {MaxCount, area.best}});
         return list;
     }
 

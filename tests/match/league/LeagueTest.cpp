@@ -10,6 +10,7 @@
 #include "standins/server/Answer.h"
 #include "tests/match/MatchPictures.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Records.h"
 #include "tests/support/Targets.h"
 #include "ui/KZPCtrlManager.h"
 
@@ -58,21 +59,21 @@ protected:
     static CNimbraLeagueClubList Clubs(std::initializer_list<sClub> clubs) {
         using enum eKZPMSGNimbraLeagueClub;
         CNimbraLeagueClubList list;
-        for (const sClub& club : clubs) {
-            auto& row = *list.rows.emplace_back(std::make_shared<CNimbraLeagueClub>());
-            row.Set(Rank, club.rank);
-            row.Set(ClubID, club.id);
-            row.Set(ClubName, "Rival\\n" + std::to_string(club.id));
-            row.Set(ClubNation, "KR");
-            for (const auto field : {ClubEmblem, ClubEmblemParam1, ClubEmblemParam2, ClubEmblemParam3})
-                row.Set(field, "");
-            row.Set(Win, club.win);
-            row.Set(Draw, club.draw);
-            row.Set(Lose, club.lose);
-            row.Set(Goals, 2 * club.win);
-            row.Set(Conceded, club.lose);
-            row.Set(MatchState, club.state);
-        }
+        for (const sClub& club : clubs)
+            AddRow(list, {{Rank, club.rank},
+                          {ClubID, club.id},
+                          {ClubName, "Rival\\n" + std::to_string(club.id)},
+                          {ClubNation, "KR"},
+                          {ClubEmblem, ""},
+                          {ClubEmblemParam1, ""},
+                          {ClubEmblemParam2, ""},
+                          {ClubEmblemParam3, ""},
+                          {Win, club.win},
+                          {Draw, club.draw},
+                          {Lose, club.lose},
+                          {Goals, 2 * club.win},
+                          {Conceded, club.lose},
+                          {MatchState, club.state}});
         return list;
     }
 
@@ -111,10 +112,7 @@ protected:
     }
 
     static void SetPoints(int mp, int cp) {
-        auto club = std::make_shared<CClubInfo>(*KZPClubManager::inst().m_cMyClubInfo);
-        club->Set(eKZPMSGClubInfo::MP, mp);
-        club->Set(eKZPMSGClubInfo::CP, cp);
-        KZPClubManager::inst().ReplaceMyClub(club);
+        SetClubFields({{eKZPMSGClubInfo::MP, mp}, {eKZPMSGClubInfo::CP, cp}});
     }
 
     static std::string Toast() { return VisibleText(RequireTarget("SystemMsg/lblMessage")); }

@@ -110,6 +110,14 @@ TEST_F(RankingPopups, TheSeasonEndShowsTheSeasonTheRankAndItsReward) {
     Frames(2);
     EXPECT_EQ(Text(popup.m_lblContent1), "");
     EXPECT_EQ(Text(popup.m_lblContent2), "");
+
+    // Right to left, the labels lead, as in the ranking screen's title.
+    KZPDataManager::SetCurrentLang(eDataString::LAS);
+    popup.SetPopup(Season(1), 0);
+    Frames(2);
+    EXPECT_EQ(Text(popup.m_lblSeason), Format("{0} 2026 {1} 12", KZPDataManager::GetString("label", "year"),
+                                              KZPDataManager::GetString("label", "season")));
+    KZPDataManager::SetCurrentLang(eDataString::ENG);
 }
 
 TEST_F(RankingPopups, HomeShowsASeasonThatHasEndedOnce) {

@@ -11,6 +11,7 @@
 #include "standins/server/Answer.h"
 #include "tests/match/MatchPictures.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Records.h"
 #include "tests/support/Targets.h"
 #include "ui/KZPCtrlList.h"
 #include "ui/KZPCtrlManager.h"
@@ -53,19 +54,19 @@ protected:
     static CWorldRankingRankerList Rankers(std::initializer_list<sRanker> rows) {
         using enum eKZPMSGWorldRankingRanker;
         CWorldRankingRankerList list;
-        for (const sRanker& row : rows) {
-            auto& ranker = *list.rows.emplace_back(std::make_shared<CWorldRankingRanker>());
-            ranker.Set(ClubID, row.club);
-            ranker.Set(ClubName, "Club " + std::to_string(row.club));
-            ranker.Set(ClubNation, "KR");
-            for (const auto field : {ClubEmblem, ClubEmblemParam1, ClubEmblemParam2, ClubEmblemParam3})
-                ranker.Set(field, "");
-            ranker.Set(Win, row.played);
-            ranker.Set(Point, row.point);
-            ranker.Set(Goals, row.club % 10);
-            ranker.Set(Conceded, row.club % 7);
-            ranker.Set(Rank, row.rank);
-        }
+        for (const sRanker& row : rows)
+            AddRow(list, {{ClubID, row.club},
+                          {ClubName, "Club " + std::to_string(row.club)},
+                          {ClubNation, "KR"},
+                          {ClubEmblem, ""},
+                          {ClubEmblemParam1, ""},
+                          {ClubEmblemParam2, ""},
+                          {ClubEmblemParam3, ""},
+                          {Win, row.played},
+                          {Point, row.point},
+                          {Goals, row.club % 10},
+                          {Conceded, row.club % 7},
+                          {Rank, row.rank}});
         return list;
     }
 
@@ -130,10 +131,7 @@ protected:
     }
 
     static void SetPoints(int mp, int cp) {
-        auto club = std::make_shared<CClubInfo>(*KZPClubManager::inst().m_cMyClubInfo);
-        club->Set(eKZPMSGClubInfo::MP, mp);
-        club->Set(eKZPMSGClubInfo::CP, cp);
-        KZPClubManager::inst().ReplaceMyClub(club);
+        SetClubFields({{eKZPMSGClubInfo::MP, mp}, {eKZPMSGClubInfo::CP, cp}});
     }
 };
 

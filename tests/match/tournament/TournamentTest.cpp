@@ -9,6 +9,7 @@
 #include "standins/server/Answer.h"
 #include "tests/match/MatchPictures.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Records.h"
 #include "ui/KZPCtrlList.h"
 #include "ui/KZPCtrlManager.h"
 #include "ui/KZPCtrlPopupMsg.h"
@@ -33,18 +34,17 @@ CTournamentInfoList Info(const std::map<int, TourState>& states = {}) {
     CTournamentInfoList list;
     for (int index = 0; index < 6; ++index) {
         const TourState state = states.contains(index) ? states.at(index) : TourState{};
-        auto& row = *list.rows.emplace_back(std::make_shared<CTournamentInfo>());
-        row.Set(Type, index + 1);
-        row.Set(Open, state.open);
-        row.Set(Join, state.join);
-        row.Set(Round, state.round);
-        row.Set(Rank, state.rank);
-        row.Set(MatchClubName, state.opponent);
-        row.Set(MatchClubEmblem, "3");
-        row.Set(WinnerClubName, "Port Alder");
-        row.Set(WinnerClubNation, "KR");
-        // A short emblem: the frame alone, without its colours and text.
-        row.Set(WinnerClubEmblem, "1");
+        // The winner's emblem is short: the frame alone, without its colours and text.
+        AddRow(list, {{Type, index + 1},
+                      {Open, state.open},
+                      {Join, state.join},
+                      {Round, state.round},
+                      {Rank, state.rank},
+                      {MatchClubName, state.opponent},
+                      {MatchClubEmblem, "3"},
+                      {WinnerClubName, "Port Alder"},
+                      {WinnerClubNation, "KR"},
+                      {WinnerClubEmblem, "1"}});
     }
     return list;
 }

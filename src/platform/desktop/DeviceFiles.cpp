@@ -1,4 +1,4 @@
-#include "platform/desktop/Secrets.h"
+#include "platform/desktop/DeviceFiles.h"
 
 #include <charconv>
 

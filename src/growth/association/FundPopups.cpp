@@ -1,4 +1,4 @@
-#include "growth/association/KZPCtrlPopupAssosiationFund.h"
+#include "growth/association/FundPopups.h"
 
 #include "core/KZPDataManager.h"
 #include "engine/base/Format.h"
