@@ -13,7 +13,9 @@ ENCLAVES = {
     "src/engine/base/": ["engine/base/"],
     "src/core/tables/": ["engine/base/", "core/Prelude.h", "core/tables/"],
     "src/net/records/": ["engine/base/", "core/Prelude.h", "net/records/"],
-    "standins/server/": ["engine/base/", "core/Prelude.h", "core/tables/", "net/records/", "standins/server/"],
+    "src/net/cipher/": ["engine/base/", "core/Prelude.h", "net/cipher/"],
+    "standins/server/": ["engine/base/", "core/Prelude.h", "core/tables/", "net/records/", "net/cipher/",
+                         "standins/server/"],
     "standins/kestrova/": ["standins/kestrova/"],
 }
 

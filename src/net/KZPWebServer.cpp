@@ -5,7 +5,7 @@
 #include "core/Utils.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
-#include "net/Cipher.h"
+#include "net/cipher/Cipher.h"
 #include "net/ServerUrl.h"
 #include "platform/AndroidManager.h"
 #include "platform/PushServiceManager.h"

@@ -1,7 +1,6 @@
 #include "standins/server/Secrets.h"
 
 #include <array>
-#include <memory>
 #include <vector>
 
 #include <fmt/format.h>
@@ -9,13 +8,12 @@
 #include <openssl/rand.h>
 
 #include "engine/base/DataError.h"
+#include "net/cipher/Cipher.h"
 
 namespace prxm2::server {
 namespace {
 
 constexpr int kPasswordRounds = 200'000;
-constexpr size_t kKeySize = 32;
-constexpr size_t kBlockSize = 16;
 
 using Bytes = std::vector<unsigned char>;
 using Hash = std::array<unsigned char, 32>;
@@ -59,24 +57,12 @@ bool IsSameSecret(std::string_view first, std::string_view second) {
     return first.size() == second.size() && CRYPTO_memcmp(first.data(), second.data(), first.size()) == 0;
 }
 
-std::optional<std::string> OpenData(std::string_view data, std::string_view key) {
-    Bytes sealed(data.size());
-    const int padding = data.ends_with("==") + data.ends_with('=');
-    const int size =
-        EVP_DecodeBlock(sealed.data(), BytesOf(data).data(), static_cast<int>(data.size())) - padding;
-
-    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> aes(EVP_CIPHER_CTX_new(),
-                                                                         &EVP_CIPHER_CTX_free);
-    Bytes plain(data.size() + kBlockSize);
-    int body = 0;
-    int tail = 0;
-    if (size <= 0 || key.size() != kKeySize ||
-        !EVP_DecryptInit_ex(aes.get(), EVP_aes_256_cbc(), nullptr, BytesOf(key).data(),
-                            Bytes(kBlockSize).data()) ||
-        !EVP_DecryptUpdate(aes.get(), plain.data(), &body, sealed.data(), size) ||
-        !EVP_DecryptFinal_ex(aes.get(), plain.data() + body, &tail))
+std::optional<std::string> OpenData(std::string_view data, std::string_view loginKey, int attendanceDay) {
+    try {
+        return Decipher(data, CutCipherKey(loginKey, attendanceDay));
+    } catch (const engine::DataError&) {
         return std::nullopt;
-    return std::string(plain.begin(), plain.begin() + body + tail);
+    }
 }
 
 } // namespace prxm2::server

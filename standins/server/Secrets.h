@@ -18,7 +18,8 @@ std::string HashPassword(std::string_view password, std::string_view salt);
 /// Compares in a time that does not tell where two secrets differ.
 bool IsSameSecret(std::string_view first, std::string_view second);
 
-/// The JSON text inside a "Data" field, or nothing when the 32-byte key does not open it.
-std::optional<std::string> OpenData(std::string_view data, std::string_view key);
+/// The JSON text inside a "Data" field, or nothing when the key that the client cuts from its login key on
+/// that day of attendance does not open it.
+std::optional<std::string> OpenData(std::string_view data, std::string_view loginKey, int attendanceDay);
 
 } // namespace prxm2::server

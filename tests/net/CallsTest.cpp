@@ -1,7 +1,7 @@
 #include <numeric>
 #include <set>
 
-#include "net/Cipher.h"
+#include "net/cipher/Cipher.h"
 #include "tests/net/NetTest.h"
 
 namespace prxm2 {

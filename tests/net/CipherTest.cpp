@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/DataError.h"
-#include "net/Cipher.h"
+#include "net/cipher/Cipher.h"
 
 namespace prxm2 {
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/support/ServerUser.h"
 
-#include "net/Cipher.h"
+#include "net/cipher/Cipher.h"
 
 namespace prxm2 {
 

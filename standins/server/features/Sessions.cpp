@@ -72,8 +72,7 @@ std::optional<eKZPMessage> Admit(Call& call, eKZPMessage message, const UrlForm&
 
     call.clubId = session->Int("club");
     if (const auto data = form.Find("Data"))
-        call.ReadJson(OpenData(*data, loginKey.substr(session->Int("attendance_day") + 1, kCipherKeySize))
-                          .value_or(""));
+        call.ReadJson(OpenData(*data, loginKey, session->Int("attendance_day")).value_or(""));
     Announce(&Feature::onCatchUp, call, call.clubId);
     return std::nullopt;
 }

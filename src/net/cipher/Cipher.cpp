@@ -1,4 +1,4 @@
-#include "net/Cipher.h"
+#include "net/cipher/Cipher.h"
 
 #include <memory>
 
