@@ -1,12 +1,32 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/EnumName.h"
 #include "net/records/ClubRecords.h"
 #include "net/records/PlayerRecords.h"
+#include "net/records/eKZPServerErrorMessage.h"
 
 namespace prxm2 {
 namespace {
 
 using testing::ElementsAre;
+
+/// A refusal's code is its call's id plus the reply's "ResultNumber", so each call's base in the refusals
+/// must name the call that has that id.
+template <int first, int last, int step>
+constexpr bool RefusalBasesNameTheirCalls() {
+    return []<int... index>(std::integer_sequence<int, index...>) {
+        constexpr auto agree = [](std::string_view refusal, std::string_view call) {
+            return refusal.empty() || refusal == call;
+        };
+        return (agree(EnumName<eKZPServerErrorMessage{(first + index) * step}>(),
+                      EnumName<eKZPMessage{(first + index) * step}>()) &&
+                ...);
+    }
+    (std::make_integer_sequence<int, last - first + 1>{});
+}
+static_assert(RefusalBasesNameTheirCalls<1, 6, 10'000>() && RefusalBasesNameTheirCalls<1, 143, 1'000'000>() &&
+              RefusalBasesNameTheirCalls<901, 904, 1'000'000>() &&
+              RefusalBasesNameTheirCalls<999, 999, 1'000'000>());
 
 Reply ReplyWith(const std::string& records, int result = 0) {
     return Reply::Parse(R"({"Message":"73000000","Param":0,"ResultNumber":)" + std::to_string(result) + "," +
