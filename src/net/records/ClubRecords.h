@@ -60,12 +60,12 @@ enum class eKZPMSGInventory { InventoryItemID, InventoryItemCount, InventoryItem
 using CInventory = Record<eKZPMSGInventory, "InventoryList">;
 using CInventoryList = RecordList<CInventory>;
 
-/// No reply carries it yet.
+/// No reply carries it.
 enum class eKZPMSGBuffEventInfo { BuffEventID, BuffEventCool, BuffEventAddValue, Num };
 using CBuffEventInfo = Record<eKZPMSGBuffEventInfo, "BuffEventInfoList">;
 using CBuffEventInfoList = RecordList<CBuffEventInfo>;
 
-/// 0 is no rank. No reply carries it yet.
+/// 0 is no rank. No reply carries it.
 enum class eKZPMSGLastSeasonRankInfo {
     ClubID, ATeamRank, LeagueRank, NBLeagueRank, InfinityRank, InfinityTotalRank,
     Tournament512Rank, Tournament1024Rank, Num

@@ -43,7 +43,7 @@ enum class eKZPMSGCharge { Type, Count, Complete, Num };
 using CCharge = Record<eKZPMSGCharge, "ChargeList">;
 using CChargeList = RecordList<CCharge>;
 
-/// No reply carries it yet.
+/// No reply carries it.
 enum class eKZPMSGEventMatchCool { ArcadeEvent, ATeamEvent, Num };
 using CEventMatchCool = Record<eKZPMSGEventMatchCool, "EventMatchCool">;
 

@@ -2,7 +2,7 @@
 
 #include "net/records/Record.h"
 
-// No reply carries these yet, so the screens that read them find them empty.
+// No reply carries these, so the screens that read them find them empty.
 
 namespace prxm2 {
 

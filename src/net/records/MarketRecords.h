@@ -22,7 +22,7 @@ enum class eKZPMSGCollection {
 using CCollection = Record<eKZPMSGCollection, "CollectionList">;
 using CCollectionList = RecordList<CCollection>;
 
-/// No reply carries it yet.
+/// No reply carries it.
 enum class eKZPMSGCollectionPlayer {
     PlayerLicenseBaseID,
     PlayerRegister1, PlayerRegister2, PlayerRegister3, PlayerRegister4, PlayerRegister5,
@@ -31,11 +31,11 @@ enum class eKZPMSGCollectionPlayer {
 using CCollectionPlayer = Record<eKZPMSGCollectionPlayer, "CollectionPlayerList">;
 using CCollectionPlayerList = RecordList<CCollectionPlayer>;
 
-/// No reply carries it yet.
+/// No reply carries it.
 enum class eKZPMSGTransferMarketInfo { TransferMarketType, TransferMarketState, Num };
 using CTransferMarketInfo = Record<eKZPMSGTransferMarketInfo, "TransferMarketInfo">;
 
-/// No reply carries it yet.
+/// No reply carries it.
 enum class eKZPMSGTransferMarketRegister {
     ID, ClubID, ClubName, ClubNation,
     ClubEmblem, ClubEmblemParam1, ClubEmblemParam2, ClubEmblemParam3,
@@ -44,7 +44,7 @@ enum class eKZPMSGTransferMarketRegister {
 using CTransferMarketRegister = Record<eKZPMSGTransferMarketRegister, "TransferMarketRegisterList">;
 using CTransferMarketRegisterList = RecordList<CTransferMarketRegister>;
 
-/// No reply carries it yet.
+/// No reply carries it.
 enum class eKZPMSGTransferMarketTender {
     ID, ClubID, ClubName, ClubNation,
     ClubEmblem, ClubEmblemParam1, ClubEmblemParam2, ClubEmblemParam3,

@@ -51,7 +51,7 @@ enum class eKZPMSGReceiveItem {
 using CReceiveItem = Record<eKZPMSGReceiveItem, "ReceiveItemList">;
 using CReceiveItemList = RecordList<CReceiveItem>;
 
-/// No reply carries it yet.
+/// No reply carries it.
 enum class eKZPMSGMatchAddStats { ClubID, PlayerID, Attack, Defense, Technique, Physical, Num };
 using CMatchAddStats = Record<eKZPMSGMatchAddStats, "MatchAddStatsList">;
 using CMatchAddStatsList = RecordList<CMatchAddStats>;

@@ -17,7 +17,7 @@ enum class eKZPMSGShopFreeCool { ItemID, ItemCool, Num };
 using CShopFreeCool = Record<eKZPMSGShopFreeCool, "ShopFreeCoolList">;
 using CShopFreeCoolList = RecordList<CShopFreeCool>;
 
-/// No reply carries it yet.
+/// No reply carries it.
 enum class eKZPMSGAdvertisement { Type, CoolTime, PlayCount, PlayLimitCount, Num };
 using CAdvertisement = Record<eKZPMSGAdvertisement, "AdvertisementList">;
 using CAdvertisementList = RecordList<CAdvertisement>;

@@ -32,12 +32,12 @@ enum class eKZPMSGFriend {
 using CFriend = Record<eKZPMSGFriend, "FriendList">;
 using CFriendList = RecordList<CFriend>;
 
-/// No reply carries it yet.
+/// No reply carries it.
 enum class eKZPMSGMemo { ID, ClubID, SendUserName, RegTime, Num };
 using CMemo = Record<eKZPMSGMemo, "MemoList">;
 using CMemoList = RecordList<CMemo>;
 
-/// No reply carries it yet.
+/// No reply carries it.
 enum class eKZPMSGMemoDetail { ID, ClubID, SendUserName, Text, Num };
 using CMemoDetail = Record<eKZPMSGMemoDetail, "MemoDetail">;
 
