@@ -1,5 +1,6 @@
 #include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
+#include "core/tables/GlobalConstants.h"
 #include "engine/Engine.h"
 #include "net/KZPWebServer.h"
 #include "net/records/PlayerRecords.h"
@@ -13,8 +14,6 @@ namespace {
 using Step = ReplyTable::Handler;
 
 constexpr int kAllItems = 0;
-constexpr int kAutoPlayTicket = 202;
-constexpr int kNationalTicket = 204;
 constexpr int kChatBanned = 2;
 
 /// Shows the client message with that key.
@@ -83,10 +82,11 @@ void AddPlainReplies(ReplyTable& replies) {
         {CollectionPlayerRegister,
          {clubData, Ask(&ServerCalls::RequestCollectionInfo), ClearMission(100014)}},
 
-        {AutoMatch, {Ask(&ServerCalls::RequestInventoryItemList, kAutoPlayTicket)}},
+        {AutoMatch, {Ask(&ServerCalls::RequestInventoryItemList, KZPGlobal::iAutoPlayTicket)}},
         {ArcadeMissionClear, {}},
         {ATeamTicket,
-         {Ask(&ServerCalls::RequestInventoryItemList, kNationalTicket), Ask(&ServerCalls::RequestATeamInfo)}},
+         {Ask(&ServerCalls::RequestInventoryItemList, KZPGlobal::iNationalTicketPiece),
+          Ask(&ServerCalls::RequestATeamInfo)}},
         {WorldRankingJoin, {Toast("joinSeason"), Ask(&ServerCalls::RequestWorldRankingInfo)}},
         {TournamentWinnerList, {Check<CTournamentWinnerList>}},
 

@@ -20,6 +20,11 @@ constexpr int iEmptyCabinetID = 200000;
 constexpr int m_changeSkillGP = 10;
 constexpr int m_removeReturnHP = 50;
 
+// The items that matches take
+constexpr int iAutoPlayTicket = 202;      ///< one a match played automatically
+constexpr int iTournamentTicket = 203;    ///< an entry to a tournament that asks no SP
+constexpr int iNationalTicketPiece = 204; ///< pieces of a national-team ticket
+
 // The club's limits before any expansion
 constexpr int iMPBasePoint = 200;
 constexpr int iCPBasePoint = 100;

@@ -3,14 +3,13 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
+#include "core/tables/GlobalConstants.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/xml/Theme.h"
 
 namespace prxm2 {
 namespace {
-
-constexpr int kAutoPlayTicket = 202;
 
 bool ShowsTP(eKZPPanel screen) {
     return screen == eKZPPanel::Shop || screen == eKZPPanel::Mail;
@@ -52,7 +51,7 @@ void KZPCtrlStateBar::UpdateControl() {
     m_lblCPCool->Show(m_fCPSec != 0);
 
     m_trmAuto->Show(ShowsAutoPlay(screen));
-    m_lblAutoPlay->SetText(Format("{0}", club.GetInvenCount(kAutoPlayTicket)));
+    m_lblAutoPlay->SetText(Format("{0}", club.GetInvenCount(KZPGlobal::iAutoPlayTicket)));
 }
 
 void KZPCtrlStateBar::UpdateBonus() {

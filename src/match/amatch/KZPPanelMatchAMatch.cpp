@@ -8,6 +8,7 @@
 #include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
 #include "core/Utils.h"
+#include "core/tables/GlobalConstants.h"
 #include "engine/Engine.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
@@ -30,7 +31,6 @@ using enum eKZPMSGATeamInfo;
 
 constexpr int kModeConfirm = 0;
 constexpr int kPlayAnyway = 3;
-constexpr int kTicketPiece = 204;
 constexpr int kPiecesATicket = 3;
 constexpr int kBonusExp = 100;
 constexpr int kLevelsABonus = 30;
@@ -90,7 +90,7 @@ void KZPPanelMatchAMatch::OnReceiveATeamInfo(const CATeamInfoList& cATeamInfoLis
 
     SetRankers(cATeamRankerList);
 
-    const int pieces = Count(kTicketPiece);
+    const int pieces = Count(KZPGlobal::iNationalTicketPiece);
     m_lblTicketCount->SetText(Format("{0} / 3", pieces));
     for (const Ref<Button>& button : m_btnDistribute)
         button->SetEnabled(pieces >= kPiecesATicket && m_cATeamInfoList->nCount() > 0);
@@ -178,7 +178,7 @@ void KZPPanelMatchAMatch::OnClickNationItem(int index) {
 
     m_lblTicket->SetText(std::to_string(tickets));
     m_lblSelectedLevel->SetText(Format("Lv.{0}", m_iSelectedLevel));
-    m_toogleAutoPlay->OnUpdate(Count(kAutoPlayTicket) > 0 && m_bAutoPlay);
+    m_toogleAutoPlay->OnUpdate(Count(KZPGlobal::iAutoPlayTicket) > 0 && m_bAutoPlay);
     m_btnStart->SetEnabled(tickets > 0);
     _OnDrawReward();
 }
@@ -216,7 +216,7 @@ void KZPPanelMatchAMatch::_OnDrawReward() {
 
 void KZPPanelMatchAMatch::OnToogleAutoPlay(int idx) {
     bool on = false;
-    if (Count(kAutoPlayTicket) > 0)
+    if (Count(KZPGlobal::iAutoPlayTicket) > 0)
         on = idx == 1;
     else
         KZPCtrlManager::inst().ActiveMessage(KZPDataManager::GetClientMessage("notEnoughAuto"));
@@ -260,7 +260,8 @@ void KZPPanelMatchAMatch::OnClickTicketDistribution(int type) {
         }
         return server.RequestATeamTicket(m_iSelectedNation, 1);
     case eDistribution::One: return server.RequestATeamTicket(0, 1);
-    case eDistribution::All: return server.RequestATeamTicket(0, Count(kTicketPiece) / kPiecesATicket);
+    case eDistribution::All:
+        return server.RequestATeamTicket(0, Count(KZPGlobal::iNationalTicketPiece) / kPiecesATicket);
     }
 }
 

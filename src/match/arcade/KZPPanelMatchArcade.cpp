@@ -4,6 +4,7 @@
 #include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
 #include "core/Utils.h"
+#include "core/tables/GlobalConstants.h"
 #include "engine/Engine.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
@@ -245,7 +246,7 @@ void KZPPanelMatchArcade::OnClickStart() {
 }
 
 void KZPPanelMatchArcade::OnClickAutoMatchStart() {
-    const int tickets = KZPClubManager::inst().GetInvenCount(kAutoPlayTicket);
+    const int tickets = KZPClubManager::inst().GetInvenCount(KZPGlobal::iAutoPlayTicket);
     if (tickets <= 0)
         return KZPCtrlManager::inst().ActiveMessage(KZPDataManager::GetClientMessage("notEnoughAuto"));
     KZPCtrlManager::inst().ActivePopup(kAutoPlayQuestion, &GetObject(), ePopupType::Confirm,

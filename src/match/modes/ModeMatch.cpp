@@ -4,6 +4,7 @@
 
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
+#include "core/tables/GlobalConstants.h"
 #include "engine/Engine.h"
 #include "engine/scene/Time.h"
 #include "growth/kit/KZPUniformManager.h"
@@ -85,7 +86,7 @@ Routine AutoPlayLoop(std::function<void()> request) {
     if (club.GetMP() < kMatchMP) {
         KZPCtrlAuto::SetAutoEnable(false);
         OpenNotEnoughMP();
-    } else if (club.GetInvenCount(kAutoPlayTicket) <= 0) {
+    } else if (club.GetInvenCount(KZPGlobal::iAutoPlayTicket) <= 0) {
         KZPCtrlAuto::SetAutoEnable(false);
         KZPCtrlManager::inst().ActiveMessage(KZPDataManager::GetClientMessage("notEnoughAuto"));
     } else {

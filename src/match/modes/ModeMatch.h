@@ -12,8 +12,7 @@ namespace prxm2 {
 
 // What the mode screens share on the way to a match.
 
-constexpr int kMatchMP = 10;         ///< what an arcade or national-team match costs
-constexpr int kAutoPlayTicket = 202; ///< the item that one auto-played match uses
+constexpr int kMatchMP = 10;       ///< what an arcade or national-team match costs
 constexpr int kSeasonMatchMP = 20; ///< what a match of a season mode (world ranking, league, infinity) costs
 constexpr int kSeasonMatchCP = 10;
 /// The handle of the question whether to play on with too few condition points.

@@ -2,6 +2,7 @@
 
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
+#include "core/tables/GlobalConstants.h"
 #include "engine/scene/Reflect.h"
 #include "match/modes/ModeMatch.h"
 #include "ui/KZPCtrlManager.h"
@@ -58,7 +59,7 @@ void KZPCtrlAuto::ShowViewFor(eKZPPanel screen) {
     if (!full)
         return;
     m_lblCount->SetText(Format(KZPDataManager::GetString("label", "autoMatchIng"),
-                               KZPClubManager::inst().GetInvenCount(kAutoPlayTicket)));
+                               KZPClubManager::inst().GetInvenCount(KZPGlobal::iAutoPlayTicket)));
     m_lblDesc->SetText(KZPDataManager::GetString("label", "autoMatchDesc"));
 }
 

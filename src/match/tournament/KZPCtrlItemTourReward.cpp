@@ -3,6 +3,7 @@
 #include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
 #include "core/RewardText.h"
+#include "core/tables/GlobalConstants.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "match/tournament/KZPCtrlItemTournament.h"
@@ -16,7 +17,7 @@ void KZPCtrlItemTourReward::SetDataTourReward(const sDataTournament& data, int /
         KZPDataManager::IsAlignRight()
             ? Format("{1} {0:n0}", data.iRewardSP, sp)
             : Format("{0:n0} {1}", data.iRewardSP, KZPColorManager::inst().SetColor(eCLR::SP, sp)));
-    constexpr int ticket = KZPCtrlItemTournament::kTicket;
+    constexpr int ticket = KZPGlobal::iTournamentTicket;
     m_lblReward2->SetText(
         data.iRewardCoin > 0 ? RewardText(ticket, data.iRewardCoin, KZPDataManager::GetString("item", ticket))
                              : std::string());

@@ -4,6 +4,7 @@
 #include "core/KZPDataManager.h"
 #include "core/KZPGlobal.h"
 #include "core/tables/BalanceTables.h"
+#include "core/tables/GlobalConstants.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 
@@ -48,7 +49,7 @@ void KZPCtrlItemTournament::Fill(int index, const CTournamentInfo& tourInfo) {
     m_lblNeedMP->SetText(Format("{0:n0}", kEntryMP));
     m_lblTime->SetText(KZPDataManager::GetString("tourTime", index));
     m_lblEligible->SetText(KZPDataManager::GetString("tourEligible", index));
-    m_sprNeedItem->SetSprite(ItemIcon(entrySP > 0 ? kSPItem : kTicket));
+    m_sprNeedItem->SetSprite(ItemIcon(entrySP > 0 ? kSPItem : KZPGlobal::iTournamentTicket));
     m_lblAwayInfo->SetText("");
 
     const auto state = static_cast<eTourOpen>(open);

@@ -19,7 +19,6 @@ class KZPCtrlItemTournament : public KZPCtrl {
 public:
     static constexpr std::array roundType{512, 1024, 512, 1024, 64, 64}; ///< clubs at the start
     static constexpr std::array tourIndex{0, 1, 0, 1, 2, 2}; ///< the kind: colour, cup and rewards
-    static constexpr int kTicket = 203;
     static constexpr int kEntryMP = 50;
 
     /// The parts shown by the state, in this order.

@@ -4,6 +4,7 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
 #include "core/tables/BalanceTables.h"
+#include "core/tables/GlobalConstants.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Toggle.h"
@@ -109,10 +110,9 @@ void KZPPanelMatchTournament::OnClickJoin() {
         return controls.ActivePopup(kNotEnoughSP, nullptr, ePopupType::Confirm,
                                     KZPDataManager::GetPopupMessage("notEnoughSP"));
     }
-    if (entrySP == 0 && club.GetInvenCount(KZPCtrlItemTournament::kTicket) <= 0) {
-        return controls.ActiveMessage(
-            Format(ClientMessage("notEnoughItem"),
-                   KZPDataManager::GetString("item", KZPCtrlItemTournament::kTicket)));
+    if (entrySP == 0 && club.GetInvenCount(KZPGlobal::iTournamentTicket) <= 0) {
+        return controls.ActiveMessage(Format(
+            ClientMessage("notEnoughItem"), KZPDataManager::GetString("item", KZPGlobal::iTournamentTicket)));
     }
     if (club.GetMP() < KZPCtrlItemTournament::kEntryMP) {
         return controls.ActivePopup(kNotEnoughMP, nullptr, ePopupType::Confirm,

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/tables/GlobalConstants.h"
 #include "net/records/ClubRecords.h"
 #include "standins/server/features/Clubs.h"
 #include "standins/server/features/Mail.h"
@@ -12,12 +13,11 @@ namespace prxm2::server {
 namespace {
 
 constexpr int kBuildingPermit = 201;
-constexpr int kAutoMatchTicket = 202;
-constexpr int kTournamentTicket = 203;
-constexpr int kNationalTeamTicket = 204;
 
-constexpr std::pair<int, int> kStartingItems[] = {
-    {kBuildingPermit, 10}, {kAutoMatchTicket, 10}, {kTournamentTicket, 2}, {kNationalTeamTicket, 10}};
+constexpr std::pair<int, int> kStartingItems[] = {{kBuildingPermit, 10},
+                                                  {KZPGlobal::iAutoPlayTicket, 10},
+                                                  {KZPGlobal::iTournamentTicket, 2},
+                                                  {KZPGlobal::iNationalTicketPiece, 10}};
 
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS inventory (
@@ -34,7 +34,7 @@ Answer InventoryItemList(Call& call) {
         SELECT item AS InventoryItemID, amount AS InventoryItemCount, ?1 AS InventoryItemCountLimit
         FROM inventory WHERE club = ?2 AND (item = ?3 OR (?3 = 0 AND (amount > 0 OR item IN (?4, ?5))))
         ORDER BY item)",
-        {kItemCountLimit, call.clubId, itemId, kAutoMatchTicket, kNationalTeamTicket}));
+        {kItemCountLimit, call.clubId, itemId, KZPGlobal::iAutoPlayTicket, KZPGlobal::iNationalTicketPiece}));
 }
 
 constexpr int kPiecesPerItem = 10;

@@ -3,6 +3,7 @@
 
 #include "standins/server/features/Matches.h"
 
+#include "core/tables/GlobalConstants.h"
 #include "net/records/MatchRecords.h"
 #include "standins/server/features/Arcade.h"
 #include "standins/server/features/Clubs.h"
@@ -27,8 +28,6 @@ constexpr const char* kSchema = R"(
         result INT REFERENCES match_result ON DELETE CASCADE, player INT, goals INT, assists INT,
         PRIMARY KEY (result, player))
 )";
-
-constexpr int kAutoMatchTicket = 202;
 
 struct Cost {
     int mp;
@@ -70,7 +69,7 @@ Answer MatchStart(Call& call) {
 
 /// An auto-played match is reported once it has been handed to the live view, so the ticket is taken then.
 Answer AutoMatch(Call& call) {
-    Require(TakeItem(call, call.clubId, kAutoMatchTicket, 1), "no auto-play ticket");
+    Require(TakeItem(call, call.clubId, KZPGlobal::iAutoPlayTicket, 1), "no auto-play ticket");
     return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "core/tables/GlobalConstants.h"
 #include "net/records/MatchRecords.h"
 #include "standins/server/features/Clubs.h"
 #include "standins/server/features/Inventory.h"
@@ -20,7 +21,6 @@ constexpr int kGPALevel = 5;
 constexpr int kExpAWin = 10;
 constexpr int kExpABonus = 100;
 constexpr int kPiecesATicket = 3;
-constexpr int kTicketPiece = 204;
 constexpr int kShownRankers = 10;
 constexpr std::pair<int, int> kBonusReward{2, 10'000}; ///< SP
 
@@ -142,7 +142,7 @@ Answer ATeamTicket(Call& call) {
         call.db.Int("SELECT subscription_until > now() FROM club WHERE ID = ?", {call.clubId}) > 0;
     if (nationId != 0 && !isSubscriber)
         return Refusal::ATeamTicket_IsNotSubscription;
-    if (!TakeItem(call, call.clubId, kTicketPiece, kPiecesATicket * count))
+    if (!TakeItem(call, call.clubId, KZPGlobal::iNationalTicketPiece, kPiecesATicket * count))
         return Refusal::ATeamTicket_IsNotEnoughItem;
     JoinNations(call, call.clubId);
     const auto& nations = Nations(call);

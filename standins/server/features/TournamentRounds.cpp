@@ -11,6 +11,7 @@
 
 #include <fmt/core.h>
 
+#include "core/tables/GlobalConstants.h"
 #include "standins/server/features/Clubs.h"
 #include "standins/server/features/ComputerMatches.h"
 #include "standins/server/features/Inventory.h"
@@ -18,7 +19,6 @@
 namespace prxm2::server {
 namespace {
 
-constexpr int kTicket = 203;
 constexpr int kBenchFrom = 26; ///< the first slot off the pitch
 constexpr int kStatsAGroup = 6;
 constexpr int kStatGroups = 5;
@@ -227,7 +227,7 @@ void PayRewards(World& world, int type, int cycle) {
                 continue;
             Earn(world, entrant.Int("club"), ClubField::SP, reward.iRewardSP);
             if (reward.iRewardCoin > 0)
-                AddItem(world, entrant.Int("club"), kTicket, reward.iRewardCoin);
+                AddItem(world, entrant.Int("club"), KZPGlobal::iTournamentTicket, reward.iRewardCoin);
         }
     }
 }

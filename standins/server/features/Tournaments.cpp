@@ -4,6 +4,7 @@
 
 #include "standins/server/features/Tournaments.h"
 
+#include "core/tables/GlobalConstants.h"
 #include "net/records/TournamentRecords.h"
 #include "standins/server/features/Clubs.h"
 #include "standins/server/features/Inventory.h"
@@ -13,7 +14,6 @@ namespace prxm2::server {
 namespace {
 
 constexpr int kEntryMP = 50;
-constexpr int kTicket = 203;
 constexpr int kBracketFrom = 16; ///< clubs of the first round that the bracket shows
 constexpr int kShownWinners = 20;
 
@@ -122,7 +122,7 @@ Answer TournamentJoin(Call& call) {
     Require(FitsBand(cup, ability), "a squad outside the tournament's band");
     // A missing ticket is the entry that the club cannot pay, as too little SP is.
     const bool paid = cup.entrySP > 0 ? Spend(call, call.clubId, ClubField::SP, cup.entrySP)
-                                      : TakeItem(call, call.clubId, kTicket, 1);
+                                      : TakeItem(call, call.clubId, KZPGlobal::iTournamentTicket, 1);
     if (!paid)
         return Refusal::TournamentJoin_IsNotEnoughSP;
     if (!Spend(call, call.clubId, ClubField::MP, kEntryMP))
