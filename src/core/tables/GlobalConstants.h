@@ -24,6 +24,7 @@ constexpr int m_removeReturnHP = 50;
 constexpr int iAutoPlayTicket = 202;      ///< one a match played automatically
 constexpr int iTournamentTicket = 203;    ///< an entry to a tournament that asks no SP
 constexpr int iNationalTicketPiece = 204; ///< pieces of a national-team ticket
+constexpr int iKitItems = 60000;          ///< a kit's item id less the kit's number
 
 // The club's limits before any expansion
 constexpr int iMPBasePoint = 200;

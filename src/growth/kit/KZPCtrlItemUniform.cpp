@@ -1,6 +1,7 @@
 #include "growth/kit/KZPCtrlItemUniform.h"
 
 #include "core/KZPDataManager.h"
+#include "core/tables/GlobalConstants.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "growth/kit/KZPUniformManager.h"
@@ -8,12 +9,11 @@
 namespace prxm2 {
 
 void KZPCtrlItemUniform::SetUniformItem(int uniformID) {
-    constexpr int kKitItems = 60000;
     mUniformID = uniformID;
     m_sprIcon->SetSprite(KZPUniformManager::KitSprite(uniformID));
     m_lblTitle->SetText(uniformID >= KZPUniformManager::kFirstFreeKit
                             ? KZPDataManager::GetString("item", Format("uniform{0}", uniformID))
-                            : KZPDataManager::GetItemString(kKitItems + uniformID));
+                            : KZPDataManager::GetItemString(KZPGlobal::iKitItems + uniformID));
     if (m_trmCheck)
         m_trmCheck->Hide();
 }

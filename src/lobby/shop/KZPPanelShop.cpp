@@ -150,8 +150,8 @@ void KZPPanelShop::AddRow(const CShop& shop, int tab, eTemplate pattern) {
         auto* message = row.Get<KZPButtonMessage>();
         if (!tile || !message)
             return;
-        tile->SetUniformItem(itemID - kKitItems);
-        message->parameter = itemID - kKitItems;
+        tile->SetUniformItem(itemID - KZPGlobal::iKitItems);
+        message->parameter = itemID - KZPGlobal::iKitItems;
         row.Show();
         return;
     }
@@ -236,7 +236,8 @@ void KZPPanelShop::OnClickUniformItem(int itemID) {
         const KZPCtrlList& list = *m_ctrlView[kKitTab];
         if (list.GetVisibleChildCount() == 0)
             return;
-        itemID = TryParseInt(list.GetVisibleChild(0).Name()).value_or(kKitItems) - kKitItems;
+        itemID =
+            TryParseInt(list.GetVisibleChild(0).Name()).value_or(KZPGlobal::iKitItems) - KZPGlobal::iKitItems;
         if (itemID == 0)
             return;
     }
@@ -247,12 +248,12 @@ void KZPPanelShop::OnClickUniformItem(int itemID) {
     const bool isOwned = itemID >= 1 && itemID <= kSoldKits && owned[itemID - 1];
     m_btnUniformPurchase->SetEnabled(!isOwned);
     m_lblUniformNotice->GetObject().Show(isOwned);
-    m_lblUniformTitle->SetText(KZPDataManager::GetItemString(kKitItems + itemID));
+    m_lblUniformTitle->SetText(KZPDataManager::GetItemString(KZPGlobal::iKitItems + itemID));
 }
 
 void KZPPanelShop::OnClickUniformPurchase() {
     if (m_curUniformID != 0)
-        OnClickPurchase(m_curUniformID + kKitItems);
+        OnClickPurchase(m_curUniformID + KZPGlobal::iKitItems);
 }
 
 void KZPPanelShop::OnClickViewGlove() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "club/MailReplies.h"
+#include "core/tables/GlobalConstants.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "net/records/ShopRecords.h"
@@ -25,7 +26,6 @@ public:
     static constexpr int kTabs = 8;
     static constexpr int kHotTab = 0;
     static constexpr int kKitTab = 6;
-    static constexpr int kKitItems = 60000;
     static constexpr int kTabGroup = 1;
 
     /// The row templates.

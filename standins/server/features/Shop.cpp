@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/tables/GlobalConstants.h"
 #include "engine/base/Log.h"
 #include "net/records/ShopRecords.h"
 #include "net/records/SocialRecords.h"
@@ -25,7 +26,6 @@ constexpr int kBundleType = 31;
 constexpr int kBoxType = 51;
 constexpr int kKitType = 61;
 
-constexpr int kKitItems = 60000;
 constexpr int kSoldKits = 32; // the bits of UniformParam
 constexpr int kMostPlaces = 300;
 constexpr int kMostAtOnce = 10;
@@ -239,7 +239,7 @@ std::optional<Refusal> CheckGoods(World& world, int clubId, const sDataItem& ite
     if (item.iType == kSquadType && club.Int(ClubField::PlayerMaxCount) + item.P2 > kMostPlaces)
         return Refusal::BuyETC_CannotExpansionPlayer;
     if (item.iType == kKitType) {
-        const int kit = item.iID - kKitItems;
+        const int kit = item.iID - KZPGlobal::iKitItems;
         Require(kit >= 1 && kit <= kSoldKits, "no such kit");
         Require((static_cast<std::uint32_t>(club.Int(ClubField::UniformParam)) >> (kit - 1) & 1) == 0,
                 "the club has that kit already");
@@ -271,7 +271,7 @@ void Deliver(World& world, int clubId, const sDataItem& item, CReceiveItemList& 
     case kKitType: {
         const auto owned = static_cast<std::uint32_t>(LoadClub(world, clubId).Int(ClubField::UniformParam));
         SetClubField(world, clubId, ClubField::UniformParam,
-                     static_cast<std::int64_t>(owned | 1u << (item.iID - kKitItems - 1)));
+                     static_cast<std::int64_t>(owned | 1u << (item.iID - KZPGlobal::iKitItems - 1)));
         break;
     }
     default: throw BadRequest("the shop does not sell this kind");
