@@ -7,6 +7,24 @@
 
 namespace prxm2 {
 
+/// The values of `sDataItem::iType` that the game and the server treat apart.
+namespace ItemType {
+constexpr int GP = 1;
+constexpr int SP = 2;
+constexpr int Card = 11;
+constexpr int SquadPlaces = 22;
+constexpr int QuickView = 23;
+constexpr int MPRefill = 24;
+constexpr int CPRefill = 25;
+constexpr int Subscription = 26;
+constexpr int MailBox = 28;
+constexpr int Bundle = 31;
+constexpr int ShopBox = 51;
+constexpr int Kit = 61;
+constexpr int AssociationNotice = 901;
+constexpr int TransferredPlayer = 902;
+} // namespace ItemType
+
 struct sDataItem {
     int iID = 0;
     int iType = 0;

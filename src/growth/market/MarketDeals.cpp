@@ -8,6 +8,7 @@
 #include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
 #include "core/Toasts.h"
+#include "core/tables/ClubRows.h"
 #include "growth/market/KZPPanelTransferMarket.h"
 #include "net/KZPWebServer.h"
 #include "ui/KZPCtrlList.h"
@@ -17,7 +18,6 @@
 namespace prxm2 {
 namespace {
 
-constexpr int kGPItemType = 1;
 constexpr int kReturnedBid = 0;
 constexpr int kRevenue = 1;
 
@@ -158,7 +158,7 @@ void KZPPanelTransferMarket::OnReceiveExchangePlayerSell() {
 
 void KZPPanelTransferMarket::SetMailList(const CMailList& list) {
     for (const auto& mail : list) {
-        if (KZPDataManager::inst().GetItem(mail->Int(eKZPMSGMail::ItemID)).iType == kGPItemType)
+        if (KZPDataManager::inst().GetItem(mail->Int(eKZPMSGMail::ItemID)).iType == ItemType::GP)
             return Server().RequestReceiveMail(mail->Int(eKZPMSGMail::ID));
     }
 }

@@ -16,13 +16,12 @@ std::string MailTitle(int title) {
 
 /// What the mail carries, as the row shows it.
 std::string ItemText(const KZPCtrlItemMail& row) {
-    if (row.sItem.iType == KZPCtrlItemMail::kNoticeType)
+    if (row.sItem.iType == ItemType::AssociationNotice)
         return MailTitle(row.m_iMailKey);
     std::string text =
         RewardText(row.m_itemID, row.m_iItemCount, KZPDataManager::GetString("item", row.sitemDesc.keyName));
     const KZPDataManager& data = KZPDataManager::inst();
-    if (row.sItem.iType == KZPCtrlItemMail::kCardType && row.m_iParam != 0 &&
-        data.m_mapPlayerName.Find(row.m_iParam))
+    if (row.sItem.iType == ItemType::Card && row.m_iParam != 0 && data.m_mapPlayerName.Find(row.m_iParam))
         // The name keeps its own direction inside a right-to-left line.
         text = Format("{0} (\u2068{1}\u2069)", text, data.GetPlayerName(row.m_iParam, eNameType::display));
     return text;
@@ -30,7 +29,7 @@ std::string ItemText(const KZPCtrlItemMail& row) {
 
 /// The sender, or in its place the title of the mail.
 std::string Sender(const KZPCtrlItemMail& row) {
-    if (row.sItem.iType == KZPCtrlItemMail::kNoticeType || row.m_iMailKey == 0)
+    if (row.sItem.iType == ItemType::AssociationNotice || row.m_iMailKey == 0)
         return row.m_szSendName;
     if (row.m_iMailKey == KZPCtrlItemMail::kPresentTitle)
         return Format("{0} ({1})", MailTitle(row.m_iMailKey), row.m_szSendName);

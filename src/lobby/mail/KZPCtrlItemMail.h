@@ -15,13 +15,6 @@ namespace prxm2 {
 /// buttons, which carry the mail's ID to the mail screen. Its row is named by that ID.
 class KZPCtrlItemMail : public KZPCtrl {
 public:
-    // Types of item that the mail screen treats apart.
-    static constexpr int kCardType = 11;
-    static constexpr int kTransferType = 902;
-    static constexpr int kMPRefillType = 24;
-    static constexpr int kCPRefillType = 25;
-    static constexpr int kRewardBoxType = 28;
-    static constexpr int kNoticeType = 901;
     static constexpr int kPresentTitle = 405; ///< shown with the sending club's name
 
     Ref<Label> m_lblContent1; ///< the item text
@@ -43,7 +36,9 @@ public:
 
     void SetData(const CMail& mail);
     const sDataItem& GetMailData() const { return sItem; }
-    bool IsCard() const { return sItem.iType == kCardType || sItem.iType == kTransferType; }
+    bool IsCard() const {
+        return sItem.iType == ItemType::Card || sItem.iType == ItemType::TransferredPlayer;
+    }
 };
 
 } // namespace prxm2

@@ -145,8 +145,8 @@ bool KZPPanelMail::Receive(int idx, bool& refused) {
         return isOver;
     };
     switch (row->sItem.iType) {
-    case KZPCtrlItemMail::kCardType:
-    case KZPCtrlItemMail::kTransferType:
+    case ItemType::Card:
+    case ItemType::TransferredPlayer:
         if (club.GetClubINT(eKZPMSGClubInfo::PlayerCount) >=
             club.GetClubINT(eKZPMSGClubInfo::PlayerMaxCount)) {
             controls.ActivePopup(kNotEnoughSlot, nullptr, ePopupType::Confirm,
@@ -155,15 +155,15 @@ bool KZPPanelMail::Receive(int idx, bool& refused) {
             return false;
         }
         break;
-    case KZPCtrlItemMail::kMPRefillType:
+    case ItemType::MPRefill:
         if (askFirst(club.GetMP() + amount > kMaxMP))
             return !(refused = true);
         break;
-    case KZPCtrlItemMail::kCPRefillType:
+    case ItemType::CPRefill:
         if (askFirst(club.GetCP() + amount > kMaxCP))
             return !(refused = true);
         break;
-    case KZPCtrlItemMail::kNoticeType:
+    case ItemType::AssociationNotice:
         // A notice is only confirmed; its OK deletes it.
         for (const Notice& notice : kNotices) {
             if (notice.title == row->m_iMailKey)
@@ -212,7 +212,7 @@ void KZPPanelMail::OnSuccessMail(int result, bool bGet, const CReceiveItemList& 
     if (result == 0 && row) {
         if (bGet) {
             Received(*row, items);
-        } else if (row->sItem.iType != KZPCtrlItemMail::kNoticeType) {
+        } else if (row->sItem.iType != ItemType::AssociationNotice) {
             Toasts::Post(Format(KZPDataManager::GetClientMessage("delete"), row->m_szItemName));
         }
         RemoveRow(mailID);
@@ -233,7 +233,7 @@ void KZPPanelMail::Received(const KZPCtrlItemMail& row, const CReceiveItemList& 
     if (!first)
         return; // nothing arrived, so nothing is revealed
     if (first->Int(eKZPMSGReceiveItem::ItemID) != 0) {
-        if (row.sItem.iType != KZPCtrlItemMail::kRewardBoxType)
+        if (row.sItem.iType != ItemType::MailBox)
             return ToastReceived(row.m_szSender, row.m_szItemName);
         if (links.openRewardBox)
             links.openRewardBox(items);

@@ -4,6 +4,7 @@
 #include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
 #include "core/Toasts.h"
+#include "core/tables/ClubRows.h"
 #include "engine/scene/Reflect.h"
 #include "lobby/shop/KZPCtrlItemShop.h"
 #include "net/KZPWebServer.h"
@@ -11,8 +12,6 @@
 namespace prxm2 {
 namespace {
 
-constexpr int kSPType = 2;
-constexpr int kCardType = 11;
 constexpr int kSmallIconCategories[] = {5, 7};
 
 int Funds(std::string_view payKey) {
@@ -51,15 +50,15 @@ void KZPCtrlPopupShopDesc::SetPopupShopDesc(int itemID, int iPrice) {
 void KZPCtrlPopupShopDesc::OnClickBuy() {
     const sDataItem& item = KZPDataManager::inst().m_mapItem.Get(m_itemID);
     const KZPClubManager& club = KZPClubManager::inst();
-    if (item.iType == kCardType && club.GetClubINT(eKZPMSGClubInfo::PlayerCount) + item.P1 >
-                                       club.GetClubINT(eKZPMSGClubInfo::PlayerMaxCount))
+    if (item.iType == ItemType::Card && club.GetClubINT(eKZPMSGClubInfo::PlayerCount) + item.P1 >
+                                            club.GetClubINT(eKZPMSGClubInfo::PlayerMaxCount))
         return Toasts::Post(KZPDataManager::GetClientMessage("notEnoughSolt"));
     if (Funds(item.szKeyPay) < m_iPrice)
         return Toasts::Post(KZPDataManager::GetClientMessage("notEnoughCost"));
     KZPWebServer& server = KZPWebServer::inst();
-    if (item.iType == kSPType)
+    if (item.iType == ItemType::SP)
         server.RequestBuySP(m_itemID);
-    else if (item.iType == kCardType)
+    else if (item.iType == ItemType::Card)
         server.RequestBuyPlayer(m_itemID, 1);
     else
         server.RequestBuyETC(m_itemID);

@@ -4,6 +4,7 @@
 #include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
 #include "core/Toasts.h"
+#include "core/tables/ClubRows.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "growth/kit/KZPCtrlItemUniform.h"
@@ -23,12 +24,6 @@ namespace {
 
 using eTemplate = KZPPanelShop::eTemplate;
 
-constexpr int kSPType = 2;
-constexpr int kCardType = 11;
-constexpr int kMPRefillType = 24;
-constexpr int kCPRefillType = 25;
-constexpr int kBoxType = 51;
-constexpr int kKitType = 61;
 constexpr int kSoldKits = 32;
 constexpr int kUseMPAtMost = 20;
 constexpr int kUseCPAtMost = 40;
@@ -145,7 +140,7 @@ void KZPPanelShop::AddRow(const CShop& shop, int tab, eTemplate pattern) {
     using enum eKZPMSGShop;
     const int itemID = shop.Int(ItemID);
     Object& row = RowOf(tab, itemID, pattern);
-    if (shop.Int(ItemType) == kKitType) {
+    if (shop.Int(ItemType) == ItemType::Kit) {
         auto* tile = row.Get<KZPCtrlItemUniform>();
         auto* message = row.Get<KZPButtonMessage>();
         if (!tile || !message)
@@ -284,8 +279,8 @@ void KZPPanelShop::AfterPurchase(const std::any& kObject) {
     const sDataItem& item = KZPDataManager::inst().m_mapItem.Get(m_iSelectedItemID);
     KZPCtrlManager& controls = KZPCtrlManager::inst();
     switch (item.iType) {
-    case kSPType: return ToastPurchase(eCLR::SP, item.iID);
-    case kCardType: {
+    case ItemType::SP: return ToastPurchase(eCLR::SP, item.iID);
+    case ItemType::Card: {
         auto* reveal = controls.FindCtrl<KZPCtrlPopupCardGet>(eCtrl::PopupCardGet);
         if (const auto players = Held<CPlayerList>(kObject); reveal && players)
             reveal->SetPopup(players, false);
@@ -296,7 +291,7 @@ void KZPPanelShop::AfterPurchase(const std::any& kObject) {
             KZPWebServer::inst().RequestShopList();
         return;
     }
-    case kBoxType: {
+    case ItemType::ShopBox: {
         auto* box = controls.FindCtrl<KZPCtrlPopupEventBox>(eCtrl::PopupEventBox3D);
         if (const auto items = Held<CReceiveItemList>(kObject); box && items)
             box->SetPopup(*items);
@@ -309,9 +304,9 @@ void KZPPanelShop::AfterPurchase(const std::any& kObject) {
     ToastPurchase(eCLR::item, item.iID);
     const KZPClubManager& club = KZPClubManager::inst();
     const std::string question = KZPDataManager::GetPopupMessage("ImmediatelyUse");
-    if (item.iType == kCPRefillType && club.GetCP() <= kUseCPAtMost)
+    if (item.iType == ItemType::CPRefill && club.GetCP() <= kUseCPAtMost)
         controls.ActivePopup(kUseCP, &GetObject(), ePopupType::Confirm, question);
-    else if (item.iType == kMPRefillType && club.GetMP() <= kUseMPAtMost)
+    else if (item.iType == ItemType::MPRefill && club.GetMP() <= kUseMPAtMost)
         controls.ActivePopup(kUseMP, &GetObject(), ePopupType::Confirm, question);
 }
 
@@ -324,7 +319,7 @@ void KZPPanelShop::OnPopupOK(int handle) {
     if (handle != kUseMP && handle != kUseCP)
         return;
     KZPWebServer::inst().RequestMailList(0);
-    nReceivedItem = handle == kUseMP ? kMPRefillType : kCPRefillType;
+    nReceivedItem = handle == kUseMP ? ItemType::MPRefill : ItemType::CPRefill;
 }
 
 void KZPPanelShop::SetMailList(const CMailList& list) {

@@ -11,7 +11,7 @@ void KZPCtrlRewardItem::SetReceiveItem(int itemID, int itemCount, int itemParam)
     const KZPDataManager& data = KZPDataManager::inst();
     const sDataItemDesc& desc = data.GetItemDesc(itemID);
     m_sprIcon->SetSprite(desc.szIconName);
-    if (data.GetItem(itemID).iType != kSPType) {
+    if (data.GetItem(itemID).iType != ItemType::SP) {
         m_lblName->SetText(KZPDataManager::GetString("item", desc.keyName));
         m_lblDesc->SetText("");
         return;

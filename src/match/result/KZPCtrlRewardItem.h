@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tables/ClubRows.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/KZPCtrl.h"
@@ -9,8 +10,6 @@ namespace prxm2 {
 /// One reward of a won match: the item's icon, its name, and for SP the bonus.
 class KZPCtrlRewardItem : public KZPCtrl {
 public:
-    static constexpr int kSPType = 2; ///< `sDataItem::iType` of SP
-
     Ref<Sprite> m_sprIcon;
     Ref<Label> m_lblName;
     Ref<Label> m_lblDesc;

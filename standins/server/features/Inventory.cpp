@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/tables/ClubRows.h"
 #include "core/tables/GlobalConstants.h"
 #include "net/records/ClubRecords.h"
 #include "standins/server/features/Clubs.h"
@@ -41,7 +42,6 @@ constexpr int kPiecesPerItem = 10;
 constexpr int kEngravingPiece = 131;
 constexpr int kFirstPlusOneEngraving = 132; // the five groups' +1 engravings follow one another
 constexpr int kEngravingGroups = 5;
-constexpr int kPlayerCardType = 11;
 
 /// The pieces of 131 make +1 engravings of any group, each drawn on its own.
 void GiveEngravings(World& world, int clubId, int count) {
@@ -66,14 +66,14 @@ Answer InventoryPieceCombine(Call& call) {
     if (pieceId == kEngravingPiece) {
         for (int group = 0; group < kEngravingGroups; ++group)
             RequireRoom(call, kFirstPlusOneEngraving + group, count);
-    } else if (call.tables.GetItem(wholeId).iType != kPlayerCardType) {
+    } else if (call.tables.GetItem(wholeId).iType != ItemType::Card) {
         RequireRoom(call, wholeId, count);
     }
     if (!TakeItem(call, call.clubId, pieceId, count * kPiecesPerItem))
         return Refusal::InventoryPieceCombine_IsNotEnoughPiece;
     if (pieceId == kEngravingPiece)
         GiveEngravings(call, call.clubId, count);
-    else if (call.tables.GetItem(wholeId).iType == kPlayerCardType)
+    else if (call.tables.GetItem(wholeId).iType == ItemType::Card)
         SendMail(call, call.clubId, MailTitle::None, wholeId, count);
     else
         AddItem(call, call.clubId, wholeId, count);

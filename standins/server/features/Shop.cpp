@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/tables/ClubRows.h"
 #include "core/tables/GlobalConstants.h"
 #include "engine/base/Log.h"
 #include "net/records/ShopRecords.h"
@@ -13,18 +14,6 @@
 
 namespace prxm2::server {
 namespace {
-
-// Item types, as docs/tables.md lists them.
-constexpr int kSPType = 2;
-constexpr int kCardType = 11;
-constexpr int kSquadType = 22;
-constexpr int kQuickViewType = 23;
-constexpr int kMPRefillType = 24;
-constexpr int kCPRefillType = 25;
-constexpr int kSubscriptionType = 26;
-constexpr int kBundleType = 31;
-constexpr int kBoxType = 51;
-constexpr int kKitType = 61;
 
 constexpr int kSoldKits = 32; // the bits of UniformParam
 constexpr int kMostPlaces = 300;
@@ -84,8 +73,8 @@ int PeriodNow(const World& world, Limit limit) {
 
 bool IsRunning(World& world, int clubId, const sDataItem& item) {
     const CClubInfo club = LoadClub(world, clubId);
-    return item.iType == kSubscriptionType ? club.Int(ClubField::SubscriptionCool) > 0
-                                           : club.Int(ClubField::QuickViewCool) > 0;
+    return item.iType == ItemType::Subscription ? club.Int(ClubField::SubscriptionCool) > 0
+                                                : club.Int(ClubField::QuickViewCool) > 0;
 }
 
 /// What the club has bought of the item in the limit's present period.
@@ -187,7 +176,7 @@ Answer ShopList(Call& call) {
 
 // Only the new cards are answered: the client's MyClubData that follows brings the whole list.
 Answer BuyPlayer(Call& call) {
-    const sDataItem& item = ItemOnSale(call, {kCardType});
+    const sDataItem& item = ItemOnSale(call, {ItemType::Card});
     const int count = call.Int("ItemCount", 1, IsFree(item) ? 1 : kMostAtOnce);
     const int cards = std::max(1, item.P1) * count;
     if (PlayerRoom(call, call.clubId) < cards)
@@ -213,7 +202,7 @@ Answer BuyPlayer(Call& call) {
 }
 
 Answer BuySP(Call& call) {
-    const sDataItem& item = ItemOnSale(call, {kSPType});
+    const sDataItem& item = ItemOnSale(call, {ItemType::SP});
     if (IsSoldOut(call, call.clubId, item) || !Pay(call, call.clubId, item, 1))
         return Refusal::BuySP_IsNotEnoughSP;
     CountPurchase(call, call.clubId, item, 1);
@@ -236,9 +225,9 @@ void OpenBox(World& world, int clubId, const sDataItem& box, CReceiveItemList& i
 /// Gives what the item is, and lists it; or refuses it before anything is paid.
 std::optional<Refusal> CheckGoods(World& world, int clubId, const sDataItem& item) {
     const CClubInfo club = LoadClub(world, clubId);
-    if (item.iType == kSquadType && club.Int(ClubField::PlayerMaxCount) + item.P2 > kMostPlaces)
+    if (item.iType == ItemType::SquadPlaces && club.Int(ClubField::PlayerMaxCount) + item.P2 > kMostPlaces)
         return Refusal::BuyETC_CannotExpansionPlayer;
-    if (item.iType == kKitType) {
+    if (item.iType == ItemType::Kit) {
         const int kit = item.iID - KZPGlobal::iKitItems;
         Require(kit >= 1 && kit <= kSoldKits, "no such kit");
         Require((static_cast<std::uint32_t>(club.Int(ClubField::UniformParam)) >> (kit - 1) & 1) == 0,
@@ -250,25 +239,25 @@ std::optional<Refusal> CheckGoods(World& world, int clubId, const sDataItem& ite
 
 void Deliver(World& world, int clubId, const sDataItem& item, CReceiveItemList& items) {
     switch (item.iType) {
-    case kSquadType:
+    case ItemType::SquadPlaces:
         world.db.Run(
             "UPDATE club SET PlayerMaxCount = PlayerMaxCount + ?, PlayerExpansionCount = PlayerExpansionCount + 1 "
             "WHERE ID = ?",
             {item.P2, clubId});
         break;
-    case kQuickViewType: Extend(world, clubId, "quick_view_until", item.P2); break;
-    case kSubscriptionType:
+    case ItemType::QuickView: Extend(world, clubId, "quick_view_until", item.P2); break;
+    case ItemType::Subscription:
         Extend(world, clubId, "subscription_until", item.P2);
         SetClubField(world, clubId, ClubField::SubscriptionDay, item.P2);
         break;
-    case kMPRefillType:
-    case kCPRefillType:
+    case ItemType::MPRefill:
+    case ItemType::CPRefill:
         // The club uses a refill from the mailbox when it wants, which keeps a full meter from wasting it.
         SendMail(world, clubId, MailTitle::None, item.iID, 1);
         break;
-    case kBundleType: GrantAndList(world, clubId, item.P2, item.G1, items); return;
-    case kBoxType: OpenBox(world, clubId, item, items); return;
-    case kKitType: {
+    case ItemType::Bundle: GrantAndList(world, clubId, item.P2, item.G1, items); return;
+    case ItemType::ShopBox: OpenBox(world, clubId, item, items); return;
+    case ItemType::Kit: {
         const auto owned = static_cast<std::uint32_t>(LoadClub(world, clubId).Int(ClubField::UniformParam));
         SetClubField(world, clubId, ClubField::UniformParam,
                      static_cast<std::int64_t>(owned | 1u << (item.iID - KZPGlobal::iKitItems - 1)));
@@ -280,7 +269,7 @@ void Deliver(World& world, int clubId, const sDataItem& item, CReceiveItemList& 
 }
 
 Answer Buy(Call& call) {
-    const sDataItem& item = ItemOnSale(call, {kSPType, kCardType}, true);
+    const sDataItem& item = ItemOnSale(call, {ItemType::SP, ItemType::Card}, true);
     if (const auto refusal = CheckGoods(call, call.clubId, item))
         return Answer(*refusal).With(CReceiveItemList());
     if (!Pay(call, call.clubId, item, 1))
