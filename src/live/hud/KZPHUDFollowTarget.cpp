@@ -1,8 +1,9 @@
+#include "live/hud/KZPHUDFollowTarget.h"
+
 #include "engine/draw3d/MeshRenderer.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Reflect.h"
 #include "live/cameras/KZPLiveCameraManager.h"
-#include "live/hud/KZPHUDDisplay.h"
 
 namespace prxm2 {
 namespace {
