@@ -55,12 +55,16 @@ public:
     }
 };
 
-/// The time from the press on the feeding menu to the frame after the material list has been rearranged.
+/// The game's work from the press on the feeding menu to the frame after the material list has been
+/// rearranged. Like the card list's opening, it leaves out the drawing, which the scrolled frame measures.
 double OpenTime(FeedingRun& run) {
-    return bench::Milliseconds([&] {
+    run.GetWindow().drawsEveryFrame = false;
+    const double time = bench::Milliseconds([&] {
         run.Tap("btnMenu2");
         run.Frames(3);
     });
+    run.GetWindow().drawsEveryFrame = true;
+    return time;
 }
 
 /// The median frame, drawing included, while the item tab's list moves from end to end.
@@ -89,11 +93,11 @@ void FeedingList(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         const auto [fewOpen, fewFrame] = Measure(5);
         const auto [manyOpen, manyFrame] = Measure(2000);
-        bench::Report("Feeding: opening with 5 x 5 item units", fewOpen, "ms");
-        bench::Report("Feeding: opening with 5 x 2,000 item units", manyOpen, "ms");
+        bench::Report("Feeding: opening with 5 x 5 item units", fewOpen, "ms", bench::AtMost(30));
+        bench::Report("Feeding: opening with 5 x 2,000 item units (context)", manyOpen, "ms");
         bench::Report("... the time that their 10,000 rows add", manyOpen - fewOpen, "ms",
                       bench::AtMost(400));
-        bench::Report("Feeding: a scrolled frame with 5 x 5 units", fewFrame, "ms");
+        bench::Report("Feeding: a scrolled frame with 5 x 5 units", fewFrame, "ms", bench::AtMost(33));
         bench::Report("Feeding: a scrolled frame, 5 x 2,000 units against 5 x 5", manyFrame / fewFrame,
                       "times", bench::AtMost(2));
     }

@@ -35,10 +35,10 @@ void Report(const std::string& name, double value, const std::string& unit, Limi
 
 bool PrintFigures() {
     bool allHold = true;
-    fmt::print("\n{:<60} {:>10} {:<8} {}\n", "Figure", "Measured", "", "Limit");
+    fmt::print("\n{:<68} {:>10} {:<8} {}\n", "Figure", "Measured", "", "Limit");
     for (const Figure& figure : figures) {
         const bool holds = figure.value >= figure.limit.low && figure.value <= figure.limit.high;
-        fmt::print("{:<60} {:>10.2f} {:<8} {:<14}{}\n", figure.name, figure.value, figure.unit,
+        fmt::print("{:<68} {:>10.2f} {:<8} {:<14}{}\n", figure.name, figure.value, figure.unit,
                    Describe(figure.limit), holds ? "" : "MISSED");
         allHold = allHold && holds;
     }

@@ -95,13 +95,13 @@ void NewClubsAtTheFirstNationalTeamLevel(benchmark::State& state) {
         const auto& teams = KZPDataManager::inst().m_mapAMatch;
         const auto [weakest, strongest] = std::ranges::minmax(
             teams, {}, [](const sDataAMatch& team) { return FirstLevelStrength(team.iNation); });
-        const std::tuple<const char*, const sDataAMatch&, bench::Limit> figures[] = {
-            {"weakest", weakest, bench::AtLeast(75)}, {"strongest", strongest, {}}};
-        for (const auto& [which, team, limit] : figures) {
+        const std::tuple<const char*, const sDataAMatch&, bench::Limit, const char*> figures[] = {
+            {"weakest", weakest, bench::AtLeast(75), ""}, {"strongest", strongest, {}, " (context)"}};
+        for (const auto& [which, team, limit, label] : figures) {
             const auto results =
                 PlayNewClubs(run, eKZPMatchType::AMatch, [&] { return NationalTeamClub(team.iNation, 1); });
-            bench::Report(fmt::format("A new club wins level 1 of the {} nation, {} ({})", which,
-                                      team.szNationCode, FirstLevelStrength(team.iNation)),
+            bench::Report(fmt::format("A new club wins level 1 of the {} nation, {} ({}){}", which,
+                                      team.szNationCode, FirstLevelStrength(team.iNation), label),
                           100.0 * std::ranges::count_if(results, IsWon) / (kClubs * kMatchesAClub), "%",
                           limit);
         }

@@ -144,7 +144,8 @@ void IdleWindow(benchmark::State& state) {
         const double own = game.CpuSeconds(kRasteriser);
         std::this_thread::sleep_for(kMeasured);
         const auto percent = [&](double seconds) { return 100 * seconds / kMeasured.count(); };
-        bench::Report("Idle menu in a window: processor", percent(game.CpuSeconds() - all), "% core");
+        bench::Report("Idle menu in a window: processor (context)", percent(game.CpuSeconds() - all),
+                      "% core");
         bench::Report("... without the software rasteriser's threads",
                       percent(game.CpuSeconds(kRasteriser) - own), "% core", bench::AtMost(25));
 

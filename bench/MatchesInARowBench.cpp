@@ -57,10 +57,10 @@ void MatchesInARow(benchmark::State& state) {
         const double resident = ResidentMegabytes();
         for (int match = 1; match < kMatches; ++match)
             PlayFirstStage(game);
-        bench::Report("20 matches: memory allocated after the first", allocated, "MB");
+        bench::Report("20 matches: memory allocated after the first (context)", allocated, "MB");
         bench::Report("20 matches: allocated memory grown by the other 19",
                       Growth(allocated, AllocatedMegabytes()), "%", bench::AtMost(5));
-        bench::Report("20 matches: resident memory after the first", resident, "MB");
+        bench::Report("20 matches: resident memory after the first (context)", resident, "MB");
         bench::Report("20 matches: resident memory grown by the other 19",
                       Growth(resident, ResidentMegabytes()), "%", bench::AtMost(5));
     }

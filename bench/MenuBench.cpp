@@ -74,7 +74,7 @@ void ScrolledList(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         const double few = ScrolledFrameTime(20);
         const double many = ScrolledFrameTime(2000);
-        bench::Report("List: a scrolled frame with 20 rows", few, "ms");
+        bench::Report("List: a scrolled frame with 20 rows", few, "ms", bench::AtMost(33));
         bench::Report("List: 2,000 rows against 20", many / few, "times", bench::AtMost(2));
     }
 }

@@ -55,8 +55,8 @@ void EmptyStadiumLive(benchmark::State& state) {
     game.run.Frames(2);
     const std::string name = shadows ? "Stadium: the empty stadium live, shadows on"
                                      : "Stadium: the empty stadium live, shadows off";
-    bench::Report(name, game.Time(state), "ms");
-    bench::Report(name + ", draw calls", LastDrawCalls(), "");
+    bench::Report(name, game.Time(state), "ms", bench::AtMost(shadows ? 50 : 33));
+    bench::Report(name + ", draw calls", LastDrawCalls(), "", bench::AtMost(150));
     KZPLiveCameraManager::inst().EnableCamera(false);
 }
 BENCHMARK(EmptyStadiumLive)->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();

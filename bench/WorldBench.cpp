@@ -36,8 +36,9 @@ void TwentyTwoModels(benchmark::State& state) {
     for ([[maybe_unused]] auto frame : state)
         times.push_back(bench::Milliseconds([&] { run.Frames(); }));
     std::ranges::sort(times);
-    bench::Report("World: a frame of 22 models of 800 triangles", times[times.size() / 2], "ms");
-    bench::Report("World: triangles a model", model->TriangleCount(), "");
+    bench::Report("World: a frame of 22 models of 800 triangles", times[times.size() / 2], "ms",
+                  bench::AtMost(33));
+    bench::Report("World: triangles a model (context)", model->TriangleCount(), "");
 }
 BENCHMARK(TwentyTwoModels)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -124,8 +125,8 @@ public:
 void TwentyTwoSkinnedModels(benchmark::State& state) {
     SkinnedMatch match(false, false);
     const auto [frame, posing] = match.Time(state);
-    bench::Report("World: a frame of 22 skinned models with 3 morphs each", frame, "ms");
-    bench::Report("World: posing 22 skinned models (bones and morphs)", posing, "ms");
+    bench::Report("World: a frame of 22 skinned models with 3 morphs each", frame, "ms", bench::AtMost(33));
+    bench::Report("World: posing 22 skinned models (bones and morphs)", posing, "ms", bench::AtMost(0.3));
 }
 BENCHMARK(TwentyTwoSkinnedModels)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -13,8 +13,11 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION share/prxm2 PATTERN 
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/sprites/brand/logo_mark.svg
         DESTINATION share/icons/hicolor/scalable/apps RENAME prxm2.svg)
-# The desktop entry names the launcher by its full path, which is known only once the prefix is.
+# The desktop entry names the launcher by its full path, which is known only once the prefix is. It is written
+# straight under the prefix, so that an install as root leaves nothing of root's in the build folder.
 install(CODE "
     set(bindir \"\${CMAKE_INSTALL_PREFIX}/bin\")
-    configure_file(${install_sources}/prxm2.desktop.in ${PROJECT_BINARY_DIR}/prxm2.desktop @ONLY)")
-install(FILES ${PROJECT_BINARY_DIR}/prxm2.desktop DESTINATION share/applications)
+    set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/prxm2.desktop\")
+    message(STATUS \"Installing: \${entry}\")
+    configure_file(${install_sources}/prxm2.desktop.in \"\${entry}\" @ONLY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")")

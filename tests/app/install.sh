@@ -7,7 +7,11 @@ game=
 server=
 trap 'kill $game $server 2>/dev/null || true; rm -rf "$work"' EXIT
 prefix=$work/prefix
+touch "$work/before"
 "$1" --install "$2" --prefix "$prefix" >/dev/null
+# An install as root must leave the build folder as it was, but for the list of what was installed.
+written=$(find "$2" -maxdepth 1 -type f -newer "$work/before" ! -name 'install_manifest*.txt')
+[ -z "$written" ] || { echo "the install wrote into the build folder: $written"; exit 1; }
 
 for file in bin/prxm2 bin/prxm2-server bin/prxm2-play lib/libKestrova.so share/prxm2/theme.xml \
     share/prxm2/tables/String_PRXM2.txt share/icons/hicolor/scalable/apps/prxm2.svg; do

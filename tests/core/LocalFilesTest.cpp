@@ -1,5 +1,7 @@
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +52,35 @@ TEST(SafeWrite, AWriterKilledAtAnyMomentLeavesTheFileOldOrNew) {
         ASSERT_TRUE(bytes == versions[0] || bytes == versions[1])
             << "round " << round << ": " << bytes.size() << " bytes";
     }
+    ASSERT_FALSE(WriteFileSafely(file, versions[0]));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(SafeWrite, OnlyTheTemporaryFilesOfDeadWritersAreRemoved) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "Option.inl";
+    const auto make = [&](const std::string& name) {
+        EXPECT_FALSE(WriteFileSafely(folder.Path() / name, "kept"));
+        return folder.Path() / name;
+    };
+    make("Option.inl.tmp-a1B2c3");
+    const std::vector kept{make("Option.inl.backup"), make("Option.inl.tmp-abc"),
+                           make("Other.inl.tmp-ABCDEF"), make("Option.inl.tmp-LIVE00")};
+    std::filesystem::create_directory(folder.Path() / "Option.inl.tmp-FOLDER");
+    // A writer at work holds a lock on its temporary file.
+    const int live = open(kept.back().c_str(), O_RDONLY);
+    ASSERT_EQ(flock(live, LOCK_EX), 0);
+    EXPECT_FALSE(WriteFileSafely(file, "new"));
+    close(live);
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, UnorderedElementsAre("Option.inl", "Option.inl.backup", "Option.inl.tmp-abc",
+                                            "Other.inl.tmp-ABCDEF", "Option.inl.tmp-LIVE00",
+                                            "Option.inl.tmp-FOLDER"));
+    for (const auto& path : kept)
+        EXPECT_EQ(ReadFile(path), "kept");
 }
 
 TEST_F(LocalFiles, AFailedWriteIsLoggedAndReported) {

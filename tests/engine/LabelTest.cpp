@@ -50,6 +50,19 @@ TEST_F(Text, ArabicIsJoinedAndReorderedAroundNumbers) {
     EXPECT_TRUE(Shape("Norvale فاز", true).IsRightToLeft());
 }
 
+TEST_F(Text, ALineShapedAgainKeepsTheOrderOfItsParagraphsDirection) {
+    const auto clusters = [](bool rightToLeft) {
+        std::vector<size_t> order;
+        std::ranges::transform(Font::Named("text").Shape(U"ab مم", rightToLeft), std::back_inserter(order),
+                               &Glyph::cluster);
+        return order;
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THAT(clusters(false), ElementsAre(0, 1, 2, 4, 3));
+        EXPECT_THAT(clusters(true), ElementsAre(4, 3, 2, 0, 1));
+    }
+}
+
 TEST_F(Text, LinesBreakAtWordsInLogicalOrder) {
     EXPECT_THAT(Lines("one two three\n\nfour", 4), ElementsAre("one two", "three", "", "four"));
     EXPECT_THAT(Lines("경기에서 승리하면", 7), ElementsAre("경기에서", "승리하면"));

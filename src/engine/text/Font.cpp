@@ -19,6 +19,9 @@ namespace {
 constexpr float kShapingSize = 256;
 constexpr float kUnitsPerEm = kShapingSize * 64;
 
+/// Enough for every line of a few busy screens. The store starts empty again when it is full.
+constexpr size_t kShapedLinesKept = 2048;
+
 /// Glyphs are drawn at this many positions inside a pixel, which keeps small text evenly spaced.
 constexpr int kPhases = 3;
 
@@ -65,6 +68,15 @@ std::vector<Glyph> Font::Shape(std::u32string_view line, bool rightToLeft) const
     if (line.empty() || m_faces.empty())
         return {};
     ++RunState<Fonts>().linesShaped;
+    auto& shaped = m_shaped[rightToLeft];
+    if (const auto found = shaped.find(std::u32string(line)); found != shaped.end())
+        return found->second;
+    if (shaped.size() >= kShapedLinesKept)
+        shaped.clear();
+    return shaped.emplace(line, ShapeAnew(line, rightToLeft)).first->second;
+}
+
+std::vector<Glyph> Font::ShapeAnew(std::u32string_view line, bool rightToLeft) const {
     const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
     raqm_set_text(shaper.get(), std::vector<std::uint32_t>(line.begin(), line.end()).data(), line.size());
     raqm_set_par_direction(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);

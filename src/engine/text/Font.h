@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -34,8 +36,12 @@ public:
 
 private:
     std::vector<const Face*> ChooseFaces(std::u32string_view line) const;
+    std::vector<Glyph> ShapeAnew(std::u32string_view line, bool rightToLeft) const;
 
     std::vector<const Face*> m_faces;
+    /// The lines shaped lately in each direction. The shaping library reads a face's layout tables
+    /// afresh for every line, which costs a large face a tenth of a millisecond or more.
+    mutable std::array<std::unordered_map<std::u32string, std::vector<Glyph>>, 2> m_shaped;
 };
 
 /// `pen` is on the baseline, and `size` is the em in units.

@@ -1,11 +1,12 @@
 #include "standins/server/https/Certificate.h"
 
-#include <fcntl.h>
-
+#include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
 #include "engine/base/DataError.h"
+#include "engine/base/Files.h"
+#include "engine/base/SafeWrite.h"
 #include "standins/server/Calendar.h"
 
 namespace prxm2::server {
@@ -38,28 +39,48 @@ Owned<X509> SignItself(EVP_PKEY* key) {
     return certificate;
 }
 
+/// The stored pair, when both files read back as a certificate and the key that signed it.
+bool Loads(const Certificate& files) {
+    const std::string publicText = engine::ReadFile(files.publicFile).value_or("");
+    const std::string keyText = engine::ReadFile(files.keyFile).value_or("");
+    const auto open = [](const std::string& text) {
+        return Owned<BIO>(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())), &BIO_vfree);
+    };
+    const Owned<BIO> publicBytes = open(publicText);
+    const Owned<BIO> keyBytes = open(keyText);
+    const Owned<X509> certificate(PEM_read_bio_X509(publicBytes.get(), nullptr, nullptr, nullptr),
+                                  &X509_free);
+    const Owned<EVP_PKEY> key(PEM_read_bio_PrivateKey(keyBytes.get(), nullptr, nullptr, nullptr),
+                              &EVP_PKEY_free);
+    const bool loads = certificate && key && X509_check_private_key(certificate.get(), key.get()) == 1;
+    ERR_clear_error();
+    return loads;
+}
+
 /// Only its owner can read the file, and it appears whole or not at all.
 void WritePrivately(const std::filesystem::path& path, const std::function<int(BIO*)>& write) {
-    const std::string draft = path.string() + ".new";
-    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    Check(descriptor >= 0);
-    const Owned<BIO> file(BIO_new_fd(descriptor, BIO_CLOSE), &BIO_vfree);
-    Check(file && write(file.get()) && std::rename(draft.c_str(), path.c_str()) == 0);
+    const Owned<BIO> bytes(BIO_new(BIO_s_mem()), &BIO_vfree);
+    Check(bytes && write(bytes.get()));
+    char* start = nullptr;
+    const long length = BIO_get_mem_data(bytes.get(), &start);
+    Check(!engine::WriteFileSafely(path, std::string_view(start, static_cast<size_t>(length))));
 }
 
 } // namespace
 
+// A server killed while it made the pair, or a damaged file, leaves a pair that does not load: it is made
+// again. The client trusts whichever certificate the server names when it starts.
 Certificate Certificate::In(const std::filesystem::path& folder) {
     const Certificate files{folder / "certificate.pem", folder / "key.pem"};
-    if (exists(files.publicFile) && exists(files.keyFile))
+    if (Loads(files))
         return files;
 
     const Owned<EVP_PKEY> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
     const Owned<X509> certificate = SignItself(key.get());
-    WritePrivately(files.publicFile, [&](BIO* file) { return PEM_write_bio_X509(file, certificate.get()); });
     WritePrivately(files.keyFile, [&](BIO* file) {
         return PEM_write_bio_PrivateKey(file, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
     });
+    WritePrivately(files.publicFile, [&](BIO* file) { return PEM_write_bio_X509(file, certificate.get()); });
     return files;
 }
 

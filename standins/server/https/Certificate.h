@@ -9,7 +9,8 @@ struct Certificate {
     std::filesystem::path publicFile;
     std::filesystem::path keyFile;
 
-    /// The one in that folder, which is made on first use. Throws DataError when it cannot be written.
+    /// The one in that folder, which is made on first use and again when it does not load. Throws DataError
+    /// when it cannot be written.
     static Certificate In(const std::filesystem::path& folder);
 };
 
