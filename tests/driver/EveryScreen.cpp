@@ -1,6 +1,7 @@
 #include "tests/driver/EveryScreen.h"
 
 #include <fstream>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -31,10 +32,24 @@ std::string LanguageName(eDataString language) {
 void CloseThePopups(Journey& journey) {
     for (const LayoutOf<eCtrl>& each : ControlLayouts()) {
         KZPCtrl* control = KZPCtrlManager::inst().FindCtrl(each.id);
-        if (control && IsVisited(each.id) && control->IsShown())
+        if (control && IsVisited(each.id) && !IsABar(each.id) && control->IsShown()) {
             control->ClosePopup();
+            CloseWhatItLeft(each.id);
+        }
     }
     journey.Frames(2);
+}
+
+/// Starts the game again in that language, so that what it posts at signing in, such as the chat channel's
+/// greeting, is in it, as it is for a player who plays in that language.
+void StartIn(Journey& journey, eDataString language) {
+    KZPDataManager::SetCurrentLang(language);
+    if (!KZPDataManager::inst().WriteOptionFile())
+        throw DataError("cannot keep the language");
+    journey.RestartGame();
+    std::istringstream steps(
+        "until Home\nuntil tappable PopupEvent/btnClose\ntap PopupEvent/btnClose\nuntil not PopupEvent");
+    journey.Play(steps, "every screen");
 }
 
 class Visit {
@@ -44,13 +59,19 @@ public:
     /// A screen with what it opens by itself, such as the squad screen's editor, but without the event
     /// window, which Home opens on its first visit and which has its own picture.
     void Screen(eKZPPanel id, eDataString language) {
+        // Signed in already, the sign-in screen would go straight on; shown again it offers its buttons.
+        KZPDataManager::SetAutoLogin(id != eKZPPanel::Login);
         KZPPanelManager::inst().SetCurPanel(id);
         m_journey.RunFor(kSettleSeconds);
         if (KZPCtrlManager::inst().IsActive(eCtrl::PopupEvent))
             KZPCtrlManager::inst().GetCtrl(eCtrl::PopupEvent).ClosePopup();
         m_journey.Frames(2);
         Check(EnumName(id), language);
+        KZPDataManager::SetAutoLogin(true);
     }
+
+    /// What is on the canvas now, under a name of its own.
+    void Here(std::string_view name, eDataString language) { Check(name, language); }
 
     void Popup(eCtrl id, eDataString language) {
         KZPPanelManager::inst().SetCurPanel(eKZPPanel::Home);
@@ -58,8 +79,7 @@ public:
         CloseThePopups(m_journey);
         std::string failure;
         try {
-            OpenWithARecord(m_journey, id);
-            m_journey.RunFor(kSettleSeconds);
+            m_journey.RunFor(OpenWithARecord(m_journey, id));
         } catch (const DataError& error) {
             failure = error.what();
         }
@@ -133,13 +153,39 @@ private:
     std::vector<std::string> m_names;
 };
 
+/// Reads the pre-match screen, the live screen and the result in every language during one match of the
+/// arcade's, which the club plays to its end.
+void PlayAMatch(Journey& journey, Visit& visit) {
+    const auto play = [&](const char* steps) {
+        std::istringstream text(steps);
+        journey.Play(text, "every screen");
+    };
+    // Each picture waits out a goal's or a foul's band, which sweeps across the canvas and off it.
+    const auto everyLanguage = [&](std::string_view name, const char* ready) {
+        for (const eDataString language : kLanguages) {
+            KZPDataManager::SetCurrentLang(language);
+            journey.Frames(2);
+            play(ready);
+            visit.Here(name, language);
+        }
+    };
+    play("show MatchArcade\nuntil tappable btnStart\ntap btnStart\nuntil tappable PopupGameStart/btnOK\n"
+         "tap PopupGameStart/btnOK\nuntil tappable btnAutoStop 30\ntap btnAutoStop\nwait 1");
+    everyLanguage(EnumName(eKZPPanel::LivePrevious), "wait 0.2");
+    play("tap btnGameStart\nuntil tappable btnCamTop 60\nwait 20");
+    everyLanguage(EnumName(eKZPPanel::Live), "until not Live/caption 20\nwait 0.2");
+    play("until not btnGiveup 600\nuntil tappable PopupLiveResult/btnContinue 30\nwait 3");
+    everyLanguage(EnumName(eCtrl::PopupLiveResult), "wait 0.3");
+    play("tap PopupLiveResult/btnContinue\nuntil tappable btnStart 30");
+}
+
 } // namespace
 
 std::vector<std::string> VisitEveryScreen(Journey& journey, const std::filesystem::path& sheets) {
     const eDataString before = KZPDataManager::GetCurrentLang();
     Visit visit(journey, sheets);
     for (const eDataString language : kLanguages) {
-        KZPDataManager::SetCurrentLang(language);
+        StartIn(journey, language);
         for (const LayoutOf<eKZPPanel>& each : ScreenLayouts()) {
             if (IsVisited(each.id))
                 visit.Screen(each.id, language);
@@ -149,10 +195,8 @@ std::vector<std::string> VisitEveryScreen(Journey& journey, const std::filesyste
                 visit.Popup(each.id, language);
         }
     }
-    KZPDataManager::SetCurrentLang(before);
-    KZPPanelManager::inst().SetCurPanel(eKZPPanel::Home);
-    journey.RunFor(kSettleSeconds);
-    CloseThePopups(journey);
+    PlayAMatch(journey, visit);
+    StartIn(journey, before);
     visit.WriteSheets();
     return visit.TakeFaults();
 }
