@@ -153,30 +153,37 @@ private:
     std::vector<std::string> m_names;
 };
 
-/// Reads the pre-match screen, the live screen and the result in every language during one match of the
-/// arcade's, which the club plays to its end.
-void PlayAMatch(Journey& journey, Visit& visit) {
-    const auto play = [&](const char* steps) {
-        std::istringstream text(steps);
-        journey.Play(text, "every screen");
-    };
-    // Each picture waits out a goal's or a foul's band, which sweeps across the canvas and off it.
-    const auto everyLanguage = [&](std::string_view name, const char* ready) {
-        for (const eDataString language : kLanguages) {
-            KZPDataManager::SetCurrentLang(language);
-            journey.Frames(2);
-            play(ready);
-            visit.Here(name, language);
-        }
-    };
-    play("show MatchArcade\nuntil tappable btnStart\ntap btnStart\nuntil tappable PopupGameStart/btnOK\n"
-         "tap PopupGameStart/btnOK\nuntil tappable btnAutoStop 30\ntap btnAutoStop\nwait 1");
-    everyLanguage(EnumName(eKZPPanel::LivePrevious), "wait 0.2");
-    play("tap btnGameStart\nuntil tappable btnCamTop 60\nwait 20");
-    everyLanguage(EnumName(eKZPPanel::Live), "until not Live/caption 20\nwait 0.2");
-    play("until not btnGiveup 600\nuntil tappable PopupLiveResult/btnContinue 30\nwait 3");
-    everyLanguage(EnumName(eCtrl::PopupLiveResult), "wait 0.3");
-    play("tap PopupLiveResult/btnContinue\nuntil tappable btnStart 30");
+void Play(Journey& journey, const char* steps) {
+    std::istringstream text(steps);
+    journey.Play(text, "every screen");
+}
+
+/// Reads the pre-match screen and the live screen of an arcade match that starts in the language, so that
+/// the opponent's name is in it, and gives the match up.
+void ReadAMatch(Journey& journey, Visit& visit, eDataString language) {
+    Play(journey, "show MatchArcade\nuntil tappable btnStart\ntap btnStart\nuntil tappable PopupGameStart/btnOK\n"
+                  "tap PopupGameStart/btnOK\nuntil tappable btnAutoStop 30\ntap btnAutoStop\nwait 1");
+    visit.Here(EnumName(eKZPPanel::LivePrevious), language);
+    // The picture waits out a goal's or a foul's band, which sweeps across the canvas and off it.
+    Play(journey, "tap btnGameStart\nuntil tappable btnCamTop 60\nwait 12\nuntil not Live/caption 20\nwait 0.2");
+    visit.Here(EnumName(eKZPPanel::Live), language);
+    Play(journey, "tap btnGiveup\nuntil tappable PopupMsg/btnOK\ntap PopupMsg/btnOK\nuntil tappable btnStart 30");
+}
+
+/// Plays an arcade match to its end, and reads the result in every language. The opponent keeps the name
+/// that it was given at the start, in the language of that moment, as it does for a player who changes the
+/// language then.
+void ReadAResult(Journey& journey, Visit& visit) {
+    // No match starts in the first seconds after signing in.
+    Play(journey, "wait 3\nshow MatchArcade\nuntil tappable btnStart\ntap btnStart\nuntil tappable PopupGameStart/btnOK\n"
+                  "tap PopupGameStart/btnOK\nuntil btnGiveup 60\nuntil not btnGiveup 600\n"
+                  "until tappable PopupLiveResult/btnContinue 30\nwait 3");
+    for (const eDataString language : kLanguages) {
+        KZPDataManager::SetCurrentLang(language);
+        journey.RunFor(0.3);
+        visit.Here(EnumName(eCtrl::PopupLiveResult), language);
+    }
+    Play(journey, "tap PopupLiveResult/btnContinue\nuntil tappable btnStart 30");
 }
 
 } // namespace
@@ -194,9 +201,11 @@ std::vector<std::string> VisitEveryScreen(Journey& journey, const std::filesyste
             if (IsVisited(each.id))
                 visit.Popup(each.id, language);
         }
+        ReadAMatch(journey, visit, language);
     }
-    PlayAMatch(journey, visit);
     StartIn(journey, before);
+    ReadAResult(journey, visit);
+    KZPDataManager::SetCurrentLang(before);
     visit.WriteSheets();
     return visit.TakeFaults();
 }
