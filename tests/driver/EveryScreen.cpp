@@ -161,13 +161,16 @@ void Play(Journey& journey, const char* steps) {
 /// Reads the pre-match screen and the live screen of an arcade match that starts in the language, so that
 /// the opponent's name is in it, and gives the match up.
 void ReadAMatch(Journey& journey, Visit& visit, eDataString language) {
-    Play(journey, "show MatchArcade\nuntil tappable btnStart\ntap btnStart\nuntil tappable PopupGameStart/btnOK\n"
-                  "tap PopupGameStart/btnOK\nuntil tappable btnAutoStop 30\ntap btnAutoStop\nwait 1");
+    Play(journey,
+         "show MatchArcade\nuntil tappable btnStart\ntap btnStart\nuntil tappable PopupGameStart/btnOK\n"
+         "tap PopupGameStart/btnOK\nuntil tappable btnAutoStop 30\ntap btnAutoStop\nwait 1");
     visit.Here(EnumName(eKZPPanel::LivePrevious), language);
     // The picture waits out a goal's or a foul's band, which sweeps across the canvas and off it.
-    Play(journey, "tap btnGameStart\nuntil tappable btnCamTop 60\nwait 12\nuntil not Live/caption 20\nwait 0.2");
+    Play(journey,
+         "tap btnGameStart\nuntil tappable btnCamTop 60\nwait 12\nuntil not Live/caption 20\nwait 0.2");
     visit.Here(EnumName(eKZPPanel::Live), language);
-    Play(journey, "tap btnGiveup\nuntil tappable PopupMsg/btnOK\ntap PopupMsg/btnOK\nuntil tappable btnStart 30");
+    Play(journey,
+         "tap btnGiveup\nuntil tappable PopupMsg/btnOK\ntap PopupMsg/btnOK\nuntil tappable btnStart 30");
 }
 
 /// Plays an arcade match to its end, and reads the result in every language. The opponent keeps the name
@@ -175,9 +178,11 @@ void ReadAMatch(Journey& journey, Visit& visit, eDataString language) {
 /// language then.
 void ReadAResult(Journey& journey, Visit& visit) {
     // No match starts in the first seconds after signing in.
-    Play(journey, "wait 3\nshow MatchArcade\nuntil tappable btnStart\ntap btnStart\nuntil tappable PopupGameStart/btnOK\n"
-                  "tap PopupGameStart/btnOK\nuntil btnGiveup 60\nuntil not btnGiveup 600\n"
-                  "until tappable PopupLiveResult/btnContinue 30\nwait 3");
+    Play(
+        journey,
+        "wait 3\nshow MatchArcade\nuntil tappable btnStart\ntap btnStart\nuntil tappable PopupGameStart/btnOK\n"
+        "tap PopupGameStart/btnOK\nuntil btnGiveup 60\nuntil not btnGiveup 600\n"
+        "until tappable PopupLiveResult/btnContinue 30\nwait 3");
     for (const eDataString language : kLanguages) {
         KZPDataManager::SetCurrentLang(language);
         journey.RunFor(0.3);

@@ -208,6 +208,12 @@ constexpr WayIn kWaysIn[] = {
     {PopupTrainingSelector, eKZPPanel::Home,
      "tap btnPlayers\nuntil tappable cards/1001176\ntap cards/1001176\nuntil tappable trainingSlots/0/sprAdd\n"
      "tap trainingSlots/0/sprAdd"},
+    // The automatic squad's cover stands while the save of a change made before the pick is answered, which
+    // is late here: picked from a saved squad, it would close within the tap.
+    {PopupAutoSquad, eKZPPanel::Squad,
+     "until lineup/slot0\nwait 1\ntap cardPos/1001159\ndrag cardPos/1001159 lineup/slot13\n"
+     "server slow SaveSquad 4\nuntil tappable btnAutoSquad\ntap btnAutoSquad",
+     nullptr, nullptr, 1},
 };
 
 } // namespace
