@@ -59,14 +59,20 @@ public:
     /// A screen with what it opens by itself, such as the squad screen's editor, but without the event
     /// window, which Home opens on its first visit and which has its own picture.
     void Screen(eKZPPanel id, eDataString language) {
-        // Signed in already, the sign-in screen would go straight on; shown again it offers its buttons.
-        KZPDataManager::SetAutoLogin(id != eKZPPanel::Login);
         KZPPanelManager::inst().SetCurPanel(id);
+        // The sign-in screen would sign the club in again by itself. Without that it offers its buttons, as
+        // it does after an attempt that came to nothing.
+        m_journey.Frames(2);
+        if (id == eKZPPanel::Login)
+            KZPDataManager::SetAutoLogin(false);
         m_journey.RunFor(kSettleSeconds);
         if (KZPCtrlManager::inst().IsActive(eCtrl::PopupEvent))
             KZPCtrlManager::inst().GetCtrl(eCtrl::PopupEvent).ClosePopup();
         m_journey.Frames(2);
-        Check(EnumName(id), language);
+        if (KZPPanelManager::inst().GetCurPanel() != id)
+            m_faults.push_back(fmt::format("{}, {}: does not show", EnumName(id), LanguageName(language)));
+        else
+            Check(EnumName(id), language);
         KZPDataManager::SetAutoLogin(true);
     }
 

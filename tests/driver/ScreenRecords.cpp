@@ -179,8 +179,13 @@ constexpr WayIn kWaysIn[] = {
     // The full indicator of auto play on the arcade screen, switched on once the screen has settled.
     {PopupAuto, eKZPPanel::MatchArcade, "", [] { KZPCtrlAuto::SetAutoEnable(true); },
      [] { KZPCtrlAuto::SetAutoEnable(false); }},
+    // The banners after signing in: a running event's bonus, and a card that can join the collection.
     {PopupBuffDisplay, eKZPPanel::Home, "",
-     [] { Control<KZPCtrlPopupBuffDisplay>(PopupBuffDisplay).SetPopupEventBuff(1, 3600); }},
+     [] {
+         auto& banners = Control<KZPCtrlPopupBuffDisplay>(PopupBuffDisplay);
+         banners.SetPopupEventBuff(1, 0);
+         banners.SetPopupNewPlayer();
+     }},
     // The infinity mode and the memos have no server side: they show what their screens would be given.
     {PopupInfinityRank, eKZPPanel::MatchInfinity, "",
      [] { Control<KZPCtrlPopupInfinityRank>(PopupInfinityRank).OnSetList(InfinityRankers()); }},
