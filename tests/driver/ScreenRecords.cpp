@@ -99,8 +99,8 @@ CInfinityRankerList InfinityRankers() {
 CMemoList Memos() {
     using enum eKZPMSGMemo;
     CMemoList list;
-    AddRow(list, {{ID, 1}, {ClubID, 3}, {SendUserName, "Nordvik"}, {RegTime, 3600}});
-    AddRow(list, {{ID, 2}, {ClubID, 4}, {SendUserName, "Atlético Sol"}, {RegTime, 90000}});
+    AddRow(list, {{ID, 1}, {ClubID, 3}, {SendUserName, "Nordvik"}, {RegTime, "2026-12-29 21:40"}});
+    AddRow(list, {{ID, 2}, {ClubID, 4}, {SendUserName, "Atlético Sol"}, {RegTime, "2026-12-28 09:15"}});
     return list;
 }
 
