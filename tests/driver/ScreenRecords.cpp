@@ -141,18 +141,19 @@ constexpr WayIn kWaysIn[] = {
      nullptr, 0.3},
     // The club's help tour at its first step.
     {PopupTutorial, eKZPPanel::Club,
-     "until tappable Club/btnHelp\ntap Club/btnHelp\nuntil eStepClub1/btnNext", nullptr,
+     "until tappable Club/btnHelp\ntap Club/btnHelp\nuntil tappable eStepClub1/btnNext\nwait 0.5", nullptr,
      [] { KZPTutorialManager::inst().Skip(); }},
+    // The reveals, once the last card or the box's content is shown and the skip text has come.
     {PopupCardGet, eKZPPanel::Home, "",
-     [] { Control<KZPCtrlPopupCardGet>(PopupCardGet).SetPopup(ThreeCards(), false); }},
-    // A box of the shop's.
+     [] { Control<KZPCtrlPopupCardGet>(PopupCardGet).SetPopup(ThreeCards(), false); }, nullptr, 3.6},
     {PopupEventBox3D, eKZPPanel::Home, "",
      [] {
          CReceiveItem item;
          item.Set(eKZPMSGReceiveItem::ItemID, 301);
          item.Set(eKZPMSGReceiveItem::Count, 1);
          Control<KZPCtrlPopupEventBox>(PopupEventBox3D).SetPopup(item);
-     }},
+     },
+     nullptr, 1.7},
     // The ends of last season, as Home opens them once a season.
     {PopupLeagueResult, eKZPPanel::Home, "",
      [] {
