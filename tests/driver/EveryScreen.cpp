@@ -184,6 +184,9 @@ void ReadAMatch(Journey& journey, Visit& visit, eDataString language) {
 
 std::vector<std::string> VisitEveryScreen(Journey& journey, const std::filesystem::path& sheets) {
     const eDataString before = KZPDataManager::GetCurrentLang();
+    // The matches are watched in quick view, at twice the pace, which the club has paid for.
+    bool& quickView = KZPDataManager::inst().m_curUseQuickview;
+    const bool quickBefore = std::exchange(quickView, true);
     Visit visit(journey, sheets);
     for (const eDataString language : kLanguages) {
         StartIn(journey, language);
@@ -197,6 +200,7 @@ std::vector<std::string> VisitEveryScreen(Journey& journey, const std::filesyste
         }
         ReadAMatch(journey, visit, language);
     }
+    quickView = quickBefore;
     StartIn(journey, before);
     visit.WriteSheets();
     return visit.TakeFaults();
