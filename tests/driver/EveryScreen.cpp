@@ -164,8 +164,8 @@ void Play(Journey& journey, const char* steps) {
     journey.Play(text, "every screen");
 }
 
-/// Plays an arcade match that starts in the language, and reads the pre-match screen, the live screen and the
-/// result: the opponent's name and the rewards' are given in the language of the moment, as for a player.
+/// Starts an arcade match in the language, so that the opponent's name is in it, reads the pre-match screen
+/// and the live screen once the players have names, a score and a clock, and gives the match up.
 void ReadAMatch(Journey& journey, Visit& visit, eDataString language) {
     Play(journey,
          "show MatchArcade\nuntil tappable btnStart\ntap btnStart\nuntil tappable PopupGameStart/btnOK\n"
@@ -173,10 +173,27 @@ void ReadAMatch(Journey& journey, Visit& visit, eDataString language) {
     visit.Here(EnumName(eKZPPanel::LivePrevious), language);
     // The picture waits out a goal's or a foul's band, which sweeps across the canvas and off it.
     Play(journey,
-         "tap btnGameStart\nuntil tappable btnCamTop 60\nwait 12\nuntil not Live/caption 20\nwait 0.2");
+         "tap btnGameStart\nuntil tappable btnCamTop 60\nwait 4\nuntil not Live/caption 20\nwait 0.2");
     visit.Here(EnumName(eKZPPanel::Live), language);
-    Play(journey, "until not btnGiveup 600\nuntil tappable PopupLiveResult/btnContinue 30\nwait 3");
-    visit.Here(EnumName(eCtrl::PopupLiveResult), language);
+    Play(journey,
+         "tap btnGiveup\nuntil tappable PopupMsg/btnOK\ntap PopupMsg/btnOK\nuntil tappable btnStart 30");
+}
+
+/// Plays one arcade match to its end and reads the result in every language: a whole match in each would
+/// take minutes under the sanitizers. The opponent and the rewards keep the names that they were given in
+/// the language of the match, as they do for a player who changes the language over the result.
+void ReadAResult(Journey& journey, Visit& visit) {
+    // No match starts in the first seconds after signing in.
+    Play(
+        journey,
+        "wait 3\nshow MatchArcade\nuntil tappable btnStart\ntap btnStart\nuntil tappable PopupGameStart/btnOK\n"
+        "tap PopupGameStart/btnOK\nuntil btnGiveup 60\nuntil not btnGiveup 600\n"
+        "until tappable PopupLiveResult/btnContinue 30\nwait 3");
+    for (const eDataString language : kLanguages) {
+        KZPDataManager::SetCurrentLang(language);
+        journey.RunFor(0.3);
+        visit.Here(EnumName(eCtrl::PopupLiveResult), language);
+    }
     Play(journey, "tap PopupLiveResult/btnContinue\nuntil tappable btnStart 30");
 }
 
@@ -200,8 +217,10 @@ std::vector<std::string> VisitEveryScreen(Journey& journey, const std::filesyste
         }
         ReadAMatch(journey, visit, language);
     }
-    quickView = quickBefore;
     StartIn(journey, before);
+    ReadAResult(journey, visit);
+    quickView = quickBefore;
+    KZPDataManager::SetCurrentLang(before);
     visit.WriteSheets();
     return visit.TakeFaults();
 }
