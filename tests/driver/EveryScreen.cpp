@@ -201,9 +201,9 @@ void ReadAResult(Journey& journey, Visit& visit) {
 
 std::vector<std::string> VisitEveryScreen(Journey& journey, const std::filesystem::path& sheets) {
     const eDataString before = KZPDataManager::GetCurrentLang();
-    // The matches are watched in quick view, at twice the pace, which the club has paid for.
-    bool& quickView = KZPDataManager::inst().m_curUseQuickview;
-    const bool quickBefore = std::exchange(quickView, true);
+    // The matches are watched in quick view, at twice the pace, which the club has paid for. The setting is
+    // kept, as the language is, in a file that each start reads.
+    const bool quickBefore = std::exchange(KZPDataManager::inst().m_curUseQuickview, true);
     Visit visit(journey, sheets);
     for (const eDataString language : kLanguages) {
         StartIn(journey, language);
@@ -219,8 +219,10 @@ std::vector<std::string> VisitEveryScreen(Journey& journey, const std::filesyste
     }
     StartIn(journey, before);
     ReadAResult(journey, visit);
-    quickView = quickBefore;
+    KZPDataManager::inst().m_curUseQuickview = quickBefore;
     KZPDataManager::SetCurrentLang(before);
+    if (!KZPDataManager::inst().WriteOptionFile())
+        throw DataError("cannot keep the settings");
     visit.WriteSheets();
     return visit.TakeFaults();
 }
