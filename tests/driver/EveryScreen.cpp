@@ -172,8 +172,7 @@ void ReadAMatch(Journey& journey, Visit& visit, eDataString language) {
          "tap PopupGameStart/btnOK\nuntil tappable btnAutoStop 30\ntap btnAutoStop\nwait 1");
     visit.Here(EnumName(eKZPPanel::LivePrevious), language);
     // The picture waits out a goal's or a foul's band, which sweeps across the canvas and off it.
-    Play(journey,
-         "tap btnGameStart\nuntil tappable btnCamTop 60\nwait 4\nuntil not Live/caption 20\nwait 0.2");
+    Play(journey, "tap btnGameStart\nuntil tappable btnCamTop 60\nwait 4\nuntil not Live/caption 20");
     visit.Here(EnumName(eKZPPanel::Live), language);
     Play(journey,
          "tap btnGiveup\nuntil tappable PopupMsg/btnOK\ntap PopupMsg/btnOK\nuntil tappable btnStart 30");

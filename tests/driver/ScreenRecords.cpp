@@ -215,10 +215,12 @@ constexpr WayIn kWaysIn[] = {
      "tap btnPlayers\nuntil tappable cards/1001176\ntap cards/1001176\nuntil tappable trainingSlots/0/sprAdd\n"
      "tap trainingSlots/0/sprAdd"},
     // The automatic squad's cover stands while the save of a change made before the pick is answered, which
-    // is late here: picked from a saved squad, it would close within the tap.
+    // is late here: picked from a saved squad, it would close within the tap. The card goes there and back,
+    // as the save of the last visit may have left it in either place.
     {PopupAutoSquad, eKZPPanel::Squad,
      "until lineup/slot0\nwait 1\ntap cardPos/1001159\ndrag cardPos/1001159 lineup/slot13\n"
-     "server slow SaveSquad 4\nuntil tappable btnAutoSquad\ntap btnAutoSquad",
+     "tap cardPos/1001159\ndrag cardPos/1001159 lineup/slot12\nserver slow SaveSquad 4\n"
+     "until tappable btnAutoSquad\ntap btnAutoSquad",
      nullptr, nullptr, 1},
 };
 
@@ -229,11 +231,8 @@ bool IsVisited(eKZPPanel screen) {
     return screen != eKZPPanel::Live && screen != eKZPPanel::LivePrevious;
 }
 
-// The automatic squad's cover stands only while a save of the user's own changes is in flight: picked from a
-// saved squad, it opens and closes within the tap, and shows no frame.
 bool IsVisited(eCtrl control) {
-    return KZPCtrlManager::inst().FindCtrl(control) && control != PopupLiveResult &&
-           control != PopupAutoSquad;
+    return KZPCtrlManager::inst().FindCtrl(control) && control != PopupLiveResult;
 }
 
 bool IsABar(eCtrl control) {
