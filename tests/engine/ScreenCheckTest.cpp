@@ -52,5 +52,22 @@ TEST_F(ScreenCheck, AMissingPictureAndAControlOffTheCanvasAreFound) {
     EXPECT_THAT(ScreenFaults(), ElementsAre(HasSubstr("the missing sprite \"no_such_picture\"")));
 }
 
+TEST_F(ScreenCheck, WhatAClippingPanelHoldsIsCheckedAndSoAreTextsAndIcons) {
+    Load(R"(<Panel>
+      <Panel name="popup" clip="true" width="400" height="200" anchor="top">
+        <Panel name="btnClose" touch="accept" square="44" anchor="top end" y="-30"/>
+        <Label name="lblPrice" literal="1500 SP" anchor="top start" y="-30"/>
+      </Panel>
+      <Sprite name="coin" sprite="icon:flag" square="40" anchor="bottom" y="30"/>
+      <Sprite name="glow" sprite="rounded" square="400" anchor="bottom" y="100"/>
+      <ScrollView name="list" square="200" anchor="center"><Column>
+        <Repeat count="40"><Label name="row$i" literal="Row $i" height="50"/></Repeat>
+      </Column></ScrollView>
+    </Panel>)");
+    EXPECT_THAT(ScreenFaults(), ElementsAre(HasSubstr("btnClose lies off the screen"),
+                                            HasSubstr("lblPrice lies off the screen"),
+                                            HasSubstr("coin lies off the screen")));
+}
+
 } // namespace
 } // namespace engine

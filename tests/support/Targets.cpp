@@ -12,6 +12,7 @@
 #include "engine/scene/Paths.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
 
@@ -145,18 +146,30 @@ std::vector<std::string> UnreadableLabels() {
 
 namespace {
 
+/// Inside a list or a scroll view, which moves its content under its clip: the view itself is checked.
 bool IsInsideAScrollView(const Object& object) {
     for (const Object* above = object.Parent(); above && above->Parent(); above = above->Parent()) {
-        if (above->look.clips)
+        if (above->Get<ScrollView>())
             return true;
     }
     return false;
 }
 
-/// A control that takes touches, or a scroll view, that reaches more than a unit beyond the canvas.
+/// What a player must be able to see whole: a control that takes touches, a clipping panel, a text and an
+/// icon. Not the name tags over the live match, which stand over footballers who may be at the edge of the
+/// view: they follow the camera, and no layout places them.
+bool MustBeOnTheCanvas(const Object& object) {
+    if (Contains(object.Path(), "/HUD/HUDTags/"))
+        return false;
+    if (object.sense.touch == Touch::Accept || object.look.clips || !VisibleText(object).empty())
+        return true;
+    const Sprite* sprite = object.Get<Sprite>();
+    return sprite && sprite->IsEnabled() && sprite->GetSprite().starts_with("icon:");
+}
+
+/// Such a thing that reaches more than a unit beyond the canvas.
 bool IsOffTheCanvas(const Object& object) {
-    const bool counts = object.sense.touch == Touch::Accept || object.look.clips;
-    if (!counts || !object.Parent() || IsInsideAScrollView(object))
+    if (!object.Parent() || !MustBeOnTheCanvas(object) || IsInsideAScrollView(object))
         return false;
     const Rect rect = CanvasRect(object);
     const Rect room = Canvas::Bounds().Grown(1);
