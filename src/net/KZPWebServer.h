@@ -88,6 +88,7 @@ private:
     // The dispatcher, in KZPWebServerReplies.cpp
     void HandleReply(std::string_view text);
     void DropMalformedReply();
+    void Dispatch(const Reply& reply);
 
     std::map<ServerRequest, RoutineHandle> m_listRequest; ///< in flight or waiting
     std::optional<Flight> m_inFlight;

@@ -75,7 +75,17 @@ void KZPWebServer::HandleReply(std::string_view text) {
     else if (isStatus)
         ShowStatus(reply->Message());
     else
-        m_replies.Dispatch(*reply);
+        Dispatch(*reply);
+}
+
+// Bad data ends the reply's row, and the log says whose reply it was.
+void KZPWebServer::Dispatch(const Reply& reply) {
+    try {
+        m_replies.Dispatch(reply);
+    } catch (const DataError& error) {
+        Utils::LogError(Name(),
+                        "The reply to " + MessageName(reply.Message()) + " is unfit: " + error.what());
+    }
 }
 
 // A counted request keeps the slot until it is overdue, so that a broken server is not asked every frame.

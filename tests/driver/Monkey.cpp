@@ -1,6 +1,7 @@
 #include "tests/driver/Monkey.h"
 
 #include <cstdlib>
+#include <regex>
 
 #include <fmt/format.h>
 
@@ -18,10 +19,10 @@
 namespace prxm2 {
 namespace {
 
-constexpr double kStepPatience = 30;     ///< for the way home to change anything at all
-constexpr double kTripSeconds = 600;     ///< between two trips home
-constexpr double kStuckSeconds = 45;     ///< in one place, after which the back key is likely
-constexpr double kMutationAfterglow = 5; ///< in which an error is put down to a changed reply
+constexpr double kStepPatience = 30; ///< for the way home to change anything at all
+constexpr double kTripSeconds = 600; ///< between two trips home
+constexpr double kStuckSeconds = 45; ///< in one place, after which the back key is likely
+constexpr double kReplyTransit = 1;  ///< from a call to the game reading its reply, when not delayed
 constexpr int kMostHomewardMoves = 150;
 constexpr double kLongestTrip = 900;  ///< a match may have to be played out on the way
 constexpr size_t kRecentKept = 300;   ///< moves shown with a finding
@@ -49,6 +50,9 @@ constexpr std::string_view kTexts[] = {
     "\t",
     "W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W W",
 };
+
+/// The screens before Home, at a start or after signing out.
+constexpr std::string_view kSigningIn[] = {"none", "None", "Login", "CreateClub"};
 
 /// Controls that are not popups, though they are named alike.
 constexpr eCtrl kNotPopups[] = {eCtrl::PopupAuto};
@@ -289,8 +293,6 @@ void Monkey::Note(const std::string& what) {
 
 /// Counts the screens and popups that have come since the last look, and judges the errors logged meanwhile.
 void Monkey::Look() {
-    if (m_faults && std::exchange(m_mutations, m_faults->Spoilt().mutated) != m_mutations)
-        m_lastMutation = Elapsed();
     const std::string screen = ShownScreen();
     const std::vector<std::string> popups = OpenPopups();
     if (screen != m_screen) {
@@ -318,19 +320,31 @@ void Monkey::CheckErrors() {
         }
         Fail("the game logged an error: " + error);
     }
+    m_lastLook = Elapsed();
 }
 
-/// A changed reply makes the game log, which is bad data stopping one operation, as it should: at once, and
-/// later wherever a value that the game kept from it is read again, until another reply replaces it.
+/// Bad data stops one operation and is logged, as it should be: when its reply is read, or later when a
+/// record kept from it is read again. The game names the reply in both cases, and only a reply that was
+/// changed may be named: the one just read, or for a kept record, one whose record of that key was changed
+/// since the game started.
 bool Monkey::IsCausedByAChangedReply(const std::string& error) const {
-    // Reading a record, and the live match's check of the two sides that it is given.
-    constexpr std::string_view kReadingRecords[] = {
-        "malformed number",     "a record is too short", "a record of the reply is missing",
-        "a field of the reply", "had no result",         "A side is unfit to play"};
-    if (!m_faults || m_lastMutation < m_lastStart)
+    static const std::regex kKeptRecord(R"( in (\w+) of the reply to (\w+))");
+    static const std::regex kReplyRead(R"(The reply to (\w+) )");
+    if (!m_faults)
         return false;
-    return Elapsed() - m_lastMutation < kMutationAfterglow ||
-           std::ranges::any_of(kReadingRecords, [&](std::string_view text) { return Contains(error, text); });
+    const auto changedSince = [&](double since, const std::string& call, const std::string* key) {
+        return std::ranges::any_of(m_faults->Changes(), [&](const RandomFaults::Change& change) {
+            return std::chrono::duration<double>(change.at - m_start).count() >= since &&
+                   MessageName(change.call) == call && (!key || change.key == *key);
+        });
+    };
+    if (std::smatch found; std::regex_search(error, found, kKeptRecord)) {
+        const std::string key = found[1];
+        return changedSince(m_lastStart, found[2], &key);
+    }
+    if (std::smatch found; std::regex_search(error, found, kReplyRead))
+        return changedSince(m_lastLook - kReplyTransit, found[1], nullptr);
+    return false;
 }
 
 bool Monkey::IsStuck() const {
@@ -338,13 +352,9 @@ bool Monkey::IsStuck() const {
 }
 
 /// Makes the way back to Home as a player would: the back key, the button of what blocks it, and waiting
-/// for what cannot be left.
+/// for what cannot be left. Before Home, at a start or after signing out, the way there is signing in and
+/// perhaps founding a club.
 void Monkey::GoHome() {
-    // Before Home, at a start or after signing out, the way there is signing in, which play itself goes
-    // through.
-    constexpr std::string_view kSigningIn[] = {"none", "None", "Login", "CreateClub"};
-    if (std::ranges::count(kSigningIn, m_screen) > 0)
-        return;
     ++m_trips;
     Note("on the way home");
     const double start = Elapsed();
@@ -361,31 +371,34 @@ void Monkey::GoHome() {
     Fail("Home cannot be reached");
 }
 
+bool Monkey::TapIfShown(std::string_view target) {
+    if (!IsTappable(target))
+        return false;
+    Note(fmt::format("tap {}", target));
+    m_journey.Tap(target);
+    return true;
+}
+
 void Monkey::MoveHomeward(int attempt) {
-    const auto tapIfShown = [&](std::string_view target) {
-        if (!IsTappable(target))
-            return false;
-        Note(fmt::format("tap {}", target));
-        m_journey.Tap(target);
-        return true;
-    };
     const std::string before = ShownScreen() + fmt::format("{}", fmt::join(OpenPopups(), ","));
     if (IsActive(eCtrl::Loading)) {
         m_journey.RunFor(1);
+    } else if (std::ranges::count(kSigningIn, ShownScreen()) > 0) {
+        SignIn(attempt);
     } else if (IsActive(eCtrl::PopupMsg) && ShownScreen() == "Live") {
-        tapIfShown("PopupMsg/btnOK");
+        TapIfShown("PopupMsg/btnOK");
     } else if (IsActive(eCtrl::PopupLiveResult)) {
-        if (!tapIfShown("PopupLiveResult/btnContinue"))
+        if (!TapIfShown("PopupLiveResult/btnContinue"))
             m_journey.RunFor(1);
     } else if (IsActive(eCtrl::PopupCardGet) || IsActive(eCtrl::PopupEventBox3D)) {
         // A reveal ends by its own button once it has played, and a tap before that only hurries it on.
-        if (!tapIfShown("PopupCardGet/btnExit") && !tapIfShown("PopupEventBox3D/btnExit"))
+        if (!TapIfShown("PopupCardGet/btnExit") && !TapIfShown("PopupEventBox3D/btnExit"))
             m_journey.RunFor(1);
     } else if (IsActive(eCtrl::PopupTutorial)) {
-        if (!tapIfShown("PopupTutorial/btnStepSkip") && !tapIfShown("PopupTutorial/btnSkip") &&
-            !tapIfShown("PopupTutorial/btnNext"))
+        if (!TapIfShown("PopupTutorial/btnStepSkip") && !TapIfShown("PopupTutorial/btnSkip") &&
+            !TapIfShown("PopupTutorial/btnNext"))
             m_journey.RunFor(1);
-    } else if (attempt % 4 != 3 || !tapIfShown("BackButton/btnBack")) {
+    } else if (attempt % 4 != 3 || !TapIfShown("BackButton/btnBack")) {
         PressBack();
     }
     m_journey.RunUntil(
@@ -394,6 +407,37 @@ void Monkey::MoveHomeward(int attempt) {
                    ShownScreen() + fmt::format("{}", fmt::join(OpenPopups(), ",")) != before;
         },
         attempt % 4 == 3 ? kStepPatience : 1);
+}
+
+/// One move of signing in as a guest and founding a club, with whatever a box asks first. A sign-in that
+/// comes to nothing must give its buttons back, so waiting is all that the way needs beside them.
+void Monkey::SignIn(int attempt) {
+    if (IsActive(eCtrl::PopupMsg)) {
+        TapIfShown("PopupMsg/btnOK");
+    } else if (IsActive(eCtrl::PopupLanguage)) {
+        TapIfShown("\"English\"");
+        TapIfShown("PopupLanguage/btnSelect");
+    } else if (IsActive(eCtrl::PopupSignup)) {
+        // Ticking the two boxes in turn passes through every state, both ticked among them.
+        if (!TapIfShown("PopupSignup/btnAgree"))
+            TapIfShown(fmt::format("PopupSignup/chkAccept{}", attempt % 2));
+    } else if (!OpenPopups().empty()) {
+        PressBack();
+    } else if (ShownScreen() == "CreateClub") {
+        if (TapIfShown("CreateClub/btnSkip") || TapIfShown("CreateClub/btnNext"))
+            return;
+        // A name is checked before the next page opens; one that is taken, or checked too late, is typed
+        // again.
+        if (attempt % 2 == 1 && TapIfShown("CreateClub/btnCheckName"))
+            return;
+        if (IsTappable("CreateClub/inpClubName")) {
+            const std::string name = fmt::format("Monkey {}", m_random.Range(1, 100000));
+            Note(fmt::format("type \"{}\" into CreateClub/inpClubName", name));
+            m_journey.Type("CreateClub/inpClubName", name);
+        }
+    } else if (!TapIfShown("btnGuest")) {
+        m_journey.RunFor(1);
+    }
 }
 
 void Monkey::Fail(const std::string& finding) const {

@@ -45,6 +45,8 @@ private:
     bool IsStuck() const;
     void GoHome();
     void MoveHomeward(int attempt);
+    void SignIn(int attempt);
+    bool TapIfShown(std::string_view target);
     [[noreturn]] void Fail(const std::string& finding) const;
 
     Journey& m_journey;
@@ -59,9 +61,8 @@ private:
     std::string m_screen;
     std::vector<std::string> m_openPopups;
     double m_placeSince = 0;
-    double m_lastMutation = -1e9;
+    double m_lastLook = 0;
     double m_lastStart = 0;
-    int m_mutations = 0;
     int m_restarts = 0;
     int m_trips = 0;
     int m_actions = 0;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
+
 namespace prxm2 {
 namespace {
 
@@ -64,27 +66,29 @@ void Mutate(Json& value, Random& random) {
 
 } // namespace
 
-std::string MutateReply(std::string body, Random& random) {
+std::pair<std::string, std::string> MutateReply(std::string body, Random& random) {
     Json reply = Json::parse(body, nullptr, false);
     if (!reply.is_object())
-        return body;
+        return {std::move(body), ""};
     std::vector<std::string> keys;
     for (const auto& [key, value] : reply.items()) {
         if (!IsEnvelope(key))
             keys.push_back(key);
     }
     if (keys.empty())
-        return body;
-    const std::string& key = keys[random.Range(0, static_cast<int>(keys.size()))];
+        return {std::move(body), ""};
+    const std::string key = keys[random.Range(0, static_cast<int>(keys.size()))];
     if (key != "Param" && random.Range(0, 8) == 0)
         reply.erase(key);
     else
         Mutate(reply[key], random);
-    return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return {reply.dump(-1, ' ', false, Json::error_handler_t::replace), key};
 }
 
 Fault RandomFaults::Choose(const HttpRequest& request) {
     Random& random = *m_random;
+    const auto message = request.form ? request.form->Find("Message") : std::nullopt;
+    const auto call = eKZPMessage{TryParseInt(message.value_or("")).value_or(0)};
     int roll = random.Range(0, 1000);
     if ((roll -= kLate) < 0) {
         ++m_counts.late;
@@ -96,16 +100,17 @@ Fault RandomFaults::Choose(const HttpRequest& request) {
     }
     if ((roll -= kRefused) < 0) {
         ++m_counts.refused;
-        const auto message = request.form ? request.form->Find("Message") : std::nullopt;
-        const auto id = eKZPMessage{TryParseInt(message.value_or("")).value_or(0)};
         // The codes that the game has texts for lie just above each call's id, and 9999 is one it has none
         // for.
-        return Fault::Result(id, random.Range(0, 4) == 0 ? 9999 : random.Range(1, 20));
+        return Fault::Result(call, random.Range(0, 4) == 0 ? 9999 : random.Range(1, 20));
     }
     if ((roll -= kMutated) < 0) {
         ++m_counts.mutated;
-        return {.rewrite = [random = m_random](std::string body) {
-            return MutateReply(std::move(body), *random);
+        // The server answers as the call is sent, so the change is known before the game reads the reply.
+        return {.rewrite = [this, random = m_random, call](std::string body) {
+            auto [changed, key] = MutateReply(std::move(body), *random);
+            m_changes.push_back({call, std::move(key), Engine::Date()});
+            return changed;
         }};
     }
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/Random.h"
 #include "tests/support/InProcessServer.h"
@@ -24,12 +25,22 @@ public:
     };
     const Counts& Spoilt() const { return m_counts; }
 
+    /// A reply that was changed: the call, and the key of the record changed or dropped.
+    struct Change {
+        eKZPMessage call;
+        std::string key;
+        std::chrono::system_clock::time_point at;
+    };
+    const std::vector<Change>& Changes() const { return m_changes; }
+
 private:
     std::shared_ptr<Random> m_random; ///< shared with the rewrites still on their way
     Counts m_counts;
+    std::vector<Change> m_changes;
 };
 
-/// The reply with one of its records changed at random; a text that is not a JSON object stays as it is.
-std::string MutateReply(std::string body, Random& random);
+/// The reply with one of its records changed at random, and that record's key; a text that is not a JSON
+/// object stays as it is, and gives no key.
+std::pair<std::string, std::string> MutateReply(std::string body, Random& random);
 
 } // namespace prxm2

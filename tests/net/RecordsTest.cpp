@@ -9,6 +9,8 @@ namespace prxm2 {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 /// A refusal's code is its call's id plus the reply's "ResultNumber", so each call's base in the refusals
 /// must name the call that has that id.
@@ -63,18 +65,29 @@ TEST(Records, KeepTextsAndConvertThemWhenRead) {
 
     CLogin login(reply);
     EXPECT_EQ(login.Text(eKZPMSGLogin::Account), "a\uFFFD");
-    EXPECT_THROW(login.Int(eKZPMSGLogin::ClubID), DataError);
+    // A record kept from a reply says where it came from, long after the reply is gone.
+    EXPECT_THAT(
+        [&] { CLogin(login).Int(eKZPMSGLogin::ClubID); },
+        ThrowsMessage<DataError>(HasSubstr("malformed number in Login of the reply to InventoryItemList")));
+    EXPECT_THAT([&] { login.TextAt(40); }, ThrowsMessage<DataError>(HasSubstr(
+                                               "position 40 in Login of the reply to InventoryItemList")));
     EXPECT_TRUE(login.GetDirty());
     EXPECT_FALSE(login.GetDirty());
 
     CLogin empty;
     EXPECT_EQ(empty.Int(eKZPMSGLogin::ClubID), 0);
+    empty.Set(eKZPMSGLogin::ClubID, "x");
+    EXPECT_THAT([&] { empty.Int(eKZPMSGLogin::ClubID); },
+                ThrowsMessage<DataError>(testing::StrEq("malformed number")));
     EXPECT_FALSE(empty.GetDirty());
 }
 
 TEST(Records, AMalformedListFailsAsAWhole) {
     for (const std::string rows : {"null", "5", "{}", "[1,2,3]", "[[1,2,3],[1,2]]", "[[1,null,3]]", "[null]"})
         EXPECT_THROW(ReplyWith("\"InventoryList\":" + rows).Read<CInventoryList>(), DataError) << rows;
+    EXPECT_THAT(
+        [] { ReplyWith(R"("InventoryList":[[1,2]])").Read<CInventoryList>(); },
+        ThrowsMessage<DataError>(HasSubstr("position 2 in InventoryList of the reply to InventoryItemList")));
     EXPECT_EQ(ReplyWith(R"("InventoryList":[])").Read<CInventoryList>()->First(), nullptr);
 
     EXPECT_THROW(ReplyWith(R"("Other":1)").ReadEvenIfRefused<CReceiveItemList>(), DataError);

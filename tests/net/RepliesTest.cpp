@@ -98,6 +98,14 @@ TEST_F(Replies, NoReplyCrashesTheClientOrStopsLaterCalls) {
         EXPECT_THAT(handled, ElementsAre(Id::MyClubInfo));
         EXPECT_EQ(TakeErrors().size() + std::exchange(toasts, {}).size(), 1u);
     }
+
+    // The log says whose reply, and which of its records, was unfit.
+    host.Spoil(Id::MyClubAlarm, Fault::Reply(envelope + "{}}"));
+    web.RequestMyClubAlarm();
+    Settle();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::AllOf(HasSubstr("The reply to MyClubAlarm is unfit"),
+                                           HasSubstr("in ClubAlarm of the reply to MyClubAlarm"))));
 }
 
 TEST_F(Replies, NoLogLineHoldsACredential) {

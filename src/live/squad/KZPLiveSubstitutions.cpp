@@ -3,12 +3,35 @@
 #include <algorithm>
 
 #include "club/squad/KZPSquadPresets.h"
+#include "core/KZPDataManager.h"
+#include "core/Toasts.h"
 #include "core/Utils.h"
 #include "live/KZPLiveManager.h"
 #include "live/teams/KZPLiveTeam.h"
 
 namespace prxm2 {
 namespace {
+
+/// What a squad change may have to undo: the order of the side's cards, and what they and its club held.
+class SideSnapshot {
+public:
+    explicit SideSnapshot(const sLiveTeam& side) : m_order(side.listPlayer), m_club(*side.cClubInfo) {
+        for (const auto& card : side.listPlayer)
+            m_cards.push_back(*card);
+    }
+
+    void Restore(sLiveTeam& side) const {
+        side.listPlayer = m_order;
+        for (size_t index = 0; index < m_order.size(); ++index)
+            *m_order[index] = m_cards[index];
+        *side.cClubInfo = m_club;
+    }
+
+private:
+    Players m_order;
+    std::vector<CPlayer> m_cards;
+    CClubInfo m_club;
+};
 
 int PositionOf(const Players& players, int playerID) {
     const auto found = std::ranges::find_if(
@@ -29,6 +52,9 @@ Routine KZPLiveSubstitutions::ChangeSquad(std::map<int, int> substitutions, Rout
         co_await before;
     const KZPSquadPresets& presets = KZPSquadPresets::inst();
     sLiveTeam& home = KZPLiveTeam::inst().GetTeamInfo(eTeam::Home);
+    // The edited preset comes from the club's cards, which a reply may have spoilt since kick-off: the side
+    // takes it whole or not at all, and plays on as it was.
+    const SideSnapshot kept(home);
 
     CClubInfo& club = *home.cClubInfo;
     for (size_t role = 0; role < Index(eKZPRolePos::Num); ++role)
@@ -40,19 +66,23 @@ Routine KZPLiveSubstitutions::ChangeSquad(std::map<int, int> substitutions, Rout
     for (const auto& player : home.listPlayer)
         player->Set(eKZPMSGPlayer::Formation, presets.GetSquadFormation(player->Int(eKZPMSGPlayer::ID)));
 
+    std::map<int, int> changed;
     for (const auto& [off, on] : substitutions) {
         const int from = PositionOf(home.listPlayer, off);
         const int to = PositionOf(home.listPlayer, on);
         if (from < 0 || to < 0)
             continue;
         std::swap(home.listPlayer[from], home.listPlayer[to]);
-        inst().m_mapChangedID[off] = on;
+        changed[off] = on;
     }
 
     if (!KZPLiveTeam::inst().MakeTeam()) {
-        Utils::Log("KZPLiveSubstitutions", "the home side did not take the new squad");
+        kept.Restore(home);
+        Toasts::Post(KZPDataManager::GetClientMessage("unfitSquadChange"));
         co_return;
     }
+    for (const auto& [off, on] : changed)
+        inst().m_mapChangedID[off] = on;
     // Only the tactics reach the engine: it keeps its own players, and the view shows the new list.
     co_await KZPLiveManager::inst().PrepareLive();
     KZPLiveManager& live = KZPLiveManager::inst();

@@ -39,9 +39,14 @@ KZP_PLAYER MakePlayer(const CPlayer& card, int condition) {
 
 /// Everything but the abilities, which depend on both sides.
 STRUCT_TEAM MakeSide(const sLiveTeam& side, eKZPMatchType matchType) {
+    // Its faults name the reply that the club or the card came from, which may be long gone.
     const CClubInfo& club = *side.cClubInfo;
-    if (side.listPlayer.size() != kPlayersPerSide)
-        throw DataError(Format("club {0} has {1} players", club.Text(Club::ID), side.listPlayer.size()));
+    const CMessageBase& list =
+        side.listPlayer.empty() ? static_cast<const CMessageBase&>(club) : *side.listPlayer.front();
+    list.Named([&] {
+        if (side.listPlayer.size() != kPlayersPerSide)
+            throw DataError(Format("club {0} has {1} players", club.Text(Club::ID), side.listPlayer.size()));
+    });
 
     STRUCT_TEAM team;
     team.kClub.iClubID = club.Int(Club::ID);
@@ -54,8 +59,10 @@ STRUCT_TEAM MakeSide(const sLiveTeam& side, eKZPMatchType matchType) {
     const RoleHolders holders = club.Ints<kRoleFields.size()>(Club::Captain);
     for (size_t place = 0; place < kPlayersPerSide; ++place) {
         const CPlayer& card = *side.listPlayer[place];
-        team.krgPlayerList[place] = MakePlayer(card, condition);
-        tactics.krgPlayer[place] = MakeInstructions(card, tactics.iAttackStyle, tactics.iDefenseStyle);
+        card.Named([&] {
+            team.krgPlayerList[place] = MakePlayer(card, condition);
+            tactics.krgPlayer[place] = MakeInstructions(card, tactics.iAttackStyle, tactics.iDefenseStyle);
+        });
         for (size_t role = 0; role < holders.size(); ++role) {
             if (holders[role] == card.Int(Card::ID))
                 tactics.kSetPiece.*kRoleFields[role] = team.krgPlayerList[place].iLicenseID;

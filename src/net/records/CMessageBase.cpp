@@ -16,36 +16,49 @@ auto& ElementAt(Elements&& elements, size_t position) {
 
 const std::string& CMessageBase::TextAt(size_t position) const {
     static const std::string kNoText;
-    const auto& entry = ElementAt(param, position);
+    const auto& entry = Named([&]() -> const auto& { return ElementAt(param, position); });
     return entry ? *entry : kNoText;
 }
 
 int CMessageBase::IntAt(size_t position) const {
-    const auto& entry = ElementAt(param, position);
-    return entry ? ParseInt(*entry) : 0;
+    return Named([&] {
+        const auto& entry = ElementAt(param, position);
+        return entry ? ParseInt(*entry) : 0;
+    });
 }
 
 void CMessageBase::SetAt(size_t position, std::string text) {
-    ElementAt(param, position) = std::move(text);
+    Named([&] { ElementAt(param, position) = std::move(text); });
+}
+
+void CMessageBase::NoteOrigin(const Reply& jData, std::string_view szIndex) {
+    m_eFrom = jData.Message();
+    m_szFromKey = szIndex;
 }
 
 void CMessageBase::SetData(const Reply& jData, std::string_view szIndex, size_t nCount) {
-    Fill(jData[szIndex], nCount);
+    NoteOrigin(jData, szIndex);
+    Named([&] { Fill(jData[szIndex], nCount); });
 }
 
 void CMessageBase::SetData(const Reply& jData, std::string_view szIndex, size_t nCount, size_t nArrayIndex) {
-    Fill(ElementAt(jData[szIndex].Items(), nArrayIndex), nCount);
+    NoteOrigin(jData, szIndex);
+    Named([&] { Fill(ElementAt(jData[szIndex].Items(), nArrayIndex), nCount); });
 }
 
 void CMessageBase::UpdataData(const Reply& jData, std::string_view szIndex, size_t nParamIndex) {
-    SetAt(nParamIndex, ElementAt(jData[szIndex].Items(), nParamIndex).Text());
+    NoteOrigin(jData, szIndex);
+    Named([&] { ElementAt(param, nParamIndex) = ElementAt(jData[szIndex].Items(), nParamIndex).Text(); });
     SetDirty();
 }
 
 void CMessageBase::UpdataData(const Reply& jData, std::string_view szIndex, size_t nArrayIndex,
                               size_t nParamIndex) {
-    const ReplyValue& row = ElementAt(jData[szIndex].Items(), nArrayIndex);
-    SetAt(nParamIndex, ElementAt(row.Items(), nParamIndex).Text());
+    NoteOrigin(jData, szIndex);
+    Named([&] {
+        const ReplyValue& row = ElementAt(jData[szIndex].Items(), nArrayIndex);
+        ElementAt(param, nParamIndex) = ElementAt(row.Items(), nParamIndex).Text();
+    });
     SetDirty();
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/DataError.h"
 #include "net/records/Reply.h"
 
 namespace prxm2 {
@@ -22,7 +23,9 @@ private:
 };
 
 /// The fields of a record by position. They stay texts, and are converted each time that they are read.
-/// Every operation throws DataError for a position, or a part of the reply, that is not there.
+/// Every operation throws DataError for a position, or a part of the reply, that is not there; once the
+/// record has come from a reply, the error names its key and the call, since a kept record is often read
+/// long after its reply.
 class CMessageBase : public CDirtyFlag {
 public:
     /// An entry is absent until it is filled.
@@ -38,6 +41,20 @@ public:
     void SetData(const Reply& jData, std::string_view szIndex, size_t nCount);
     void SetData(const Reply& jData, std::string_view szIndex, size_t nCount, size_t nArrayIndex);
 
+    /// Runs `work`; a DataError that it throws names this record's key and call, once it has come from a
+    /// reply and if the error names none yet.
+    template <typename Work>
+    decltype(auto) Named(Work&& work) const {
+        try {
+            return work();
+        } catch (const DataError& error) {
+            if (m_szFromKey.empty() || std::string_view(error.what()).find(kOrigin) != std::string_view::npos)
+                throw;
+            throw DataError(std::string(error.what()) + " in " + std::string(m_szFromKey) +
+                            std::string(kOrigin) + MessageName(m_eFrom));
+        }
+    }
+
     /// Takes one value and keeps the others.
     void UpdataData(const Reply& jData, std::string_view szIndex, size_t nParamIndex);
     void UpdataData(const Reply& jData, std::string_view szIndex, size_t nArrayIndex, size_t nParamIndex);
@@ -47,6 +64,12 @@ protected:
 
 private:
     void Fill(const ReplyValue& values, size_t count);
+    void NoteOrigin(const Reply& jData, std::string_view szIndex);
+    static constexpr std::string_view kOrigin = " of the reply to ";
+
+    // The reply that last wrote it. The key is a record type's own constant.
+    eKZPMessage m_eFrom{};
+    std::string_view m_szFromKey;
 };
 
 } // namespace prxm2

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "club/squad/KZPSquadPresets.h"
 #include "core/KZPColorManager.h"
 #include "core/KZPDataManager.h"
 #include "engine/draw3d/DebugLines.h"
@@ -150,6 +151,31 @@ TEST_F(LiveMatch, ASubstitutionInPlayKeepsEachPlayersGoalsByWhoHeIs) {
     StartFriendly();
     EXPECT_EQ(live.GetLivePlayer(9)->m_iGoals, 0);
     EXPECT_TRUE(KZPLiveSubstitutions::inst().m_mapChangedID.empty());
+}
+
+// The edited preset comes from the club's cards, which a reply may spoil during the match.
+TEST_F(LiveMatch, ASquadChangeThatLeavesTheSideUnfitIsRefusedWhole) {
+    StartFriendly();
+    RunFor(0.5);
+    const int strikerID = live.GetLivePlayer(9)->m_iPlayerID;
+    const int benchID = live.GetLivePlayer(12)->m_iPlayerID;
+    sLiveTeam& home = KZPLiveTeam::inst().GetTeamInfo(eTeam::Home);
+    const Players order = home.listPlayer;
+    const CPlayer keeper = *order.front();
+    const int attack = home.kData.kTactics.iAttackStyle;
+    KZPSquadPresets::inst().SetSquadTactics(0, attack % 4 + 1);
+    KZPSquadPresets::inst().SetSquadFormation(keeper.Int(eKZPMSGPlayer::ID), 9999);
+
+    live.StartRoutine(KZPLiveSubstitutions::inst().ApplySquad({{strikerID, benchID}}));
+    RunFor(1);
+    EXPECT_EQ(home.listPlayer, order);
+    EXPECT_EQ(order.front()->param, keeper.param);
+    EXPECT_EQ(home.cClubInfo->Int(eKZPMSGClubInfo::Attack), attack);
+    EXPECT_EQ(home.kData.kTactics.iAttackStyle, attack);
+    EXPECT_TRUE(KZPLiveSubstitutions::inst().m_mapChangedID.empty());
+    EXPECT_EQ(live.GetLivePlayer(9)->m_iPlayerID, strikerID);
+    EXPECT_THAT(toasts, testing::ElementsAre(KZPDataManager::GetClientMessage("unfitSquadChange")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("there is no formation slot 9999")));
 }
 
 // The result reports a scorer who went off with his goals, and the substitute once he has played.
