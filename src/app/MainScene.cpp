@@ -52,7 +52,7 @@ std::vector<SceneStep> LookEditorSteps() {
             steps.push_back(StepFor<KZPCtrlManager>(control));
     }
     steps.push_back(
-        [](Object&) { Layouts::Load("live/tool_customizing.xml", KZPPanelManager::inst().GetObject()); });
+        [](Object&) { Layouts::Load("live/tool/tool_customizing.xml", KZPPanelManager::inst().GetObject()); });
     return steps;
 }
 

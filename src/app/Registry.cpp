@@ -12,7 +12,7 @@ constexpr const char* kManagers[] = {
     "platform/managers.xml",
     "net/managers.xml",
     "club/state.xml",
-    "club/card_manager.xml",
+    "club/cards/card_manager.xml",
     // The card collection
     "growth/collection/manager.xml",
     "live/scene.xml",
@@ -20,28 +20,28 @@ constexpr const char* kManagers[] = {
 };
 
 constexpr LayoutOf<eKZPPanel> kScreens[] = {
-    {eKZPPanel::Login, "login/login.xml"},
-    {eKZPPanel::CreateClub, "login/create_club.xml"},
-    {eKZPPanel::Option, "options/options.xml"},
-    {eKZPPanel::Home, "home/home.xml"},
+    {eKZPPanel::Login, "lobby/login/login.xml"},
+    {eKZPPanel::CreateClub, "lobby/login/create_club.xml"},
+    {eKZPPanel::Option, "lobby/options/options.xml"},
+    {eKZPPanel::Home, "lobby/home/home.xml"},
     {eKZPPanel::Squad, "club/squad/squad.xml"},
     {eKZPPanel::Player, "club/player/player.xml"},
     // The road of a match
-    {eKZPPanel::LivePrevious, "match/live_previous.xml"},
-    {eKZPPanel::Live, "live/live_screen.xml"},
+    {eKZPPanel::LivePrevious, "match/start/live_previous.xml"},
+    {eKZPPanel::Live, "live/screen/live_screen.xml"},
     // The arcade ladder
-    {eKZPPanel::MatchArcade, "match/arcade.xml"},
+    {eKZPPanel::MatchArcade, "match/arcade/arcade.xml"},
     // The national teams
-    {eKZPPanel::MatchAMatch, "match/amatch.xml"},
+    {eKZPPanel::MatchAMatch, "match/amatch/amatch.xml"},
     // The world ranking
-    {eKZPPanel::MatchWorldRaking, "match/ranking.xml"},
+    {eKZPPanel::MatchWorldRaking, "match/ranking/ranking.xml"},
     // The league
-    {eKZPPanel::MatchNimbraLeague, "match/league.xml"},
+    {eKZPPanel::MatchNimbraLeague, "match/league/league.xml"},
     // The infinity mode, which no menu opens
-    {eKZPPanel::MatchInfinity, "match/infinity.xml"},
+    {eKZPPanel::MatchInfinity, "match/infinity/infinity.xml"},
     // The tournaments and the season history
-    {eKZPPanel::MatchTournament, "match/tournament.xml"},
-    {eKZPPanel::History, "match/history.xml"},
+    {eKZPPanel::MatchTournament, "match/tournament/tournament.xml"},
+    {eKZPPanel::History, "match/history/history.xml"},
     // The club's buildings and the collection
     {eKZPPanel::Club, "growth/buildings/club.xml"},
     {eKZPPanel::Collection, "growth/collection/collection.xml"},
@@ -62,25 +62,25 @@ constexpr LayoutOf<eKZPPanel> kScreens[] = {
 };
 
 constexpr LayoutOf<eCtrl> kControls[] = {
-    {eCtrl::PopupPlayerList, "club/popup_player_list.xml"},
+    {eCtrl::PopupPlayerList, "club/cards/popup_player_list.xml"},
     {eCtrl::PopupSquad, "club/squad/popup_squad.xml"},
     {eCtrl::PopupPlayerCompare, "club/squad/compare.xml"},
     {eCtrl::PopupAutoSquad, "club/squad/auto_squad.xml"},
     {eCtrl::PopupPlayer, "club/player/popup_player.xml"},
     {eCtrl::BackButton, "ui/top_bar.xml"},
-    {eCtrl::StateBar, "home/state_bar.xml"},
+    {eCtrl::StateBar, "lobby/bar/state_bar.xml"},
     // The chat ticker
     {eCtrl::Chat, "lobby/chat/chat_bar.xml"},
-    {eCtrl::PopupBuffDisplay, "home/buff_display.xml"},
+    {eCtrl::PopupBuffDisplay, "lobby/buff/buff_display.xml"},
     {eCtrl::Loading, "net/loading.xml"},
     {eCtrl::PopupContext, "ui/tooltip.xml"},
-    {eCtrl::PopupLanguage, "options/popup_language.xml"},
-    {eCtrl::PopupTip, "options/popup_tip.xml"},
-    {eCtrl::PopupWebView, "webview/web_view.xml"},
-    {eCtrl::PopupSignup, "login/popup_signup.xml"},
-    {eCtrl::PopupEmblem, "growth/popup_emblem.xml"},
-    {eCtrl::PopupUniform, "growth/popup_uniform.xml"},
-    {eCtrl::PopupChangeClubName, "growth/popup_club_name.xml"},
+    {eCtrl::PopupLanguage, "lobby/options/popup_language.xml"},
+    {eCtrl::PopupTip, "lobby/options/popup_tip.xml"},
+    {eCtrl::PopupWebView, "lobby/webview/web_view.xml"},
+    {eCtrl::PopupSignup, "lobby/login/popup_signup.xml"},
+    {eCtrl::PopupEmblem, "growth/emblem/popup_emblem.xml"},
+    {eCtrl::PopupUniform, "growth/kit/popup_uniform.xml"},
+    {eCtrl::PopupChangeClubName, "growth/clubname/popup_club_name.xml"},
     // Training camps and engravings
     {eCtrl::PopupTrainingSelector, "growth/training/selector.xml"},
     {eCtrl::PopupEngreveCombine, "growth/engrave/combine.xml"},
@@ -88,26 +88,26 @@ constexpr LayoutOf<eCtrl> kControls[] = {
     {eCtrl::PopupEvent, "lobby/events/popup_event.xml"},
     {eCtrl::PopupEventMyRank, "lobby/events/popup_my_rank.xml"},
     // The road of a match
-    {eCtrl::PopupGameStart, "match/game_start.xml"},
-    {eCtrl::PopupFindOpponent, "match/find_opponent.xml"},
-    {eCtrl::PopupAuto, "match/auto.xml"},
+    {eCtrl::PopupGameStart, "match/start/game_start.xml"},
+    {eCtrl::PopupFindOpponent, "match/start/find_opponent.xml"},
+    {eCtrl::PopupAuto, "match/start/auto.xml"},
     // The infinity mode and its number check
-    {eCtrl::PopupInfinityRank, "match/infinity_rank.xml"},
-    {eCtrl::PopupInfinityReward, "match/infinity_reward.xml"},
-    {eCtrl::PopupInfinityResult, "match/infinity_result.xml"},
-    {eCtrl::PopupCheckMacro, "match/check_macro.xml"},
+    {eCtrl::PopupInfinityRank, "match/infinity/infinity_rank.xml"},
+    {eCtrl::PopupInfinityReward, "match/infinity/infinity_reward.xml"},
+    {eCtrl::PopupInfinityResult, "match/infinity/infinity_result.xml"},
+    {eCtrl::PopupCheckMacro, "match/infinity/check_macro.xml"},
     // The tournaments
-    {eCtrl::PopupTourVS, "match/tour_vs.xml"},
-    {eCtrl::PopupTourReward, "match/tour_reward.xml"},
+    {eCtrl::PopupTourVS, "match/tournament/tour_vs.xml"},
+    {eCtrl::PopupTourReward, "match/tournament/tour_reward.xml"},
     // The end of a match
-    {eCtrl::PopupLiveResult, "match/live_result.xml"},
+    {eCtrl::PopupLiveResult, "match/result/live_result.xml"},
     // The world ranking
-    {eCtrl::PopupPlayerRank, "match/player_rank.xml"},
-    {eCtrl::PopupLeagueReward, "match/ranking_reward.xml"},
-    {eCtrl::PopupLeagueResult, "match/ranking_result.xml"},
+    {eCtrl::PopupPlayerRank, "match/ranking/player_rank.xml"},
+    {eCtrl::PopupLeagueReward, "match/ranking/ranking_reward.xml"},
+    {eCtrl::PopupLeagueResult, "match/ranking/ranking_result.xml"},
     // The league
-    {eCtrl::PopupNBLeagueReward, "match/league_reward.xml"},
-    {eCtrl::PopupNBLeagueResult, "match/league_result.xml"},
+    {eCtrl::PopupNBLeagueReward, "match/league/league_reward.xml"},
+    {eCtrl::PopupNBLeagueResult, "match/league/league_result.xml"},
     // The association
     {eCtrl::PopupAssoDonation, "growth/association/popup_donation.xml"},
     {eCtrl::PopupAssoAdjust, "growth/association/popup_adjust.xml"},

@@ -40,7 +40,7 @@ void DropDown::OnClick() {
     // An earlier listener of this click may have hidden it, and then nothing would close the list.
     if (!IsShown())
         return;
-    m_open = Layouts::Load("widgets/drop_list.xml", World::Root());
+    m_open = Layouts::Load("ui/drop_list.xml", World::Root());
     m_open->FindChild("outside")->Require<Button>().click.Add(*this, [this] { Close(); });
     Object& grid = *m_open->FindDescendant("choices");
     AddRows(grid);

@@ -60,7 +60,7 @@ std::string KZPEmblemManager::SymbolSprite(int iSymbol) {
 }
 
 void KZPEmblemManager::OnCreate() {
-    Layouts::Load("growth/emblem_templates.xml", GetObject());
+    Layouts::Load("growth/emblem/emblem_templates.xml", GetObject());
     while (Sprites::Has(SymbolSprite(m_SymbolCount)))
         ++m_SymbolCount;
 }

@@ -156,7 +156,7 @@ void KZPPanelOption::OnClickCoupon() const {
 // The manual has no place in the registry, but lies among the other popups, above the bars.
 void KZPPanelOption::OnClickManual() {
     if (!m_manual)
-        m_manual = Layouts::Load("options/popup_manual.xml", KZPCtrlManager::inst().GetObject())
+        m_manual = Layouts::Load("lobby/options/popup_manual.xml", KZPCtrlManager::inst().GetObject())
                        .Require<KZPCtrlPopupManual>();
     m_manual->SetPopup(kFirstManualTitle);
 }

@@ -22,7 +22,7 @@ using enum eTweenCameraworks;
 class Cameras : public CoreTest {
 protected:
     Cameras() {
-        manager = Load(R"(<Include file="live/cameras.xml"/>)").Get<KZPLiveCameraManager>();
+        manager = Load(R"(<Include file="live/cameras/cameras.xml"/>)").Get<KZPLiveCameraManager>();
         if (!manager)
             manager = &KZPLiveCameraManager::inst();
         Object& ballObject = Load("<Panel/>");

@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return live.IsPreloaded(); }, 10));
         model = live.GetPreviewPlayer(0);
         KitPainter::Connected() = &painter;
-        preview = &Load(R"(<Panel width="300" height="400"><Include file="live/preview.xml"/></Panel>)")
+        preview = &Load(R"(<Panel width="300" height="400"><Include file="live/preview/preview.xml"/></Panel>)")
                        .Child(0)
                        .Require<KZPCtrlPreviewPlayer>();
         Frames();
@@ -262,7 +262,7 @@ TEST_F(PreviewPlayer, ShowingItAgainShowsThePlayerItWasAskedFor) {
     EXPECT_EQ(Morphs(), FaceMorphs(licence));
 
     KZPCtrlPreviewPlayer& other =
-        Load(R"(<Panel width="300" height="400"><Include file="live/preview.xml"/></Panel>)")
+        Load(R"(<Panel width="300" height="400"><Include file="live/preview/preview.xml"/></Panel>)")
             .Child(0)
             .Require<KZPCtrlPreviewPlayer>();
     preview->Hide();

@@ -46,13 +46,13 @@ protected:
         // them. It steps before the screens, as in the game, so the screen sees the state of its own frame.
         Object& scene = Load(R"(<Panel name="LiveScene" component="KZPLiveManager KZPLiveState RecordedMatch"
                                          mScoreboard="Scoreboard">
-                                  <Include file="live/model.xml"/>
-                                  <Include file="live/hud.xml"/>
+                                  <Include file="live/model/model.xml"/>
+                                  <Include file="live/hud/hud.xml"/>
                                 </Panel>)");
         scene.SetSiblingIndex(0);
         scene.Get<KZPLiveState>()->SetEnabled(false);
         match = scene.Get<RecordedMatch>();
-        Register(eKZPPanel::Live, Layouts::Load("live/live_screen.xml", Screens().GetObject()));
+        Register(eKZPPanel::Live, Layouts::Load("live/screen/live_screen.xml", Screens().GetObject()));
         Object& players = Load(R"(<Panel name="Players"/>)");
         for (int index = 0; index < KZPLiveMinimap::kPlayers; ++index) {
             auto& player = players.AddChild().Add<KZPLivePlayer>();

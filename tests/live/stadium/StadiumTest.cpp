@@ -15,7 +15,7 @@ namespace {
 class Stadium : public CoreTest {
 protected:
     Stadium() {
-        Load(R"(<Include file="live/stadium.xml"/>)");
+        Load(R"(<Include file="live/stadium/stadium.xml"/>)");
         Frames();
     }
 

@@ -137,7 +137,7 @@ TEST_F(ChatTicker, LongAndHostileLinesWrapInsideTheStrip) {
 
 TEST_F(ChatTicker, TheNewestLineStaysInViewWhereTheStripIsNarrower) {
     Register(eCtrl::BackButton, Layouts::Load("ui/top_bar.xml", Controls().GetObject()));
-    Register(eCtrl::StateBar, Layouts::Load("home/state_bar.xml", Controls().GetObject()));
+    Register(eCtrl::StateBar, Layouts::Load("lobby/bar/state_bar.xml", Controls().GetObject()));
     AddScreen(eKZPPanel::Mail);
     GoTo(eKZPPanel::Home);
     const float homeWidth = CanvasRect(Ticker().GetObject()).Size().x;
