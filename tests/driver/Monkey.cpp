@@ -13,6 +13,7 @@
 #include "engine/scene/RunState.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/TextInput.h"
+#include "net/records/PlayerRecords.h"
 #include "ui/KZPCtrlManager.h"
 #include "ui/KZPPanelManager.h"
 
@@ -147,7 +148,7 @@ Monkey::~Monkey() {
 }
 
 double Monkey::Elapsed() const {
-    return std::chrono::duration<double>(Engine::Date() - m_start).count();
+    return SecondsSinceStart(Engine::Date());
 }
 
 void Monkey::Play(double seconds) {
@@ -324,9 +325,10 @@ void Monkey::CheckErrors() {
 }
 
 /// Bad data stops one operation and is logged, as it should be: when its reply is read, or later when a
-/// record kept from it is read again. The game names the reply in both cases, and only a reply that was
-/// changed may be named: the one just read, or for a kept record, one whose record of that key was changed
-/// since the game started.
+/// record kept from it is read again. The game names the reply in both cases, and the record's key where it
+/// has one. Only a reply that was changed may be named: when it is being read, one changed just now, in that
+/// key; when a kept record is read, one changed in that key since the game started and since a whole reply to
+/// the same call last came, which would have replaced the record.
 bool Monkey::IsCausedByAChangedReply(const std::string& error) const {
     static const std::regex kKeptRecord(R"( in (\w+) of the reply to (\w+))");
     static const std::regex kReplyRead(R"(The reply to (\w+) )");
@@ -334,17 +336,31 @@ bool Monkey::IsCausedByAChangedReply(const std::string& error) const {
         return false;
     const auto changedSince = [&](double since, const std::string& call, const std::string* key) {
         return std::ranges::any_of(m_faults->Changes(), [&](const RandomFaults::Change& change) {
-            return std::chrono::duration<double>(change.at - m_start).count() >= since &&
-                   MessageName(change.call) == call && (!key || change.key == *key);
+            return SecondsSinceStart(change.at) >= since && MessageName(change.call) == call &&
+                   (!key || change.key == *key);
         });
     };
-    if (std::smatch found; std::regex_search(error, found, kKeptRecord)) {
-        const std::string key = found[1];
-        return changedSince(m_lastStart, found[2], &key);
+    // A club whose card list a changed reply emptied or cut is refused its match; the side names no record,
+    // since it has too few of them.
+    if (Contains(error, "A side is unfit to play") && !std::regex_search(error, kKeptRecord)) {
+        return std::ranges::any_of(m_faults->Changes(), [&](const RandomFaults::Change& change) {
+            return SecondsSinceStart(change.at) >= m_lastStart && change.key == CPlayer::szIndex;
+        });
     }
-    if (std::smatch found; std::regex_search(error, found, kReplyRead))
-        return changedSince(m_lastLook - kReplyTransit, found[1], nullptr);
-    return false;
+    std::smatch kept;
+    const bool namesAKey = std::regex_search(error, kept, kKeptRecord);
+    const std::string key = namesAKey ? kept[1].str() : "";
+    if (std::smatch read; std::regex_search(error, read, kReplyRead))
+        return changedSince(m_lastLook - kReplyTransit, read[1], namesAKey ? &key : nullptr);
+    if (!namesAKey)
+        return false;
+    const std::optional<eKZPMessage> call = FindCall(kept[2].str());
+    const double wholeSince = call ? SecondsSinceStart(m_faults->LastWhole(*call)) : 0;
+    return changedSince(std::max(m_lastStart, wholeSince), kept[2], &key);
+}
+
+double Monkey::SecondsSinceStart(std::chrono::system_clock::time_point moment) const {
+    return std::chrono::duration<double>(moment - m_start).count();
 }
 
 bool Monkey::IsStuck() const {
@@ -387,6 +403,11 @@ void Monkey::MoveHomeward(int attempt) {
         SignIn(attempt);
     } else if (IsActive(eCtrl::PopupMsg) && ShownScreen() == "Live") {
         TapIfShown("PopupMsg/btnOK");
+    } else if (ShownScreen() == "LivePrevious" && OpenPopups().empty()) {
+        // The pre-match screen has no way back: its countdown, or its button once that is stopped, starts
+        // the match, which the way home then plays out.
+        if (!TapIfShown("LivePrevious/btnGameStart"))
+            m_journey.RunFor(1);
     } else if (IsActive(eCtrl::PopupLiveResult)) {
         if (!TapIfShown("PopupLiveResult/btnContinue"))
             m_journey.RunFor(1);

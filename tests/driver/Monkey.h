@@ -33,6 +33,7 @@ public:
 
 private:
     double Elapsed() const;
+    double SecondsSinceStart(std::chrono::system_clock::time_point moment) const;
     void Step();
     void Act(const Target& target);
     void PressBack();

@@ -92,6 +92,7 @@ Fault RandomFaults::Choose(const HttpRequest& request) {
     int roll = random.Range(0, 1000);
     if ((roll -= kLate) < 0) {
         ++m_counts.late;
+        m_lastWhole[call] = Engine::Date();
         return Fault::Slow(random.Range(1.f, kLongestDelay));
     }
     if ((roll -= kLost) < 0) {
@@ -113,6 +114,7 @@ Fault RandomFaults::Choose(const HttpRequest& request) {
             return changed;
         }};
     }
+    m_lastWhole[call] = Engine::Date();
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -33,10 +34,17 @@ public:
     };
     const std::vector<Change>& Changes() const { return m_changes; }
 
+    /// When a reply to that call last came as the server sent it, late or not; the epoch if never.
+    std::chrono::system_clock::time_point LastWhole(eKZPMessage call) const {
+        const auto found = m_lastWhole.find(call);
+        return found == m_lastWhole.end() ? std::chrono::system_clock::time_point{} : found->second;
+    }
+
 private:
     std::shared_ptr<Random> m_random; ///< shared with the rewrites still on their way
     Counts m_counts;
     std::vector<Change> m_changes;
+    std::map<eKZPMessage, std::chrono::system_clock::time_point> m_lastWhole;
 };
 
 /// The reply with one of its records changed at random, and that record's key; a text that is not a JSON

@@ -232,7 +232,7 @@ bool IsVisited(eKZPPanel screen) {
 }
 
 bool IsVisited(eCtrl control) {
-    return KZPCtrlManager::inst().FindCtrl(control) && control != PopupLiveResult;
+    return control != PopupLiveResult;
 }
 
 bool IsABar(eCtrl control) {
