@@ -6,8 +6,10 @@
 #include "club/KZPClubManager.h"
 #include "core/KZPDataManager.h"
 #include "core/Toasts.h"
+#include "growth/association/KZPCtrlPopupAssosiationMember.h"
 #include "growth/training/KZPCtrlTrainingSelector.h"
 #include "lobby/buff/KZPCtrlPopupBuffDisplay.h"
+#include "lobby/mail/KZPCtrlPopupEMailRead.h"
 #include "lobby/mail/KZPCtrlPopupMemo.h"
 #include "lobby/reveals/KZPCtrlPopupCardGet.h"
 #include "lobby/reveals/KZPCtrlPopupEventBox.h"
@@ -18,6 +20,7 @@
 #include "match/ranking/KZPCtrlPopupWorldRankingResult.h"
 #include "match/start/KZPCtrlAuto.h"
 #include "match/start/KZPPopupFindOpponent.h"
+#include "match/tournament/KZPCtrlPopupTourReward.h"
 #include "match/tournament/KZPCtrlPopupTourVS.h"
 #include "net/KZPCtrlLoading.h"
 #include "tests/support/Records.h"
@@ -210,6 +213,23 @@ constexpr WayIn kWaysIn[] = {
     {PopupCheckMacro, eKZPPanel::MatchInfinity, "",
      [] { KZPCtrlManager::inst().GetCtrl(PopupCheckMacro).SetPopup(); }},
     {PopupMemoList, eKZPPanel::Mail, "", [] { Control<KZPCtrlPopupMemo>(PopupMemoList).SetList(Memos()); }},
+    {PopupMemoRead, eKZPPanel::Mail, "",
+     [] {
+         using enum eKZPMSGMemoDetail;
+         CMemoDetail memo;
+         memo.Set(ID, "1");
+         memo.Set(ClubID, "3");
+         memo.Set(SendUserName, "Nordvik");
+         // Written by another player, in his own words.
+         memo.Set(Text, "Good game on Sunday! Fancy a rematch at our ground this week? Bring your best XI.");
+         Control<KZPCtrlPopupEMailRead>(PopupMemoRead).SetPopup(memo);
+     }},
+    // A member's new role, as the association's member list offers it.
+    {PopupAssoMandate, eKZPPanel::Home, "",
+     [] { Control<KZPCtrlPopupAssosiationMandate>(PopupAssoMandate).SetPopup(3, "Nordvik"); }},
+    // The rewards of the tournaments, from their screen.
+    {PopupTourReward, eKZPPanel::MatchTournament, "",
+     [] { Control<KZPCtrlPopupTourReward>(PopupTourReward).SetPopupTourReward(); }},
     // A camp for a reserve, from the slot of the player's page.
     {PopupTrainingSelector, eKZPPanel::Home,
      "tap btnPlayers\nuntil tappable cards/1001176\ntap cards/1001176\nuntil tappable trainingSlots/0/sprAdd\n"
