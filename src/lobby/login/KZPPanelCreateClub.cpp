@@ -34,6 +34,16 @@ void KZPPanelCreateClub::OnStart() {
     ShowVerdict("", kWhite);
 }
 
+/// Shown again for an account without a club, after another account founded one in this run, the screen
+/// starts from the name: its later pages only finish the club that the name founds.
+void KZPPanelCreateClub::OnShow() {
+    KZPPanel::OnShow();
+    if (m_curPage != kNamePage && !IsClubLoaded()) {
+        m_curPage = kNamePage;
+        OnChangeEditBox();
+    }
+}
+
 void KZPPanelCreateClub::OnUpdatePanel() {
     UpdatePage();
     const bool hasClub = m_curPage != kNamePage && IsClubLoaded();

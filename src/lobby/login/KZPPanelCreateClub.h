@@ -30,6 +30,7 @@ public:
     Ref<Label> m_lblClubName;
 
     void OnStart() override;
+    void OnShow() override;
     void OnUpdatePanel() override;
 
     void OnChangeEditBox();
