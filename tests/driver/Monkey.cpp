@@ -350,7 +350,8 @@ bool Monkey::IsCausedByAChangedReply(const std::string& error) const {
     std::smatch kept;
     const bool namesAKey = std::regex_search(error, kept, kKeptRecord);
     const std::string key = namesAKey ? kept[1].str() : "";
-    if (std::smatch read; std::regex_search(error, read, kReplyRead))
+    // A record of the reply being read, or one kept from an earlier reply and read while handling it.
+    if (std::smatch read; std::regex_search(error, read, kReplyRead) && (!namesAKey || kept[2] == read[1]))
         return changedSince(m_lastLook - kReplyTransit, read[1], namesAKey ? &key : nullptr);
     if (!namesAKey)
         return false;
