@@ -23,9 +23,10 @@ void PreviewOverTheStadium(benchmark::State& state) {
     run.Frames(2);
     run.Tap("btnSkip");
     run.RunUntil([] { return !FindTargets("Login").empty() && KZPLiveManager::inst().IsPreloaded(); });
-    auto& preview = run.Load(R"(<Panel width="320" height="480"><Include file="live/preview/preview.xml"/></Panel>)")
-                        .Child(0)
-                        .Require<KZPCtrlPreviewPlayer>();
+    auto& preview =
+        run.Load(R"(<Panel width="320" height="480"><Include file="live/preview/preview.xml"/></Panel>)")
+            .Child(0)
+            .Require<KZPCtrlPreviewPlayer>();
     preview.ReadyPlayer(KZPDataManager::inst().m_mapPlayer.begin()->iLicenseID, 0);
     run.RunUntil([&] { return !preview.bLoading; });
     run.RunFor(1);

@@ -51,8 +51,9 @@ std::vector<SceneStep> LookEditorSteps() {
         if (std::string_view(control.file).starts_with("ui/"))
             steps.push_back(StepFor<KZPCtrlManager>(control));
     }
-    steps.push_back(
-        [](Object&) { Layouts::Load("live/tool/tool_customizing.xml", KZPPanelManager::inst().GetObject()); });
+    steps.push_back([](Object&) {
+        Layouts::Load("live/tool/tool_customizing.xml", KZPPanelManager::inst().GetObject());
+    });
     return steps;
 }
 

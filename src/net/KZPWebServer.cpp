@@ -5,8 +5,8 @@
 #include "core/Utils.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
-#include "net/cipher/Cipher.h"
 #include "net/ServerUrl.h"
+#include "net/cipher/Cipher.h"
 #include "platform/AndroidManager.h"
 #include "platform/PushServiceManager.h"
 

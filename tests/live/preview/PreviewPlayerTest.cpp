@@ -35,9 +35,10 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return live.IsPreloaded(); }, 10));
         model = live.GetPreviewPlayer(0);
         KitPainter::Connected() = &painter;
-        preview = &Load(R"(<Panel width="300" height="400"><Include file="live/preview/preview.xml"/></Panel>)")
-                       .Child(0)
-                       .Require<KZPCtrlPreviewPlayer>();
+        preview =
+            &Load(R"(<Panel width="300" height="400"><Include file="live/preview/preview.xml"/></Panel>)")
+                 .Child(0)
+                 .Require<KZPCtrlPreviewPlayer>();
         Frames();
     }
 
