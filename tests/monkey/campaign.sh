@@ -19,6 +19,8 @@ out=$(realpath -m "${OUT:-monkey-$kind-$start-$first}")
 mkdir -p "$out"
 export LSAN_OPTIONS="suppressions=$source_dir/tests/support/leaks.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1
+# As the test preset has it: the leak checker's own record of dynamic thread storage can be garbage.
+export ASAN_OPTIONS=intercept_tls_get_addr=0
 
 case $kind in plain) words="monkey $seconds" ;; faults) words="monkey $seconds faults" ;;
 *) echo "KIND is plain or faults" >&2; exit 2 ;; esac
@@ -30,8 +32,7 @@ run_seed() {
     mkdir -p "$folder"
     printf '%s\n%s\n' "$steps" "$words" >"$folder/run.journey"
     # Each in its own folder, where a failure leaves its picture.
-    (cd "$folder" && "$source_dir/tests/support/rerun-after-tracer-crash.sh" \
-        "$build/bin/prxm2-drive" --seed "$seed" run.journey) >"$out/$seed.log" 2>&1
+    (cd "$folder" && "$build/bin/prxm2-drive" --seed "$seed" run.journey) >"$out/$seed.log" 2>&1
     echo $? >"$out/$seed.status"
 }
 
