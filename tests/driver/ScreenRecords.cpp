@@ -230,6 +230,9 @@ constexpr WayIn kWaysIn[] = {
     // The rewards of the tournaments, from their screen.
     {PopupTourReward, eKZPPanel::MatchTournament, "",
      [] { Control<KZPCtrlPopupTourReward>(PopupTourReward).SetPopupTourReward(); }},
+    // A reserve defender beside the defender whom he would replace, as the squad editor offers them.
+    {PopupPlayerCompare, eKZPPanel::Squad,
+     "until lineup/slot0\nwait 1\ntap cards/1001172\nuntil tappable lineup/slot1/btnSwap\ntap lineup/slot1/btnSwap"},
     // A camp for a reserve, from the slot of the player's page.
     {PopupTrainingSelector, eKZPPanel::Home,
      "tap btnPlayers\nuntil tappable cards/1001176\ntap cards/1001176\nuntil tappable trainingSlots/0/sprAdd\n"

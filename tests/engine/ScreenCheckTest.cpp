@@ -57,6 +57,7 @@ TEST_F(ScreenCheck, WhatAClippingPanelHoldsIsCheckedAndSoAreTextsAndIcons) {
       <Panel name="popup" clip="true" width="400" height="200" anchor="top">
         <Panel name="btnClose" touch="accept" square="44" anchor="top end" y="-30"/>
         <Label name="lblPrice" literal="1500 SP" anchor="top start" y="-30"/>
+        <Label name="lblUnder" literal="cut by the popup" anchor="bottom start" y="40"/>
       </Panel>
       <Sprite name="coin" sprite="icon:flag" square="40" anchor="bottom" y="30"/>
       <Sprite name="glow" sprite="rounded" square="400" anchor="bottom" y="100"/>
@@ -66,6 +67,7 @@ TEST_F(ScreenCheck, WhatAClippingPanelHoldsIsCheckedAndSoAreTextsAndIcons) {
     </Panel>)");
     EXPECT_THAT(ScreenFaults(), ElementsAre(HasSubstr("btnClose lies off the screen"),
                                             HasSubstr("lblPrice lies off the screen"),
+                                            HasSubstr("lblUnder lies off the screen"),
                                             HasSubstr("coin lies off the screen")));
 }
 

@@ -167,12 +167,26 @@ bool MustBeOnTheCanvas(const Object& object) {
     return sprite && sprite->IsEnabled() && sprite->GetSprite().starts_with("icon:");
 }
 
-/// Such a thing that reaches more than a unit beyond the canvas.
+/// The part of the canvas where an object can be seen: what its nearest clipping ancestor leaves of it.
+Rect RoomFor(const Object& object) {
+    Rect room = Canvas::Bounds();
+    if (object.look.raised)
+        return room;
+    for (const Object* above = object.Parent(); above && above->Parent(); above = above->Parent()) {
+        if (above->look.clips)
+            return room.Intersection(CanvasRect(*above));
+        if (above->look.raised)
+            break;
+    }
+    return room;
+}
+
+/// Such a thing that reaches more than a unit beyond the canvas, or beyond the panel that clips it.
 bool IsOffTheCanvas(const Object& object) {
     if (!object.Parent() || !MustBeOnTheCanvas(object) || IsInsideAScrollView(object))
         return false;
     const Rect rect = CanvasRect(object);
-    const Rect room = Canvas::Bounds().Grown(1);
+    const Rect room = RoomFor(object).Grown(1);
     const bool inside = rect.min.x >= room.min.x && rect.min.y >= room.min.y && rect.max.x <= room.max.x &&
                         rect.max.y <= room.max.y;
     return !rect.IsEmpty() && !inside;
