@@ -37,7 +37,13 @@ void KZPCtrlReveal::Begin(Routine scene) {
     StopRoutines(kScene);
     EndEffects();
     OpenPopup();
-    StartRoutine(std::move(scene), kScene);
+    StartRoutine(OfferSkipAfter(StartRoutine(std::move(scene), kScene)), kScene);
+}
+
+// A sequence that bad data ended early never reaches its skip text, and the player would be shut in.
+Routine KZPCtrlReveal::OfferSkipAfter(RoutineHandle scene) {
+    co_await scene;
+    m_lblSkip->GetObject().Show();
 }
 
 void KZPCtrlReveal::EndEffects() {

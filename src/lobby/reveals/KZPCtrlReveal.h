@@ -31,6 +31,9 @@ protected:
     void Close() { ClosePopup(); }
 
     virtual void EndEffects();
+
+private:
+    Routine OfferSkipAfter(RoutineHandle scene);
 };
 
 } // namespace prxm2

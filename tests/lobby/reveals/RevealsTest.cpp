@@ -103,6 +103,18 @@ TEST_F(Reveals, AnEmptyListOpensNothingAndAGradeWithoutAnEffectStillEnds) {
     EXPECT_FALSE(Cards().GetObject().IsShown());
 }
 
+// Bad data ends the sequence, and the player can still close it.
+TEST_F(Reveals, ARevealCutShortByBadDataCanStillBeClosed) {
+    auto cards = Squad(1);
+    cards->rows.front()->Set(eKZPMSGPlayer::License, "spoilt");
+    Cards().SetPopup(cards, false);
+    EXPECT_TRUE(RunUntil([] { return Cards().IsSkippable(); }, 5));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("malformed number")));
+    Tap("PopupCardGet/btnExit");
+    EXPECT_FALSE(Cards().GetObject().IsShown());
+    EXPECT_TRUE(IsMusicOn());
+}
+
 // A second reveal takes over: the first one's rows go, and it does not show its skip text early.
 TEST_F(Reveals, ASecondRevealStartsOverARunningOne) {
     Cards().SetPopup(Squad(3), false);
