@@ -5,6 +5,7 @@
 #include "club/squad/SquadSaving.h"
 #include "core/KZPDataManager.h"
 #include "engine/scene/Time.h"
+#include "net/cipher/Cipher.h"
 #include "ui/KZPCtrlManager.h"
 #include "ui/KZPPanelManager.h"
 
@@ -27,15 +28,20 @@ void OnClubData(const Reply& reply) {
 }
 
 void OnClubTotalData(const Reply& reply) {
+    // Home opens last: a reply that cannot be read leaves the player signed out where he was, as a refusal
+    // does, and not on a Home without a login key or without cards.
+    const CDaily daily(reply);
+    std::string loginKey = daily.Text(eKZPMSGDaily::LoginKey);
+    // So does a key that could not encipher a call.
+    CutCipherKey(loginKey, daily.Int(eKZPMSGDaily::DailyCount));
+    KZPClubManager::inst().SetDailyCount(daily);
+    KZPWebServer::inst().m_szLoginKey = std::move(loginKey);
+    OnClubData(reply);
+
     // A new club still has the rest of its founding to go through.
     KZPPanelManager& screens = KZPPanelManager::inst();
     if (screens.m_eCurPanel != eKZPPanel::CreateClub)
         screens.SetCurPanel(eKZPPanel::Home);
-
-    const CDaily daily(reply);
-    KZPClubManager::inst().SetDailyCount(daily);
-    KZPWebServer::inst().m_szLoginKey = daily.Text(eKZPMSGDaily::LoginKey);
-    OnClubData(reply);
 
     if (reply.Param() > 0) {
         KZPCtrlManager::inst().ActivePopup(kUpdateRecommendedHandle, nullptr, ePopupType::UpdateRecommend,

@@ -1,7 +1,10 @@
+#include <regex>
+
 #include "club/KZPClubManager.h"
 #include "core/KZPFile.h"
 #include "lobby/login/KZPPanelLogin.h"
 #include "lobby/login/RememberedLogin.h"
+#include "net/KZPWebServer.h"
 #include "tests/support/GameTest.h"
 #include "ui/KZPPanelManager.h"
 
@@ -48,6 +51,31 @@ TEST_F(LoginTest, AGuestClubBelowZeroIsNoClub) {
     Start();
     UntilShown("CreateClub");
     EXPECT_EQ(server.CountCalls(eKZPMessage::GuestLogin), 2);
+}
+
+// A club's data that cannot be read, or whose login key could not encipher a call, leaves the player signed
+// out where he was, and a start again signs in.
+TEST_F(LoginTest, UnfitClubDataOpensNoHome) {
+    SignInNewClub();
+    const std::pair<const char*, const char*> spoilings[] = {
+        {R"("Daily":\[[^\]]*\])", R"("Daily":["1"])"},
+        {R"("Daily":\[[^\]]*\])", R"("Daily":["2026-12-30 08:00:00","3","0","0","short"])"},
+        // The club's attacking style, which the tactics take at once.
+        {R"re("ClubInfo":\[((?:"[^"]*",){31})"[^"]*")re", R"re("ClubInfo":[$1"x")re"},
+    };
+    for (const auto& [part, spoilt] : spoilings) {
+        SCOPED_TRACE(spoilt);
+        server.Spoil(eKZPMessage::MyClubTotalData, {.rewrite = [part, spoilt](std::string body) {
+                         return std::regex_replace(body, std::regex(part), spoilt);
+                     }});
+        Start();
+        RunFor(5);
+        EXPECT_EQ(KZPPanelManager::inst().m_eCurPanel, eKZPPanel::Login);
+        EXPECT_THAT(TakeErrors(),
+                    testing::Contains(testing::HasSubstr("The reply to MyClubTotalData is unfit")));
+    }
+    Start();
+    UntilShown("Home");
 }
 
 class LinkGuestTest : public SignedInTest, public testing::WithParamInterface<eKZPLogin> {
