@@ -48,9 +48,12 @@ void KZPCtrlEventBingo::BuildCards() {
         KZPCtrlCard& card = *m_ctrlField[cell];
         card.SetPlayerData(data.GetPlayer(square->Int(eKZPMSGBingoPlayer::License)));
         card.SetRolePosition(eKZPRolePos::None);
-        if (card.m_lblMainStat)
-            card.m_lblMainStat->SetText(
-                Format("{0:0.#}", ParseFloat(square->Text(eKZPMSGBingoPlayer::Stats))));
+        if (card.m_lblMainStat) {
+            // Read under the record's name, so that a spoilt value names the reply that it came from.
+            const float stats =
+                square->Named([&] { return ParseFloat(square->Text(eKZPMSGBingoPlayer::Stats)); });
+            card.m_lblMainStat->SetText(Format("{0:0.#}", stats));
+        }
     }
 }
 
