@@ -52,6 +52,17 @@ Routine KZPLiveSubstitutions::ChangeSquad(std::map<int, int> substitutions, Rout
         co_await before;
     const KZPSquadPresets& presets = KZPSquadPresets::inst();
     sLiveTeam& home = KZPLiveTeam::inst().GetTeamInfo(eTeam::Home);
+    // A preset that leaves out a footballer of the side cannot be its squad: a reply lost since kick-off may
+    // have moved the club's squad away from the side on the pitch.
+    const auto isInPreset = [&presets](const auto& player) {
+        return presets.GetSquadFormation(player->Int(eKZPMSGPlayer::ID)) !=
+               static_cast<int>(eKZPFormation::Reserve);
+    };
+    if (!std::ranges::all_of(home.listPlayer, isInPreset)) {
+        Utils::Log("KZPLiveSubstitutions", "The edited squad is not the side on the pitch");
+        Toasts::Post(KZPDataManager::GetClientMessage("unfitSquadChange"));
+        co_return;
+    }
     // The edited preset comes from the club's cards, which a reply may have spoilt since kick-off: the side
     // takes it whole or not at all, and plays on as it was.
     const SideSnapshot kept(home);

@@ -153,7 +153,8 @@ TEST_F(LiveMatch, ASubstitutionInPlayKeepsEachPlayersGoalsByWhoHeIs) {
     EXPECT_TRUE(KZPLiveSubstitutions::inst().m_mapChangedID.empty());
 }
 
-// The edited preset comes from the club's cards, which a reply may spoil during the match.
+// The edited preset comes from the club's cards, which a reply may spoil during the match, and a reply lost
+// since kick-off may leave it without a footballer of the side.
 TEST_F(LiveMatch, ASquadChangeThatLeavesTheSideUnfitIsRefusedWhole) {
     StartFriendly();
     RunFor(0.5);
@@ -164,18 +165,26 @@ TEST_F(LiveMatch, ASquadChangeThatLeavesTheSideUnfitIsRefusedWhole) {
     const CPlayer keeper = *order.front();
     const int attack = home.kData.kTactics.iAttackStyle;
     KZPSquadPresets::inst().SetSquadTactics(0, attack % 4 + 1);
-    KZPSquadPresets::inst().SetSquadFormation(keeper.Int(eKZPMSGPlayer::ID), 9999);
-
-    live.StartRoutine(KZPLiveSubstitutions::inst().ApplySquad({{strikerID, benchID}}));
-    RunFor(1);
-    EXPECT_EQ(home.listPlayer, order);
-    EXPECT_EQ(order.front()->param, keeper.param);
-    EXPECT_EQ(home.cClubInfo->Int(eKZPMSGClubInfo::Attack), attack);
-    EXPECT_EQ(home.kData.kTactics.iAttackStyle, attack);
-    EXPECT_TRUE(KZPLiveSubstitutions::inst().m_mapChangedID.empty());
-    EXPECT_EQ(live.GetLivePlayer(9)->m_iPlayerID, strikerID);
-    EXPECT_THAT(toasts, testing::ElementsAre(KZPDataManager::GetClientMessage("unfitSquadChange")));
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("there is no formation slot 9999")));
+    for (const auto& [keepersSlot, error] : {std::pair{9999, "there is no formation slot 9999"},
+                                             {static_cast<int>(eKZPFormation::Reserve), ""}}) {
+        SCOPED_TRACE(keepersSlot);
+        toasts.clear();
+        KZPSquadPresets::inst().SetSquadFormation(keeper.Int(eKZPMSGPlayer::ID), keepersSlot);
+        live.StartRoutine(KZPLiveSubstitutions::inst().ApplySquad({{strikerID, benchID}}));
+        RunFor(1);
+        EXPECT_EQ(home.listPlayer, order);
+        EXPECT_EQ(order.front()->param, keeper.param);
+        EXPECT_EQ(home.cClubInfo->Int(eKZPMSGClubInfo::Attack), attack);
+        EXPECT_EQ(home.kData.kTactics.iAttackStyle, attack);
+        EXPECT_TRUE(KZPLiveSubstitutions::inst().m_mapChangedID.empty());
+        EXPECT_EQ(live.GetLivePlayer(9)->m_iPlayerID, strikerID);
+        EXPECT_THAT(toasts, testing::ElementsAre(KZPDataManager::GetClientMessage("unfitSquadChange")));
+        const std::vector<std::string> errors = TakeErrors();
+        if (*error)
+            EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(error)));
+        else
+            EXPECT_THAT(errors, testing::IsEmpty());
+    }
 }
 
 // The result reports a scorer who went off with his goals, and the substitute once he has played.
