@@ -23,9 +23,10 @@ namespace {
 constexpr double kStepPatience = 30; ///< for the way home to change anything at all
 constexpr double kTripSeconds = 600; ///< between two trips home
 constexpr double kStuckSeconds = 45; ///< in one place, after which the back key is likely
-constexpr double kReplyTransit = 1;  ///< from a call to the game reading its reply, when not delayed
 constexpr int kMostHomewardMoves = 150;
-constexpr double kLongestTrip = 900;  ///< a match may have to be played out on the way
+constexpr double kLongestTrip = 900; ///< a match may have to be played out on the way
+/// Moves on the sign-in screens before a player whom a changed reply left there starts the game again.
+constexpr int kSignInPatience = 60;
 constexpr size_t kRecentKept = 300;   ///< moves shown with a finding
 constexpr double kLeastWeight = 0.05; ///< of a control used often, beside 1 for one never used
 
@@ -332,6 +333,7 @@ void Monkey::CheckErrors() {
 bool Monkey::IsCausedByAChangedReply(const std::string& error) const {
     static const std::regex kKeptRecord(R"( in (\w+) of the reply to (\w+))");
     static const std::regex kReplyRead(R"(The reply to (\w+) )");
+    static const std::regex kShortSide(R"(A side is unfit to play: club \S* has \d+ players)");
     if (!m_faults)
         return false;
     const auto changedSince = [&](double since, const std::string& call, const std::string* key) {
@@ -340,23 +342,27 @@ bool Monkey::IsCausedByAChangedReply(const std::string& error) const {
                    (!key || change.key == *key);
         });
     };
-    // A club whose card list a changed reply emptied or cut is refused its match; the side names no record,
-    // since it has too few of them.
-    if (Contains(error, "A side is unfit to play") && !std::regex_search(error, kKeptRecord)) {
-        return std::ranges::any_of(m_faults->Changes(), [&](const RandomFaults::Change& change) {
-            return SecondsSinceStart(change.at) >= m_lastStart && change.key == CPlayer::szIndex;
-        });
-    }
     std::smatch kept;
     const bool namesAKey = std::regex_search(error, kept, kKeptRecord);
+    // A side whose card list a changed reply emptied or cut is refused its match; the error names the first
+    // card's record, or with no card the club's, of the reply that the side came from.
+    if (std::regex_search(error, kShortSide)) {
+        return std::ranges::any_of(m_faults->Changes(), [&](const RandomFaults::Change& change) {
+            return SecondsSinceStart(change.at) >= m_lastStart && change.key == CPlayer::szIndex &&
+                   (!namesAKey || MessageName(change.call) == kept[2].str());
+        });
+    }
     const std::string key = namesAKey ? kept[1].str() : "";
     // A record of the reply being read, or one kept from an earlier reply and read while handling it.
     if (std::smatch read; std::regex_search(error, read, kReplyRead) && (!namesAKey || kept[2] == read[1]))
-        return changedSince(m_lastLook - kReplyTransit, read[1], namesAKey ? &key : nullptr);
+        return changedSince(m_lastLook - RandomFaults::kReplyTransit, read[1], namesAKey ? &key : nullptr);
     if (!namesAKey)
         return false;
+    // A reply of one inventory row updates that row and keeps the others, so a whole one need not replace a
+    // changed row.
+    const bool replacedWhole = key != "InventoryList";
     const std::optional<eKZPMessage> call = FindCall(kept[2].str());
-    const double wholeSince = call ? SecondsSinceStart(m_faults->LastWhole(*call)) : 0;
+    const double wholeSince = call && replacedWhole ? SecondsSinceStart(m_faults->LastWhole(*call)) : 0;
     return changedSince(std::max(m_lastStart, wholeSince), kept[2], &key);
 }
 
@@ -382,6 +388,11 @@ void Monkey::GoHome() {
         }
         if (IsAtHome())
             return Note("at home");
+        // A changed sign-in reply may leave the account or the club unusable until the next start.
+        if (m_faults && attempt == kSignInPatience && std::ranges::count(kSigningIn, ShownScreen()) > 0) {
+            Note("the sign-in goes nowhere: the game starts again");
+            Restart();
+        }
         MoveHomeward(attempt);
         Look();
     }
@@ -443,6 +454,9 @@ void Monkey::SignIn(int attempt) {
         // Ticking the two boxes in turn passes through every state, both ticked among them.
         if (!TapIfShown("PopupSignup/btnAgree"))
             TapIfShown(fmt::format("PopupSignup/chkAccept{}", attempt % 2));
+    } else if (IsTappable("SignInDialog/btnCancel")) {
+        // A social sign-in asks as its service would; declined, the guest's button comes back.
+        TapIfShown("SignInDialog/btnCancel");
     } else if (!OpenPopups().empty()) {
         PressBack();
     } else if (ShownScreen() == "CreateClub") {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/tables/GlobalConstants.h"
 #include "engine/Engine.h"
 
 namespace prxm2 {
@@ -85,6 +86,29 @@ std::pair<std::string, std::string> MutateReply(std::string body, Random& random
     return {reply.dump(-1, ' ', false, Json::error_handler_t::replace), key};
 }
 
+void RandomFaults::ComesWhole(eKZPMessage call, double delaySeconds) {
+    const Moment now = Engine::Date();
+    const Moment last = LastWhole(call);
+    std::vector<Moment>& moments = m_wholeComes[call];
+    // Of those already come, only the last counts.
+    std::erase_if(moments, [now, last](Moment moment) { return moment <= now && moment != last; });
+    moments.push_back(now + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                std::chrono::duration<double>(delaySeconds + kReplyTransit)));
+}
+
+RandomFaults::Moment RandomFaults::LastWhole(eKZPMessage call) const {
+    Moment last{};
+    const auto found = m_wholeComes.find(call);
+    if (found == m_wholeComes.end())
+        return last;
+    const Moment now = Engine::Date();
+    for (const Moment moment : found->second) {
+        if (moment <= now)
+            last = std::max(last, moment);
+    }
+    return last;
+}
+
 Fault RandomFaults::Choose(const HttpRequest& request) {
     Random& random = *m_random;
     const auto message = request.form ? request.form->Find("Message") : std::nullopt;
@@ -92,8 +116,11 @@ Fault RandomFaults::Choose(const HttpRequest& request) {
     int roll = random.Range(0, 1000);
     if ((roll -= kLate) < 0) {
         ++m_counts.late;
-        m_lastWhole[call] = Engine::Date();
-        return Fault::Slow(random.Range(1.f, kLongestDelay));
+        const double delay = random.Range(1.f, kLongestDelay);
+        // The game may give up a call that waits too long, and then never reads its reply.
+        if (delay < KZPGlobal::fNetworkWait)
+            ComesWhole(call, delay);
+        return Fault::Slow(delay);
     }
     if ((roll -= kLost) < 0) {
         ++m_counts.lost;
@@ -114,7 +141,7 @@ Fault RandomFaults::Choose(const HttpRequest& request) {
             return changed;
         }};
     }
-    m_lastWhole[call] = Engine::Date();
+    ComesWhole(call, 0);
     return {};
 }
 

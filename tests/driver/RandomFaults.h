@@ -13,6 +13,9 @@ namespace prxm2 {
 /// refused, or well-formed but with fields changed, dropped or out of range.
 class RandomFaults {
 public:
+    /// From a call to the game reading its reply, when not delayed, in seconds.
+    static constexpr double kReplyTransit = 1;
+
     explicit RandomFaults(std::uint64_t seed) : m_random(std::make_shared<Random>(seed)) {}
 
     InProcessServer::Fault Choose(const HttpRequest& request);
@@ -34,17 +37,19 @@ public:
     };
     const std::vector<Change>& Changes() const { return m_changes; }
 
-    /// When a reply to that call last came as the server sent it, late or not; the epoch if never.
-    std::chrono::system_clock::time_point LastWhole(eKZPMessage call) const {
-        const auto found = m_lastWhole.find(call);
-        return found == m_lastWhole.end() ? std::chrono::system_clock::time_point{} : found->second;
-    }
+    /// When a reply to that call last came back as the server sent it, late or not; the epoch if never.
+    std::chrono::system_clock::time_point LastWhole(eKZPMessage call) const;
 
 private:
+    using Moment = std::chrono::system_clock::time_point;
+
+    /// A whole reply comes back after its delay; a late one may come after a changed reply to a later call.
+    void ComesWhole(eKZPMessage call, double delaySeconds);
+
     std::shared_ptr<Random> m_random; ///< shared with the rewrites still on their way
     Counts m_counts;
     std::vector<Change> m_changes;
-    std::map<eKZPMessage, std::chrono::system_clock::time_point> m_lastWhole;
+    std::map<eKZPMessage, std::vector<Moment>> m_wholeComes; ///< the last one come, and those on their way
 };
 
 /// The reply with one of its records changed at random, and that record's key; a text that is not a JSON
