@@ -79,7 +79,8 @@ public:
     GroupBonus GetATeamClearStat() const;
     int GetTournament512WinCount() const { return 0; }
     int GetTournament1024WinCount() const { return 0; }
-    void CopyClubInfo(CClubInfo& outData) const { outData.param = m_cMyClubInfo->param; }
+    /// With the reply that the values came from, which their faults name.
+    void CopyClubInfo(CClubInfo& outData) const { outData = *m_cMyClubInfo; }
 
     /// The first role that a player holds, or `None`.
     static eKZPRolePos GetPlayerRolePos(const CClubInfo& cClubInfo, int playerID);

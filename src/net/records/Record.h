@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/base/DataError.h"
 #include "engine/base/EnumName.h"
@@ -82,7 +83,7 @@ public:
     std::vector<std::shared_ptr<Row>> rows;
 
     RecordList() = default;
-    explicit RecordList(const Reply& jData) {
+    explicit RecordList(const Reply& jData) : m_from(jData.Message()) {
         const size_t count = jData[szIndex].Items().size();
         for (size_t index = 0; index < count; ++index)
             rows.push_back(std::make_shared<Row>(jData, index));
@@ -92,10 +93,13 @@ public:
     auto begin() const { return rows.begin(); }
     auto end() const { return rows.end(); }
 
-    /// Throws DataError when there is no such row.
+    /// Throws DataError when there is no such row, which names the reply that the list came from.
     const std::shared_ptr<Row>& operator[](int index) const {
-        if (index < 0 || index >= nCount())
-            throw DataError(std::string(szIndex) + " has no row " + std::to_string(index));
+        if (index < 0 || index >= nCount()) {
+            const std::string origin = m_from ? " of the reply to " + MessageName(*m_from) : "";
+            throw DataError("there is no row " + std::to_string(index) + " in " + std::string(szIndex) +
+                            origin);
+        }
         return rows[index];
     }
 
@@ -108,6 +112,9 @@ public:
             std::ranges::find_if(rows, [&](const auto& row) { return row->Int(field) == number; });
         return found == rows.end() ? nullptr : *found;
     }
+
+private:
+    std::optional<eKZPMessage> m_from; ///< the call whose reply it came from
 };
 
 } // namespace prxm2
