@@ -87,6 +87,10 @@ Routine KZPPanelLivePrevious::OnPrepareGame() {
     co_await m_ctrlReady->OnEndMatchReady();
     KZPLiveCameraManager::inst().SetTweenCamera(eTweenCameraworks::Player);
     m_contentRoot->Show();
+    if (m_scrollBar)
+        m_scrollBar->SetOffset(0);
+    // The countdown comes first, in the same frame: a side whose details cannot be shown still kicks off.
+    StartRoutine(AutoStart(), "AutoStart");
 
     ShowSides();
     ShowComparison();
@@ -95,10 +99,6 @@ Routine KZPPanelLivePrevious::OnPrepareGame() {
         ground->SetEnable(true);
     OnClickOtherStatistic();
     ShowSquads();
-
-    StartRoutine(AutoStart(), "AutoStart");
-    if (m_scrollBar)
-        m_scrollBar->SetOffset(0);
 }
 
 void KZPPanelLivePrevious::ShowSides() {

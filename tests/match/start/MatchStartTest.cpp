@@ -99,6 +99,15 @@ TEST_F(MatchStartTest, TheStopButtonLeavesTheStartButtonWaitingWithoutALimit) {
     UntilShown("btnGiveup");
 }
 
+// Details that cannot be shown leave the sides half drawn, and the match still kicks off.
+TEST_F(MatchStartTest, ASideWhoseDetailsCannotBeShownStillKicksOff) {
+    Announce(eKZPMatchType::WorldRanking,
+             [] { Side(eTeam::Away).cClubInfo->Set(eKZPMSGClubInfo::CP, "spoilt"); });
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("malformed number")));
+    RunFor(9);
+    EXPECT_TRUE(IsLive());
+}
+
 // The countdown of the first preparation must not start the engine while the second one dresses the players.
 TEST_F(MatchStartTest, ARefreshStartsThePreparationAgainAndStopsTheOldCountdown) {
     Announce(eKZPMatchType::Arcade);
