@@ -21,6 +21,7 @@ namespace prxm2 {
 namespace {
 
 constexpr double kStepPatience = 30; ///< for the way home to change anything at all
+constexpr double kReplyTransit = 1;  ///< from a call to the game reading its reply, when not delayed
 constexpr double kTripSeconds = 600; ///< between two trips home
 constexpr double kStuckSeconds = 45; ///< in one place, after which the back key is likely
 constexpr int kMostHomewardMoves = 150;
@@ -353,17 +354,26 @@ bool Monkey::IsCausedByAChangedReply(const std::string& error) const {
         });
     }
     const std::string key = namesAKey ? kept[1].str() : "";
-    // A record of the reply being read, or one kept from an earlier reply and read while handling it.
-    if (std::smatch read; std::regex_search(error, read, kReplyRead) && (!namesAKey || kept[2] == read[1]))
-        return changedSince(m_lastLook - RandomFaults::kReplyTransit, read[1], namesAKey ? &key : nullptr);
-    if (!namesAKey)
-        return false;
-    // A reply of one inventory row updates that row and keeps the others, so a whole one need not replace a
-    // changed row.
-    const bool replacedWhole = key != "InventoryList";
-    const std::optional<eKZPMessage> call = FindCall(kept[2].str());
-    const double wholeSince = call && replacedWhole ? SecondsSinceStart(m_faults->LastWhole(*call)) : 0;
-    return changedSince(std::max(m_lastStart, wholeSince), kept[2], &key);
+    // A kept record. A reply of one inventory row updates that row and keeps the others, so a whole one need
+    // not replace a changed row.
+    const auto isKeptFromAChange = [&] {
+        const bool replacedWhole = key != "InventoryList";
+        const std::optional<eKZPMessage> call = FindCall(kept[2].str());
+        // By the last look, the earliest that the error can have come: a whole reply since then may have come
+        // after it.
+        const auto lastLook = m_start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                            std::chrono::duration<double>(m_lastLook));
+        const double wholeSince =
+            call && replacedWhole ? SecondsSinceStart(m_faults->LastWhole(*call, key, lastLook)) : 0;
+        return changedSince(std::max(m_lastStart, wholeSince), kept[2], &key);
+    };
+    // A record of the reply being read, or one kept from an earlier reply of the same call or another and
+    // read while handling it.
+    if (std::smatch read; std::regex_search(error, read, kReplyRead) && (!namesAKey || kept[2] == read[1])) {
+        return changedSince(m_lastLook - kReplyTransit, read[1], namesAKey ? &key : nullptr) ||
+               (namesAKey && isKeptFromAChange());
+    }
+    return namesAKey && isKeptFromAChange();
 }
 
 double Monkey::SecondsSinceStart(std::chrono::system_clock::time_point moment) const {

@@ -86,25 +86,26 @@ std::pair<std::string, std::string> MutateReply(std::string body, Random& random
     return {reply.dump(-1, ' ', false, Json::error_handler_t::replace), key};
 }
 
-void RandomFaults::ComesWhole(eKZPMessage call, double delaySeconds) {
-    const Moment now = Engine::Date();
-    const Moment last = LastWhole(call);
-    std::vector<Moment>& moments = m_wholeComes[call];
-    // Of those already come, only the last counts.
-    std::erase_if(moments, [now, last](Moment moment) { return moment <= now && moment != last; });
-    moments.push_back(now + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                std::chrono::duration<double>(delaySeconds + kReplyTransit)));
+std::function<std::string(std::string)> RandomFaults::ComesWhole(eKZPMessage call, double delaySeconds) {
+    return [this, call, delaySeconds](std::string body) {
+        const Json reply = Json::parse(body, nullptr, false);
+        if (!reply.is_object())
+            return body;
+        const Moment comes = Engine::Date() + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                                  std::chrono::duration<double>(delaySeconds));
+        for (const auto& [key, value] : reply.items())
+            m_wholeComes[{call, key}].push_back(comes);
+        return body;
+    };
 }
 
-RandomFaults::Moment RandomFaults::LastWhole(eKZPMessage call) const {
+RandomFaults::Moment RandomFaults::LastWhole(eKZPMessage call, const std::string& key, Moment by) const {
     Moment last{};
-    const auto found = m_wholeComes.find(call);
-    if (found == m_wholeComes.end())
-        return last;
-    const Moment now = Engine::Date();
-    for (const Moment moment : found->second) {
-        if (moment <= now)
-            last = std::max(last, moment);
+    if (const auto found = m_wholeComes.find({call, key}); found != m_wholeComes.end()) {
+        for (const Moment moment : found->second) {
+            if (moment <= by)
+                last = std::max(last, moment);
+        }
     }
     return last;
 }
@@ -117,10 +118,11 @@ Fault RandomFaults::Choose(const HttpRequest& request) {
     if ((roll -= kLate) < 0) {
         ++m_counts.late;
         const double delay = random.Range(1.f, kLongestDelay);
+        Fault slow = Fault::Slow(delay);
         // The game may give up a call that waits too long, and then never reads its reply.
         if (delay < KZPGlobal::fNetworkWait)
-            ComesWhole(call, delay);
-        return Fault::Slow(delay);
+            slow.rewrite = ComesWhole(call, delay);
+        return slow;
     }
     if ((roll -= kLost) < 0) {
         ++m_counts.lost;
@@ -141,8 +143,7 @@ Fault RandomFaults::Choose(const HttpRequest& request) {
             return changed;
         }};
     }
-    ComesWhole(call, 0);
-    return {};
+    return {.rewrite = ComesWhole(call, 0)};
 }
 
 } // namespace prxm2

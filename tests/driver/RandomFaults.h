@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Random.h"
@@ -13,9 +15,6 @@ namespace prxm2 {
 /// refused, or well-formed but with fields changed, dropped or out of range.
 class RandomFaults {
 public:
-    /// From a call to the game reading its reply, when not delayed, in seconds.
-    static constexpr double kReplyTransit = 1;
-
     explicit RandomFaults(std::uint64_t seed) : m_random(std::make_shared<Random>(seed)) {}
 
     InProcessServer::Fault Choose(const HttpRequest& request);
@@ -37,19 +36,22 @@ public:
     };
     const std::vector<Change>& Changes() const { return m_changes; }
 
-    /// When a reply to that call last came back as the server sent it, late or not; the epoch if never.
-    std::chrono::system_clock::time_point LastWhole(eKZPMessage call) const;
+    /// When a reply to that call with a record under that key last came back as the server sent it, late or
+    /// not, by that moment; the epoch if none had.
+    std::chrono::system_clock::time_point LastWhole(eKZPMessage call, const std::string& key,
+                                                    std::chrono::system_clock::time_point by) const;
 
 private:
     using Moment = std::chrono::system_clock::time_point;
 
-    /// A whole reply comes back after its delay; a late one may come after a changed reply to a later call.
-    void ComesWhole(eKZPMessage call, double delaySeconds);
+    /// Notes the keys of a whole reply, which comes back after its delay: a late one may come after a changed
+    /// reply to a later call, and a call's replies may carry different records.
+    std::function<std::string(std::string)> ComesWhole(eKZPMessage call, double delaySeconds);
 
     std::shared_ptr<Random> m_random; ///< shared with the rewrites still on their way
     Counts m_counts;
     std::vector<Change> m_changes;
-    std::map<eKZPMessage, std::vector<Moment>> m_wholeComes; ///< the last one come, and those on their way
+    std::map<std::pair<eKZPMessage, std::string>, std::vector<Moment>> m_wholeComes;
 };
 
 /// The reply with one of its records changed at random, and that record's key; a text that is not a JSON
