@@ -56,7 +56,13 @@ std::vector<std::string> OrderNames() {
 void KZPCtrlPopupPlayerList::SetPopupPlayerList(int sortType) {
     Show();
     m_popupType = sortType;
-    SetPopupList(sortType);
+    // A list that cannot be sorted is not left over the screen, which may never close it.
+    try {
+        SetPopupList(sortType);
+    } catch (const DataError&) {
+        Hide();
+        throw;
+    }
 }
 
 void KZPCtrlPopupPlayerList::SetPopupList(int type) {
@@ -97,8 +103,20 @@ void KZPCtrlPopupPlayerList::UpdateControl() {
 }
 
 void KZPCtrlPopupPlayerList::OnSetPlayerList(bool bChangedJustProperty) {
+    // The cards are made while it shows. It hides again however that ends: bad data must not leave the list
+    // over another screen.
     const bool wasActive = GetObject().IsActive();
     Show();
+    try {
+        FillCards(bChangedJustProperty);
+    } catch (const DataError&) {
+        Show(wasActive);
+        throw;
+    }
+    Show(wasActive);
+}
+
+void KZPCtrlPopupPlayerList::FillCards(bool bChangedJustProperty) {
     if (bChangedJustProperty)
         RefreshCards();
     else
@@ -106,7 +124,6 @@ void KZPCtrlPopupPlayerList::OnSetPlayerList(bool bChangedJustProperty) {
     const KZPClubManager& club = KZPClubManager::inst();
     m_lblCount->SetText(
         Format("{0}/{1}", club.m_cMyPlayerList->nCount(), club.GetClubINT(eKZPMSGClubInfo::PlayerMaxCount)));
-    Show(wasActive);
 }
 
 void KZPCtrlPopupPlayerList::RefreshCards() {

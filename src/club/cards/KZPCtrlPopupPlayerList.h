@@ -50,6 +50,7 @@ public:
 
 private:
     void SetPopupList(int type);
+    void FillCards(bool bChangedJustProperty);
     void RefreshCards();
     void MakeCards();
 };

@@ -188,6 +188,21 @@ TEST_F(CardsTest, TheListFiltersAndOrdersThroughItsDropDownsAndPassesTapsOn) {
     EXPECT_EQ(FindTargets("noCards").size(), 1u);
 }
 
+// The list shows while it sorts and makes its cards; bad data must not leave it over another screen.
+TEST_F(CardsTest, AListThatBadDataStopsShowsNoMore) {
+    FillClub(20);
+    KZPCtrlPopupPlayerList& list = OpenCardList(1);
+    list.OnClickExit();
+    CClubInfo& club = *KZPClubManager::inst().m_cMyClubInfo;
+    club.Set(eKZPMSGClubInfo::PlayerMaxCount, "spoilt");
+    EXPECT_THROW(list.OnSetPlayerList(false), DataError);
+    EXPECT_FALSE(list.GetObject().IsActive());
+
+    club.Set(eKZPMSGClubInfo::CollectionAttack, "spoilt");
+    EXPECT_THROW(OpenCardList(1), DataError);
+    EXPECT_FALSE(list.GetObject().IsActive());
+}
+
 TEST_F(CardsTest, EveryKindOfCardIsReadableInEveryLanguage) {
     FillClub(40);
     OpenCardList(0).SetSelectedPreview(0);
