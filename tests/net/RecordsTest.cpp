@@ -60,7 +60,8 @@ TEST(Records, KeepTextsAndConvertThemWhenRead) {
     EXPECT_THAT(list->First()->param, ElementsAre("202", "-3", "+9"));
     EXPECT_THAT(list->First()->Ints<2>(InventoryItemCount), ElementsAre(-3, 9));
     EXPECT_THROW(list->Find(InventoryItemID, 7)->Int(InventoryItemCount), DataError);
-    EXPECT_THROW((*list)[2], DataError);
+    EXPECT_THAT([&] { (*list)[2]; }, ThrowsMessage<DataError>(HasSubstr(
+                                         "no row 2 in InventoryList of the reply to InventoryItemList")));
     EXPECT_EQ(reply.Param(), 0);
 
     CLogin login(reply);
@@ -80,6 +81,11 @@ TEST(Records, KeepTextsAndConvertThemWhenRead) {
     EXPECT_THAT([&] { empty.Int(eKZPMSGLogin::ClubID); },
                 ThrowsMessage<DataError>(testing::StrEq("malformed number")));
     EXPECT_FALSE(empty.GetDirty());
+    // Values copied from a reply's record name it too.
+    empty.TakeOriginOf(login);
+    EXPECT_THAT(
+        [&] { empty.Int(eKZPMSGLogin::ClubID); },
+        ThrowsMessage<DataError>(HasSubstr("malformed number in Login of the reply to InventoryItemList")));
 }
 
 TEST(Records, AMalformedListFailsAsAWhole) {

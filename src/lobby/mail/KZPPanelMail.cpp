@@ -245,6 +245,7 @@ void KZPPanelMail::Received(const KZPCtrlItemMail& row, const CReceiveItemList& 
     const KZPClubManager& club = KZPClubManager::inst();
     auto card = std::make_shared<CPlayer>();
     SetPlayerData(*card, club.GetClubID(), club.GetClubSTR(eKZPMSGClubInfo::Name), *first);
+    card->TakeOriginOf(*first);
     auto list = std::make_shared<CPlayerList>();
     list->rows.push_back(card);
     // A reply that hands over a card always carries the whole player list (its Param 1).

@@ -55,6 +55,12 @@ public:
         }
     }
 
+    /// For values copied from another record: their faults then name its key and call.
+    void TakeOriginOf(const CMessageBase& source) {
+        m_eFrom = source.m_eFrom;
+        m_szFromKey = source.m_szFromKey;
+    }
+
     /// Takes one value and keeps the others.
     void UpdataData(const Reply& jData, std::string_view szIndex, size_t nParamIndex);
     void UpdataData(const Reply& jData, std::string_view szIndex, size_t nArrayIndex, size_t nParamIndex);
