@@ -334,7 +334,7 @@ void Monkey::CheckErrors() {
 bool Monkey::IsCausedByAChangedReply(const std::string& error) const {
     static const std::regex kKeptRecord(R"( in (\w+) of the reply to (\w+))");
     static const std::regex kReplyRead(R"(The reply to (\w+) )");
-    static const std::regex kShortSide(R"(A side is unfit to play: club \S* has \d+ players)");
+    static const std::regex kShortSide(R"(A side is unfit to play: club \S* has (\d+) players)");
     if (!m_faults)
         return false;
     const auto changedSince = [&](double since, const std::string& call, const std::string* key) {
@@ -346,11 +346,13 @@ bool Monkey::IsCausedByAChangedReply(const std::string& error) const {
     std::smatch kept;
     const bool namesAKey = std::regex_search(error, kept, kKeptRecord);
     // A side whose card list a changed reply emptied or cut is refused its match; the error names the first
-    // card's record, or with no card the club's, of the reply that the side came from.
-    if (std::regex_search(error, kShortSide)) {
+    // card's record and so the reply that the cards came from, or with no card the club's, which says nothing
+    // of them.
+    if (std::smatch side; std::regex_search(error, side, kShortSide)) {
+        const bool namesTheCards = namesAKey && side[1] != "0";
         return std::ranges::any_of(m_faults->Changes(), [&](const RandomFaults::Change& change) {
             return SecondsSinceStart(change.at) >= m_lastStart && change.key == CPlayer::szIndex &&
-                   (!namesAKey || MessageName(change.call) == kept[2].str());
+                   (!namesTheCards || MessageName(change.call) == kept[2].str());
         });
     }
     const std::string key = namesAKey ? kept[1].str() : "";
